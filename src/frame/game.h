@@ -1,0 +1,71 @@
+#pragma once
+// The game context: the world state, the program-wide flags and switches, the random generator and
+// the port. Every rule operation takes it by reference; nothing else holds game data.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frame/folders.h"
+#include "frame/port.h"
+#include "frame/random.h"
+#include "frame/world.h"
+#include "persist/general_data_file.h"
+
+namespace varnholt {
+
+inline constexpr const char* kDefaultWebsite = "https://varnholt.example.org/";
+
+// Which tutorial widgets of one screen are showing.
+struct TutorialWidgets {
+    bool panel = false;       // the do panel
+    bool showButton = false;  // "Show tutorial"
+    bool pointer = false;     // the blinking hand
+};
+
+struct TutorialState {
+    bool running = false;
+    int32_t step = 0;
+    TutorialWidgets mainMenu;
+};
+
+struct AudioState {
+    int32_t musicState = 0;  // 0 none, 1 ambient track 1, 2 ambient track 2
+    int32_t lastVoice = 0;
+    int32_t lastBlow = 0;
+    bool shuttingDown = false;
+};
+
+// What the message dialogs show between ticks.
+struct MessageState {
+    int32_t waitDots = 1;          // TFMessage6: "." .. "......"
+    bool waitMinimumPassed = false;
+    bool choiceHandVisible = false;  // TFMessage7's tutorial hand
+};
+
+class Game {
+    // Declared first: the public reference `world` binds to it.
+    std::unique_ptr<World> worldStorage_;
+    std::unique_ptr<RandomSource> random_;
+
+public:
+    Game(Port& port, std::unique_ptr<RandomSource> random, Folders folders);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Port& port;
+    World& world;
+    Folders folders;
+    GeneralData general;
+    // False after the general data file could not be read: the game then never overwrites it.
+    bool generalDataWritable = true;
+    TutorialState tutorial;
+    AudioState audio;
+    MessageState messages;
+    std::string website = kDefaultWebsite;
+
+    int32_t Random(int32_t n) { return random_->Random(n); }
+    RandomSource& random() { return *random_; }
+};
+
+}  // namespace varnholt

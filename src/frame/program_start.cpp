@@ -1,0 +1,102 @@
+#include "frame/program_start.h"
+
+#include "persist/general_data.h"
+#include "ui/dialogs.h"
+#include "ui/intro.h"
+#include "ui/sound.h"
+#include "ui/tutorial.h"
+
+namespace varnholt {
+
+void RunStartUp(Game& game) {
+    game.audio.musicState = 0;
+
+    ReadGeneralData(game);
+    game.general.startCount += 1;
+    WriteGeneralData(game);
+
+    OpenMediaChannels(game);
+    StartIntroMusic(game);
+    ShowStartUpIntro(game);
+    StopIntroMusic(game);
+
+    game.audio.musicState = 1;
+    PlayAmbient1(game);
+
+    ResetTutorial(game);
+    if (game.general.startCount < kTutorialStartLimit) {
+        game.tutorial.running = true;
+        PrepareMainMenuTutorial(game);
+    }
+
+    game.port.ShowModal(Screen::TForm2);
+
+    CloseMediaChannels(game);
+}
+
+void OnBackgroundClosing(Game& game) { WriteGeneralData(game); }
+
+void MainMenuStartTutorial(Game& game) {
+    PlayClick(game);
+    game.tutorial.running = true;
+    game.tutorial.mainMenu = TutorialWidgets{};
+    game.port.StopTimer(TimerId::MainMenuTutorial);
+    game.port.Refresh(Display::MainMenuTutorial);
+    game.tutorial.step = 1;
+    RunNewGameRoute(game);
+}
+
+void MainMenuNewGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kNewGameRefusal);
+        return;
+    }
+    RunNewGameRoute(game);
+}
+
+void MainMenuLoadGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kLoadRefusal);
+        return;
+    }
+    RunLoadRoute(game);
+}
+
+void MainMenuCredits(Game& game) {
+    PlayClick(game);
+    game.port.ShowModal(Screen::TFCredits);
+}
+
+void MainMenuWebsite(Game& game) {
+    PlayClick(game);
+    game.port.OpenUrl(game.website);
+}
+
+void MainMenuQuit(Game& game) {
+    PlayClick(game);
+    game.port.CloseScreen(Screen::TForm2);
+}
+
+void RunNewGameRoute(Game& game) {
+    game.world.setModuleLoaded(false);
+    ResetWorld(game.world);
+
+    game.port.SetVisible(Screen::TForm2, false);
+    game.port.ShowModal(Screen::TFSelectMap);
+
+    // The scenario choice confirms a scenario by setting the module loaded flag; the campaign
+    // itself starts from here once the scenario screens exist.
+
+    PlayAmbient1(game);
+    game.port.SetVisible(Screen::TForm2, true);
+}
+
+void RunLoadRoute(Game& game) {
+    game.world.dungeonActive = -1;
+    game.port.ShowModal(Screen::TFSaveLoad);
+    if (game.world.dungeonActive == -1) return;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,29 @@
+#include "frame/timers.h"
+
+#include "ui/message_rules.h"
+#include "ui/sound.h"
+#include "ui/tutorial.h"
+
+namespace varnholt {
+
+void HandleTick(Game& game, TimerId timer) {
+    switch (timer) {
+    case TimerId::MainMenuTutorial:
+        OnMainMenuTutorialTick(game);
+        break;
+    case TimerId::Ambient:
+        OnAmbientTick(game);
+        break;
+    case TimerId::ChoiceTutorial:
+        OnChoiceTutorialTick(game);
+        break;
+    case TimerId::WaitDots:
+    case TimerId::WaitMinimum:
+        OnWaitScreenTick(game, timer);
+        break;
+    case TimerId::Count:
+        break;
+    }
+}
+
+}  // namespace varnholt

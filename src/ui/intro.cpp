@@ -1,0 +1,7 @@
+#include "ui/intro.h"
+
+namespace varnholt {
+
+void ShowStartUpIntro(Game&) {}
+
+}  // namespace varnholt

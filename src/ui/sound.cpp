@@ -1,0 +1,93 @@
+#include "ui/sound.h"
+
+#include <array>
+#include <utility>
+
+namespace varnholt {
+namespace {
+
+constexpr std::array<std::pair<Channel, const char*>, static_cast<std::size_t>(Channel::Count)> kChannelFiles{{
+    {Channel::MediaPlayer1, "Intro.mp3"},
+    {Channel::MediaPlayer2, "Ambient1.mp3"},
+    {Channel::MediaPlayer3, "Ambient2.mp3"},
+    {Channel::MediaPlayer4, "button.wav"},
+    {Channel::MediaPlayer5, "Battle.mp3"},
+    {Channel::MediaPlayer6, "Mysticeffect.mp3"},
+    {Channel::PlayerMedia1, "Player1.wav"},
+    {Channel::PlayerMedia2, "Player2.wav"},
+    {Channel::PlayerMedia3, "Player3.wav"},
+    {Channel::PlayerMedia4, "March.wav"},
+    {Channel::FanfareMedia1, "Fanfaregood1.mp3"},
+    {Channel::FanfareMedia2, "Fanfareverygood.mp3"},
+    {Channel::FanfareMedia3, "Fanfareexcellent.mp3"},
+    {Channel::FanfareMedia4, "Specialfanfare1.mp3"},
+    {Channel::FanfareMedia5, "Music27.mp3"},
+}};
+
+void Restart(Port& port, Channel channel) {
+    port.StopChannel(channel);
+    port.RewindChannel(channel);
+    port.StartChannel(channel);
+}
+
+void ArmAmbientTimer(Game& game) {
+    game.port.StartTimer(TimerId::Ambient, kAmbientMinimumMs + game.Random(kAmbientSpreadMs));
+}
+
+}  // namespace
+
+void OpenMediaChannels(Game& game) {
+    for (const auto& [channel, file] : kChannelFiles) game.port.OpenChannel(channel, file);
+}
+
+void CloseMediaChannels(Game& game) {
+    Port& port = game.port;
+    game.audio.shuttingDown = true;
+    port.StopTimer(TimerId::Ambient);
+    for (Channel c : {Channel::MediaPlayer1, Channel::MediaPlayer2, Channel::MediaPlayer3, Channel::MediaPlayer4,
+                      Channel::MediaPlayer5}) {
+        port.StopChannel(c);
+        port.CloseChannel(c);
+    }
+    port.StopChannel(Channel::MediaPlayer6);
+    for (Channel c : {Channel::PlayerMedia1, Channel::PlayerMedia2, Channel::PlayerMedia3, Channel::PlayerMedia4,
+                      Channel::FanfareMedia1, Channel::FanfareMedia2, Channel::FanfareMedia3, Channel::FanfareMedia4,
+                      Channel::FanfareMedia5})
+        port.CloseChannel(c);
+}
+
+void PlayClick(Game& game) {
+    if (game.general.sound) Restart(game.port, Channel::MediaPlayer4);
+}
+
+void StartIntroMusic(Game& game) {
+    if (game.general.music) game.port.StartChannel(Channel::MediaPlayer1);
+}
+
+void StopIntroMusic(Game& game) { game.port.StopChannel(Channel::MediaPlayer1); }
+
+void PlayAmbient1(Game& game) {
+    if (!game.general.music) return;
+    game.port.StopTimer(TimerId::Ambient);
+    if (game.audio.musicState == 2) game.port.StopChannel(Channel::MediaPlayer3);
+    game.audio.musicState = 1;
+    Restart(game.port, Channel::MediaPlayer2);
+    ArmAmbientTimer(game);
+}
+
+void PlayAmbient2(Game& game) {
+    if (!game.general.music) return;
+    game.port.StopTimer(TimerId::Ambient);
+    if (game.audio.musicState == 1) game.port.StopChannel(Channel::MediaPlayer2);
+    game.audio.musicState = 2;
+    Restart(game.port, Channel::MediaPlayer3);
+    ArmAmbientTimer(game);
+}
+
+void OnAmbientTick(Game& game) {
+    if (game.audio.shuttingDown) return;
+    if (game.audio.musicState == 1) PlayAmbient1(game);
+    else if (game.audio.musicState == 2) PlayAmbient2(game);
+}
+
+}  // namespace varnholt
