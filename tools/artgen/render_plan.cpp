@@ -1,0 +1,100 @@
+#include "render_plan.h"
+
+#include "effects.h"
+#include "painters.h"
+#include "style.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QTextStream>
+
+namespace artgen {
+
+static QByteArray TextFileContent(const Recipe& recipe) {
+    const QString path = recipe.Param("textfile");
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconLibrary& icons, const QByteArray& toolHash,
+                                 QStringList& errors) {
+    std::vector<PlannedJob> planned;
+    QHash<QString, QString> seen;  // output name -> recipe source, to catch duplicates
+    for (const Recipe& recipe : recipes) {
+        errors << CheckRecipe(recipe, icons);
+        const PainterInfo* painter = FindPainter(recipe.painter);
+        if (!painter) continue;
+        if (!recipe.Param("textfile").isEmpty() && !QFile::exists(recipe.Param("textfile")))
+            errors << recipe.source + ": text file not found: " + recipe.Param("textfile");
+        QString error;
+        std::vector<Job> jobs = ExpandJobs(recipe, painter->defaultSize, error);
+        if (!error.isEmpty()) errors << error;
+        for (Job& job : jobs) {
+            for (const QString& effect : job.effects)
+                if (!IsEffect(effect)) errors << recipe.source + ": unknown effect " + effect;
+            if (seen.contains(job.fileName)) {
+                errors << recipe.source + ": " + job.fileName + " is also made by " + seen.value(job.fileName);
+                continue;
+            }
+            seen.insert(job.fileName, recipe.source);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            hash.addData(toolHash);
+            hash.addData(job.fileName.toUtf8());
+            hash.addData(recipe.line.toUtf8());
+            hash.addData(job.effects.join('+').toUtf8());
+            hash.addData(QByteArray::number(job.size.width()) + 'x' + QByteArray::number(job.size.height()));
+            hash.addData(TextFileContent(recipe));
+            planned.push_back({std::move(job), hash.result().toHex()});
+        }
+    }
+    return planned;
+}
+
+QHash<QString, QByteArray> ReadManifest(const QString& path) {
+    QHash<QString, QByteArray> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
+    while (!file.atEnd()) {
+        const QList<QByteArray> parts = file.readLine().trimmed().split(' ');
+        if (parts.size() == 2) entries.insert(QString::fromUtf8(parts[0]), parts[1]);
+    }
+    return entries;
+}
+
+bool WriteManifest(const QString& path, const QHash<QString, QByteArray>& entries) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QStringList names = entries.keys();
+    names.sort();
+    for (const QString& name : names) file.write(name.toUtf8() + ' ' + entries.value(name) + '\n');
+    return file.commit();
+}
+
+QImage RenderJob(const Job& job, const IconLibrary& icons) {
+    const PainterInfo* painter = FindPainter(job.recipe.painter);
+    const QString stem = job.recipe.fileName.left(job.recipe.fileName.lastIndexOf('.'));
+    const PaintRequest request{job.recipe, icons, job.size, HashText(stem)};
+    QImage image = painter->paint(request).convertToFormat(QImage::Format_RGB32);
+    for (const QString& effect : job.effects) ApplyEffect(image, effect);
+    return image;
+}
+
+bool SavePicture(const QImage& image, const QString& path, QString& error) {
+    const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = path + ": " + file.errorString();
+        return false;
+    }
+    const QImage out = jpeg ? image : image.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(&file, jpeg ? "JPEG" : "BMP", jpeg ? 90 : -1) || !file.commit()) {
+        error = path + ": could not write the picture";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace artgen
