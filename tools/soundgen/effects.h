@@ -1,0 +1,18 @@
+// The game's short sound effects, synthesized from code.
+#pragma once
+
+#include "soundgen/synth.h"
+
+#include <string>
+#include <vector>
+
+namespace soundgen {
+
+// File names of every effect, e.g. "button.wav".
+std::vector<std::string> effectNames();
+
+// Renders the effect of that file name, peak-normalized, mono at kEffectRate; throws
+// std::invalid_argument for an unknown name.
+Signal renderEffect(const std::string& fileName);
+
+} // namespace soundgen
