@@ -71,12 +71,15 @@ Signal swordSwish() {
     Biquad high = Biquad::bandPass(900, 3.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kEffectRate;
-        // The blade passes close by: its pitch and loudness peak at the middle of the swing.
-        const double pass = hump(t, 0.0, kLength);
+        // The blade passes close by: pitch and loudness rise quickly to the nearest point of
+        // the swing, then fall away more slowly.
+        constexpr double kNearest = 0.11;
+        const double pass = t < kNearest ? std::sin(0.5 * kPi * t / kNearest)
+                                         : std::max(0.0, std::cos(0.5 * kPi * (t - kNearest) / (kLength - kNearest)));
         low.retuneBandPass(450 + 1900 * pass, 2.2);
         high.retuneBandPass(700 + 3200 * pass, 3.0);
         const float n = noise.next();
-        out[i] = static_cast<float>(std::pow(pass, 1.2)) * (low.process(n) + 0.6f * high.process(n));
+        out[i] = static_cast<float>(pass * pass) * (low.process(n) + 0.6f * high.process(n));
     }
     reverberate(out, 0.2, 0.5, 0.1f, 0.05);
     fadeOut(out, 0.04);

@@ -84,7 +84,7 @@ Signal castleGate() {
         const float pulse = std::floor(before) != std::floor(phase) ? 1.0f : 0.0f;
         const float excitation = pulse + 0.02f * noise.next();
         const float ring = body1.process(excitation) + 0.8f * body2.process(excitation) + 0.5f * body3.process(excitation);
-        out[i] = ring * static_cast<float>(swell(t, 0.08, 0.6, 0.75)) * 40.0f;
+        out[i] = ring * static_cast<float>(swell(t, 0.04, 0.6, 0.75)) * 40.0f;
     }
     // It swings against its stop...
     mix(out, thud(85, 42, 0.05, 0.2, 0.6), 0.72, 1.2f);

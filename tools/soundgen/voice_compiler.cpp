@@ -75,13 +75,12 @@ private:
         return count;
     }
 
-    void emit(const Token& token, const std::vector<int>& keys, std::int64_t length) {
+    void emit(const std::vector<int>& keys, std::int64_t length) {
         int velocity = velocity_ + (accent_ ? 16 : 0);
         velocity = std::min(velocity, 127);
         accent_ = false;
         lastChord_.clear();
         for (int key : keys) {
-            if (key < 0) fail(token, "'" + token.text + "' is not a pitch");
             lastChord_.push_back(notes_.size());
             notes_.push_back({position_, length, track_, key, velocity});
         }
@@ -102,7 +101,7 @@ private:
         if (close.size() > 1 && close[1] != ':') fail(tokens_[at], "expected ']' or ']:duration'");
         const std::int64_t length =
             durationOf(tokens_[at], close.size() > 1 ? std::string_view(close).substr(2) : std::string_view());
-        emit(open, keys, length);
+        emit(keys, length);
     }
 
     void compileSingle(const Token& token) {
@@ -120,7 +119,9 @@ private:
             for (std::size_t index : lastChord_) notes_[index].writtenLength += length;
             position_ += length;
         } else {
-            emit(token, {parsePitch(name)}, length);
+            const int key = parsePitch(name);
+            if (key < 0) fail(token, "'" + name + "' is not a pitch, a drum or a rest");
+            emit({key}, length);
         }
     }
 
