@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
         if (previous.value(job.job.fileName) != job.hash || !QFileInfo::exists(out.filePath(job.job.fileName)))
             todo.push_back(&job);
 
+    // Largest pictures first, so no big one is left running alone at the end.
+    std::stable_sort(todo.begin(), todo.end(), [](const PlannedJob* a, const PlannedJob* b) {
+        return qint64(a->job.size.width()) * a->job.size.height() > qint64(b->job.size.width()) * b->job.size.height();
+    });
     // Every job draws into its own image, so the threads share nothing but the icon set (read only).
     std::atomic<size_t> next{0};
     std::mutex errorLock;

@@ -6,7 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSet>
 #include <QTextStream>
 
@@ -64,13 +64,30 @@ QHash<QString, QByteArray> ReadManifest(const QString& path) {
     return entries;
 }
 
+// Writes `bytes` to a temporary file beside `path` and renames it into place.
+static bool WriteReplacing(const QString& path, const QByteArray& bytes, QString& error) {
+    const QString temporary = path + QStringLiteral(".part");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        error = path + ": " + file.errorString();
+        return false;
+    }
+    file.close();
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path)) {
+        error = path + ": cannot move the new file into place";
+        return false;
+    }
+    return true;
+}
+
 bool WriteManifest(const QString& path, const QHash<QString, QByteArray>& entries) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QStringList names = entries.keys();
     names.sort();
-    for (const QString& name : names) file.write(name.toUtf8() + ' ' + entries.value(name) + '\n');
-    return file.commit();
+    QByteArray text;
+    for (const QString& name : names) text += name.toUtf8() + ' ' + entries.value(name) + '\n';
+    QString error;
+    return WriteReplacing(path, text, error);
 }
 
 QImage RenderJob(const Job& job, const IconLibrary& icons) {
@@ -83,18 +100,19 @@ QImage RenderJob(const Job& job, const IconLibrary& icons) {
 }
 
 bool SavePicture(const QImage& image, const QString& path, QString& error) {
+    // Encode in memory, then write a temporary file and rename it over the old picture: a run that
+    // is interrupted never leaves a half-written picture behind. No sync to disk: these are build
+    // outputs, and syncing hundreds of small files dominates the run time.
     const bool jpeg = path.endsWith(QLatin1String(".jpg"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = path + ": " + file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QImage out = jpeg ? image : image.convertToFormat(QImage::Format_RGB888);
-    if (!out.save(&file, jpeg ? "JPEG" : "BMP", jpeg ? 90 : -1) || !file.commit()) {
-        error = path + ": could not write the picture";
+    if (!out.save(&buffer, jpeg ? "JPEG" : "BMP", jpeg ? 90 : -1)) {
+        error = path + ": could not encode the picture";
         return false;
     }
-    return true;
+    return WriteReplacing(path, bytes, error);
 }
 
 }  // namespace artgen
