@@ -28,39 +28,38 @@ void EncodeLittleEndian(int32_t value, char* out) {
 }  // namespace
 
 GeneralDataReadResult ReadGeneralDataFile(const std::filesystem::path& file) {
-    GeneralDataReadResult result;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) {
-        result.status = GeneralDataStatus::Missing;
-        return result;
-    }
+    if (!std::filesystem::exists(file, ec) && !ec) return {};
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in) return {GeneralDataStatus::Failed, {}, std::strerror(errno)};
+    // More than six records is no concern of ours: only the first 24 bytes are read.
+    std::array<char, kRecords * 4> bytes{};
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return {GeneralDataStatus::Failed, {}, "the file cannot be read"};
+    return DecodeGeneralData(std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+GeneralDataReadResult DecodeGeneralData(std::string_view bytes) {
+    GeneralDataReadResult result;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = bytes.size();
+    if (size < kProgressRecords * 4) {
         result.status = GeneralDataStatus::Failed;
-        result.error = std::strerror(errno);
+        result.error = "the file is too short (" + std::to_string(size) + " bytes, at least " +
+                       std::to_string(kProgressRecords * 4) + " expected)";
         return result;
     }
-    std::array<unsigned char, kRecords * 4> bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<int>(in.gcount());
-    if (in.bad() || got < kProgressRecords * 4) {
-        result.status = GeneralDataStatus::Failed;
-        result.error = in.bad() ? std::string("the file cannot be read")
-                                : "the file is too short (" + std::to_string(got) + " bytes, at least " +
-                                      std::to_string(kProgressRecords * 4) + " expected)";
-        return result;
-    }
-    result.data.unlockedScenarios = DecodeLittleEndian(&bytes[0]);
-    result.data.unlockedDifficulty = DecodeLittleEndian(&bytes[4]);
-    result.data.startCount = DecodeLittleEndian(&bytes[8]);
-    if (got < kRecords * 4) {
+    result.data.unlockedScenarios = DecodeLittleEndian(&data[0]);
+    result.data.unlockedDifficulty = DecodeLittleEndian(&data[4]);
+    result.data.startCount = DecodeLittleEndian(&data[8]);
+    if (size < kRecords * 4) {
         // An older progress file without the switches: all three are on.
         result.status = GeneralDataStatus::SwitchesMissing;
         return result;
     }
-    result.data.sound = DecodeLittleEndian(&bytes[12]) == 1;
-    result.data.music = DecodeLittleEndian(&bytes[16]) == 1;
-    result.data.tooltips = DecodeLittleEndian(&bytes[20]) == 1;
+    result.data.sound = DecodeLittleEndian(&data[12]) == 1;
+    result.data.music = DecodeLittleEndian(&data[16]) == 1;
+    result.data.tooltips = DecodeLittleEndian(&data[20]) == 1;
     result.status = GeneralDataStatus::Read;
     return result;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace varnholt {
 
@@ -36,6 +37,8 @@ struct GeneralDataReadResult {
 };
 
 GeneralDataReadResult ReadGeneralDataFile(const std::filesystem::path& file);
+// Decodes the bytes of an existing file (status Read, SwitchesMissing or Failed).
+GeneralDataReadResult DecodeGeneralData(std::string_view bytes);
 // Writes all six records atomically. Returns an empty string on success, else the reason.
 std::string WriteGeneralDataFile(const std::filesystem::path& file, const GeneralData& data);
 

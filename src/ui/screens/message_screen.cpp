@@ -68,7 +68,9 @@ void MessageScreen::Prepare(const DialogRequest& request) {
     answered_ = false;
     if (title_) title_->setText(CaptionText(request.title));
     text_->setText(FromGameText(request.text));
-    if (picture_) {
+    if (picture_ && request.picture.empty()) {
+        picture_->clear();
+    } else if (picture_) {
         QPixmap pixmap = context_.pictures.Get(request.picture, picture_->size());
         picture_->setPixmap(pixmap.scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }

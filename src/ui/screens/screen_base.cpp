@@ -29,7 +29,7 @@ void ScreenBase::RunModal() {
     setWindowModality(Qt::ApplicationModal);
     CentreOnScreen();
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
     QEventLoop loop;
     QEventLoop* outer = loop_;

@@ -1,0 +1,138 @@
+// The message dialogs as the player meets them: contents, answers, the closing guard and the
+// choice dialog's two layouts.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "support/ui_driver.h"
+#include "ui/dialogs.h"
+#include "ui/screens/choice_message.h"
+#include "ui/screens/message_screen.h"
+
+using namespace varnholt;
+using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
+
+class MessageDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsAnswerWithTheirNumber_data();
+    void buttonsAnswerWithTheirNumber();
+    void guardedDialogsIgnoreEscapeAndClose_data();
+    void guardedDialogsIgnoreEscapeAndClose();
+    void noticeClosesOnEscape();
+    void choiceDialogHasTwoOrThreeOptions();
+};
+
+void MessageDialogsTest::buttonsAnswerWithTheirNumber_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::newRow("boss") << int(Dialog::BossMessage) << "TFMessage1" << 1 << 1;
+    QTest::newRow("picture") << int(Dialog::PictureMessage) << "TFMessage2" << 1 << 1;
+    QTest::newRow("notice") << int(Dialog::Notice) << "TFMessage3" << 1 << 1;
+    QTest::newRow("two-choice first") << int(Dialog::TwoChoice) << "TFMessage4" << 2 << 1;
+    QTest::newRow("two-choice second") << int(Dialog::TwoChoice) << "TFMessage4" << 2 << 2;
+    QTest::newRow("question no") << int(Dialog::Question) << "TFMessage5" << 2 << 2;
+    QTest::newRow("choice third") << int(Dialog::Choice) << "TFMessage7" << 3 << 3;
+    QTest::newRow("help") << int(Dialog::Help) << "TFHelpMessage" << 1 << 1;
+    QTest::newRow("game over") << int(Dialog::GameOver) << "TFGameOver" << 1 << 1;
+}
+
+void MessageDialogsTest::buttonsAnswerWithTheirNumber() {
+    QFETCH(int, kind);
+    QFETCH(QString, screen);
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QtGame g;
+    DialogRequest request{static_cast<Dialog>(kind), "hero1.jpg", "Your adventures begin!", "Some text && more", {}};
+    for (int i = 1; i <= buttons; ++i) request.buttons.push_back("Option " + std::to_string(i));
+
+    QString seenTitle, seenText, seenCaption;
+    UiDriver driver;
+    driver.Then("the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); }, [&] {
+        auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
+        seenTitle = dialog->titleText();
+        seenText = dialog->bodyText();
+        seenCaption = dialog->button(press)->text();
+        UiDriver::Click(dialog, qPrintable(QStringLiteral("Button%1").arg(press)));
+    });
+    driver.Start();
+    const int result = g.port.ShowDialog(request);
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(result, press);
+    QCOMPARE(seenText, QStringLiteral("Some text && more"));
+    QCOMPARE(seenCaption, QStringLiteral("Option %1").arg(press));
+    if (!seenTitle.isEmpty()) QCOMPARE(seenTitle, QStringLiteral("Your adventures begin!"));
+    QCOMPARE(g.clicks, 1);  // the button plays the click before it closes the dialog
+}
+
+void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("two-choice") << int(Dialog::TwoChoice) << "TFMessage4";
+    QTest::newRow("question") << int(Dialog::Question) << "TFMessage5";
+}
+
+void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose() {
+    QFETCH(int, kind);
+    QFETCH(QString, screen);
+    QtGame g;
+    bool stayedOpen = false;
+    UiDriver driver;
+    driver.Then("the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); }, [&] {
+        QWidget* dialog = UiDriver::Modal();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        stayedOpen = dialog->isVisible();
+        UiDriver::Click(dialog, "Button2");
+    });
+    driver.Start();
+    const int result = g.port.ShowDialog({static_cast<Dialog>(kind), "", "t", "Really?", {"Yes", "No"}});
+    QVERIFY(stayedOpen);
+    QCOMPARE(result, 2);
+}
+
+void MessageDialogsTest::noticeClosesOnEscape() {
+    QtGame g;
+    UiDriver driver;
+    driver.Then("the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
+                [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
+    driver.Start();
+    QCOMPARE(g.port.ShowDialog({Dialog::Notice, "", "", "Done.", {"Continue"}}), 0);
+}
+
+void MessageDialogsTest::choiceDialogHasTwoOrThreeOptions() {
+    QtGame g;
+    auto* choice = g.screen<ui::TFMessage7>(Screen::TFMessage7);
+    struct Seen {
+        int height = 0;
+        bool thirdVisible = false;
+    };
+    Seen withThree, withTwo;
+    UiDriver driver;
+    auto look = [&](Seen& seen, const char* press) {
+        return [&seen, choice, press] {
+            seen = {choice->height(), choice->thirdOption()->isVisible()};
+            UiDriver::Click(choice, press);
+        };
+    };
+    driver.Then("three options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withThree, "Button3"));
+    driver.Start();
+    QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Trade", "Leave"}), 3);
+    driver.Then("two options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withTwo, "Button1"));
+    driver.Start();
+    QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Leave"}), 1);
+
+    QCOMPARE(withThree.height, ui::TFMessage7::kThreeOptionHeight);
+    QVERIFY(withThree.thirdVisible);
+    QCOMPARE(withTwo.height, ui::TFMessage7::kTwoOptionHeight);
+    QVERIFY(!withTwo.thirdVisible);
+}
+
+QTEST_MAIN(MessageDialogsTest)
+#include "message_dialogs_test.moc"
