@@ -29,12 +29,16 @@ void Grey(QImage& image) {
 }
 
 void Red(QImage& image) {
-    // A blood-red wash that keeps the shapes: the hit flash of a monster or the lord's arms.
-    MapPixels(image, [](const QColor& c, int, int) {
+    // The hit flash: a blood-red wash that keeps the shapes, and a hot glowing rim so the flash
+    // shows even on a picture that is red already (the red lord's arms).
+    const int w = image.width(), h = image.height();
+    const double rim = std::max(3.0, std::min(w, h) / 14.0);
+    MapPixels(image, [&](const QColor& c, int x, int y) {
         const double l = Luma(c);
-        return QColor(std::clamp(int(70 + l * 230), 0, 255), int(c.green() * 0.25 + l * 20), int(c.blue() * 0.25 + l * 16));
+        const QColor washed(std::clamp(int(70 + l * 230), 0, 255), int(c.green() * 0.25 + l * 20), int(c.blue() * 0.25 + l * 16));
+        const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
+        return Mix(washed, QColor(255, 196, 150), std::clamp(1 - edge / rim, 0.0, 1.0) * 0.85);
     });
-    Vignette(image, 0.4);
 }
 
 void Gold(QImage& image) {
