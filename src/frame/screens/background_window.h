@@ -8,7 +8,7 @@
 
 namespace varnholt::ui {
 
-inline constexpr const char* kBackgroundPicture = "background_main.jpg";
+inline constexpr const char* kBackgroundPicture = "background.jpg";
 
 class TForm1 : public QWidget {
     Q_OBJECT
