@@ -11,8 +11,11 @@
 namespace varnholt {
 
 std::string WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (target.parent_path().empty()) pattern = "." + target.filename().string() + ".XXXXXX";
+    // A hidden temporary name beside the target: ".GeneralData.int.XXXXXX".
+    std::string name = target.filename().string();
+    name.insert(name.begin(), '.');
+    name.append(".XXXXXX");
+    std::string pattern = target.has_parent_path() ? (target.parent_path() / name).string() : name;
     int fd = mkstemp(pattern.data());
     if (fd < 0) return std::strerror(errno);
 

@@ -67,7 +67,7 @@ TEST(World, ResetClearsScenarioStateButKeepsUnstoredIndices) {
     w->field(4, 5)[field::kOwner] = 3;
     w->items[17][item::kPresent] = 1;
     w->reserved.chestSets[69999] = 5;
-    w->reserved.texts[3] = "x";
+    w->reserved.texts[3].assign(5, 'x');
     w->currentLord = 3;
     w->heroLord = 4;
     w->gameOver = true;

@@ -36,8 +36,8 @@ void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QPixmap picture = context_.pictures.Get(kBackgroundPicture, QSize(1024, 768));
-    // Cover the window, keeping the picture's proportions and its centre.
-    QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    // As large as the window allows without cropping; the rest stays black.
+    QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), scaled);
     target.moveCenter(rect().center());
     p.setRenderHint(QPainter::SmoothPixmapTransform);

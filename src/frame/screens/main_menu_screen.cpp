@@ -13,11 +13,11 @@ namespace varnholt::ui {
 namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kButtonLeft = 60;
+constexpr int kButtonLeft = 40;
 constexpr int kButtonWidth = 240;
 constexpr int kButtonTop = 110;
 constexpr int kButtonStep = 50;
-constexpr int kPanelLeft = 350;
+constexpr int kPanelLeft = 382;
 constexpr int kPanelTop = 120;
 }  // namespace
 
@@ -97,6 +97,7 @@ void TForm2::BuildTutorialPanel() {
     hand_->setObjectName(QStringLiteral("TutorialHand"));
     hand_->setGeometry(kButtonLeft + kButtonWidth + 4, kButtonTop - 1, 85, 40);
     hand_->setStyleSheet(QStringLiteral("background: white;"));
+    hand_->setAlignment(Qt::AlignCenter);
     hand_->setPixmap(context_.pictures.Get("tutorialclick_left.jpg", hand_->size())
                          .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
