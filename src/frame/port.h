@@ -36,6 +36,8 @@ enum class Display {
     MainMenuTutorial,  // the tutorial panel, its "Show tutorial" button and pointer on the main menu
     ChoiceTutorial,    // the blinking hand of TFMessage7
     WaitScreen,        // the dot row of TFMessage6
+    Map,               // the campaign map: fields, castles, armies, icons, move markers
+    StatusPanel,       // the campaign screen's resources, troops and moves
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
