@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/map_view.h"
 #include "frame/folders.h"
 #include "frame/port.h"
 #include "frame/random.h"
@@ -62,6 +63,8 @@ public:
     TutorialState tutorial;
     AudioState audio;
     MessageState messages;
+    MapView map;                      // what the campaign map shows
+    bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     std::string website = kDefaultWebsite;
 
     int32_t Random(int32_t n) { return random_->Random(n); }

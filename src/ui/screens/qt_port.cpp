@@ -32,6 +32,8 @@ Screen ScreenOfDisplay(Display display) {
     case Display::MainMenuTutorial: return Screen::TForm2;
     case Display::ChoiceTutorial: return Screen::TFMessage7;
     case Display::WaitScreen: return Screen::TFMessage6;
+    case Display::Map:
+    case Display::StatusPanel: return Screen::TFCampaign1;
     }
     return Screen::TForm2;
 }
