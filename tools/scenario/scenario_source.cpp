@@ -25,6 +25,9 @@ struct MapDraft {
     std::vector<FieldValue> fieldValues;  // applied over the derived terrain, in source order
 };
 
+// A word of the source as it appears in a message: long words are cut, so a message stays short.
+std::string Shown(const std::string& word) { return word.size() <= 40 ? word : word.substr(0, 40) + "..."; }
+
 // A statement's words after the keyword, consumed from the front.
 class Words {
 public:
@@ -159,15 +162,15 @@ void Parser::Header(const std::vector<Token>& tokens) {
                                                               {"items", SectionKind::Items}};
     auto found = kKinds.find(kind);
     if (found == kKinds.end()) {
-        Error("unknown section kind \"" + kind + "\"");
+        Error("unknown section kind \"" + Shown(kind) + "\"");
         return;
     }
     if (!IsSafeScenarioName(name)) {
-        Error("\"" + name + "\" cannot be a file name");
+        Error("\"" + Shown(name) + "\" cannot be a file name");
         return;
     }
     if (source_.Find(found->second, name)) {
-        Error("a second [" + kind + " " + name + "]");
+        Error("a second [" + kind + " " + Shown(name) + "]");
         return;
     }
     if (static_cast<int>(source_.sections.size()) >= kMaxSections) {
@@ -188,7 +191,7 @@ void Parser::Header(const std::vector<Token>& tokens) {
 bool Parser::Number(Words& w, const char* what, int32_t& value) {
     if (w.empty()) return Error(std::string("missing ") + what);
     const Token& t = w.take();
-    if (!ParseInteger(t, value)) return Error(std::string(what) + " must be a whole number, not \"" + t.text + "\"");
+    if (!ParseInteger(t, value)) return Error(std::string(what) + " must be a whole number, not \"" + Shown(t.text) + "\"");
     return true;
 }
 
@@ -210,7 +213,7 @@ bool Parser::Text(Words& w, const char* what, std::string& value) {
 
 bool Parser::FileName(Words& w, const char* what, std::string& value) {
     if (!Text(w, what, value)) return false;
-    if (!IsSafeScenarioName(value)) return Error("\"" + value + "\" cannot be a file name");
+    if (!IsSafeScenarioName(value)) return Error("\"" + Shown(value) + "\" cannot be a file name");
     return true;
 }
 
@@ -224,7 +227,7 @@ bool Parser::Property(Words& w, Record& record) {
 
 bool Parser::Done(Words& w) {
     if (w.empty()) return true;
-    return Error("unexpected \"" + w.peek().text + "\"");
+    return Error("unexpected \"" + Shown(w.peek().text) + "\"");
 }
 
 void Parser::ModuleStatement(Section& s, const std::vector<Token>& tokens) {
@@ -253,7 +256,7 @@ void Parser::ModuleStatement(Section& s, const std::vector<Token>& tokens) {
         if (Index(w, "value number", 0, kScenarioValues - 1, index) && Number(w, "value", value) && Done(w))
             s.module.values[static_cast<std::size_t>(index)] = value;
     } else {
-        Error("unknown module statement \"" + keyword + "\"");
+        Error("unknown module statement \"" + Shown(keyword) + "\"");
     }
 }
 
@@ -298,7 +301,7 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             } else if (clause == "prop") {
                 if (!Property(w, lord)) return;
             } else {
-                Error("unknown lord clause \"" + clause + "\" (castle, absent, name, prop)");
+                Error("unknown lord clause \"" + Shown(clause) + "\" (castle, absent, name, prop)");
                 return;
             }
         }
@@ -331,7 +334,7 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             } else if (clause == "prop") {
                 if (!Property(w, site)) return;
             } else {
-                Error("unknown site clause \"" + clause + "\" (a kind, kind, at, inactive, timer, owner, level, prop)");
+                Error("unknown site clause \"" + Shown(clause) + "\" (a kind, kind, at, inactive, timer, owner, level, prop)");
                 return;
             }
         }
@@ -347,14 +350,14 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             else if (clause == "prop") {
                 if (!Index(w, "property", kFirstStoredProperty, kLastStoredProperty, property)) return;
             } else {
-                Error("unknown field clause \"" + clause + "\" (class, tile, prop)");
+                Error("unknown field clause \"" + Shown(clause) + "\" (class, tile, prop)");
                 return;
             }
             if (!Number(w, "value", value)) return;
             draft.fieldValues.push_back({x, y, property, value});
         }
     } else {
-        Error("unknown map statement \"" + keyword + "\"");
+        Error("unknown map statement \"" + Shown(keyword) + "\"");
     }
 }
 
@@ -403,7 +406,7 @@ void Parser::EntryStatement(Section& s, const std::vector<Token>& tokens) {
             if (!Index(w, "text number", 1, kFileTexts, index) || !Text(w, "text", texts[static_cast<std::size_t>(index)]))
                 return;
         } else {
-            Error("unknown clause \"" + clause + "\" (prop, text)");
+            Error("unknown clause \"" + Shown(clause) + "\" (prop, text)");
             return;
         }
     }
