@@ -5,7 +5,13 @@
 namespace varnholt {
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.filename().string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + string in release builds.
+    std::string quoted(1, '"');
+    quoted += file.filename().string();
+    quoted += '"';
+    return quoted;
+}
 
 // Refuses a source with fewer records than the file needs before anything is decoded.
 std::string CheckLength(const RecordReader& reader, std::size_t needed) {
