@@ -8,6 +8,7 @@
 
 #include "campaign/map_view.h"
 #include "frame/folders.h"
+#include "frame/new_game_state.h"
 #include "frame/port.h"
 #include "frame/random.h"
 #include "frame/world.h"
@@ -65,6 +66,7 @@ public:
     MessageState messages;
     MapView map;                      // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
+    NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
 
     int32_t Random(int32_t n) { return random_->Random(n); }
