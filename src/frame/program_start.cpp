@@ -1,5 +1,7 @@
 #include "frame/program_start.h"
 
+#include "frame/new_game.h"
+#include "frame/scenario_choice.h"
 #include "persist/general_data.h"
 #include "ui/dialogs.h"
 #include "ui/intro.h"
@@ -84,10 +86,18 @@ void RunNewGameRoute(Game& game) {
     ResetWorld(game.world);
 
     game.port.SetVisible(Screen::TForm2, false);
+    OpenScenarioSelection(game);
     game.port.ShowModal(Screen::TFSelectMap);
 
-    // The scenario choice confirms a scenario by setting the module loaded flag; the campaign
-    // itself starts from here once the scenario screens exist.
+    // The selection sets the module loaded flag only when the player started a scenario.
+    if (game.world.moduleLoaded()) {
+        SetDifficultyOfLordsInPlay(game.world, 1);
+        PrepareDifficultyChoice(game);
+        game.port.ShowModal(Screen::TFDifficulty);
+        game.port.SetVisible(Screen::TForm2, false);
+        // The campaign itself (spawns, first turn, map, theme intro, campaign screen) starts here once
+        // it exists; until then the player comes straight back to the main menu.
+    }
 
     PlayAmbient1(game);
     game.port.SetVisible(Screen::TForm2, true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "frame/new_game.h"
 #include "frame/properties.h"
 #include "support/test_game.h"
 #include "frame/timers.h"
@@ -117,6 +118,38 @@ TEST(MainMenu, CancelledScenarioChoiceReturnsToTheMenu) {
     EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSelectMap});
     EXPECT_TRUE(t.port.visibility[Screen::TForm2]);
     EXPECT_EQ(t.game.world.lords[2][lord::kGold], 0) << "the new game route starts from a reset world";
+}
+
+TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyBackToTheMenu) {
+    TestGame t;
+    t.game.newGame.selectPage = 2;
+    int32_t pageAtSelection = 0;
+    // The player starts a scenario with lords 1 and 3 in play.
+    t.port.onModal[Screen::TFSelectMap] = [&] {
+        pageAtSelection = t.game.newGame.selectPage;
+        for (int i : {1, 3}) t.game.world.lords[i][lord::kInPlay] = 1;
+        for (int i = 1; i <= 4; ++i) t.game.world.lords[i][lord::kDifficulty] = 9;
+        t.game.world.setModuleLoaded(true);
+    };
+    std::vector<int32_t> difficultiesAtChoice;
+    bool menuHiddenAtChoice = false;
+    t.port.onModal[Screen::TFDifficulty] = [&] {
+        for (int i = 1; i <= 4; ++i) difficultiesAtChoice.push_back(t.game.world.lords[i][lord::kDifficulty]);
+        menuHiddenAtChoice = !t.port.visibility[Screen::TForm2];
+        t.game.general.unlockedDifficulty = 4;
+        ChooseDifficulty(t.game, 4);
+    };
+
+    MainMenuNewGame(t.game);
+
+    EXPECT_EQ(pageAtSelection, 1) << "the selection opens on its first page";
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty}));
+    EXPECT_EQ(difficultiesAtChoice, (std::vector<int32_t>{1, 9, 1, 9})) << "lords in play start at difficulty 1";
+    EXPECT_TRUE(menuHiddenAtChoice);
+    EXPECT_EQ(t.game.world.lords[1][lord::kDifficulty], 7);
+    EXPECT_EQ(t.game.world.lords[3][lord::kDifficulty], 7);
+    EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+    EXPECT_TRUE(Contains(t.port.audio, "start " + testing::FakePort::Name(Channel::MediaPlayer2)));
 }
 
 TEST(MainMenu, CancelledLoadLeavesTheMenuAsItWas) {
