@@ -1,14 +1,28 @@
 #pragma once
-// TFDifficulty: the difficulty level screen. Its rules are not built yet; it opens and closes.
+// TFDifficulty, the difficulty choice: seven levels, those beyond the unlocked difficulty locked.
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "frame/scenario_table.h"
+#include "frame/screens/picture_button.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFDifficulty : public PlaceholderScreen {
-public:
-    TFDifficulty(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFDifficulty, QStringLiteral("Difficulty level"), parent) {}
+class TFDifficulty : public ScreenBase {
+    Q_OBJECT
+  public:
+    TFDifficulty(ScreenContext context, QWidget* parent);
+
+    PictureButton* levelButton(int level) const { return levels_[static_cast<std::size_t>(level - 1)]; }
+
+  protected:
+    void OnOpening() override;
+    // The screen has no other way out than a level: Escape and the window's close are refused.
+    bool CanClose() override;
+
+  private:
+    std::array<PictureButton*, kDifficultyLevels> levels_{};
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,42 @@
 #pragma once
-// TFSelectMap: the scenario selection screen. Its rules are not built yet; it opens and closes.
+// TFSelectMap, the scenario selection: twelve scenarios on the first page, the bonus scenario and
+// the custom scenario box on the second, a legend of the button pictures, and an invisible corner
+// that unlocks everything.
 
-#include "ui/screens/placeholder_screen.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "frame/scenario_table.h"
+#include "frame/screens/picture_button.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFSelectMap : public PlaceholderScreen {
-public:
-    TFSelectMap(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFSelectMap, QStringLiteral("Scenario selection"), parent) {}
+class TFSelectMap : public ScreenBase {
+    Q_OBJECT
+  public:
+    TFSelectMap(ScreenContext context, QWidget* parent);
+
+    PictureButton* scenarioButton(int k) const { return scenarios_[static_cast<std::size_t>(k - 1)]; }
+    QWidget* page(int number) const { return number == 1 ? page1_ : page2_; }
+
+  protected:
+    void OnOpening() override;
+    bool CanClose() override;
+
+  private:
+    void BuildLegend();
+    void BuildCustomBox();
+    // Shows the page, the page button's caption and every button picture as the rules have them.
+    void ShowState();
+
+    std::array<PictureButton*, kScenarioCount> scenarios_{};
+    QWidget* page1_ = nullptr;
+    QWidget* page2_ = nullptr;
+    QLineEdit* customName_ = nullptr;
+    FlatButton* pageButton_ = nullptr;
 };
 
 }  // namespace varnholt::ui

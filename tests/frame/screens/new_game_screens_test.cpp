@@ -1,0 +1,147 @@
+// The new game screens as a player meets them: from the main menu through the scenario selection,
+// the lord choice and the difficulty back to the main menu; the pages of the selection; a locked
+// scenario's preview.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "frame/properties.h"
+#include "frame/scenario_files.h"
+#include "frame/screens/background_window.h"
+#include "frame/screens/difficulty_screen.h"
+#include "frame/screens/main_menu_screen.h"
+#include "frame/screens/select_map_screen.h"
+#include "frame/screens/show_map_screen.h"
+#include "persist/general_data_file.h"
+#include "support/ui_driver.h"
+
+using namespace varnholt;
+using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
+
+namespace {
+
+// Progress of a player past the tutorial starts: `scenarios` and `difficulty` unlocked.
+void WriteProgress(const std::filesystem::path& home, int32_t scenarios, int32_t difficulty) {
+    GeneralData data;
+    data.unlockedScenarios = scenarios;
+    data.unlockedDifficulty = difficulty;
+    data.startCount = 10;
+    QVERIFY(WriteGeneralDataFile(home / kGeneralDataFileName, data).empty());
+}
+
+}  // namespace
+
+class NewGameScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
+    void pagesAndLockedPreview();
+};
+
+void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
+    QtGame g;
+    WriteProgress(g.home.path(), 1, 3);
+    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    bool menuHiddenDuringChoice = false;
+    QString firstFaction;
+    bool lordOneChosen = false;
+    std::vector<bool> levelsEnabled;
+
+    UiDriver driver;
+    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "NewGame"); });
+    driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        menuHiddenDuringChoice = !menu->isVisible();
+        UiDriver::Click(UiDriver::Modal(), "Scenario1");
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
+        firstFaction = showMap->factionBox(1)->text();
+        lordOneChosen = showMap->choiceButton(1)->isChecked();
+        QTest::keyClicks(showMap->heroBox(1), QStringLiteral(" the Bold"));
+        UiDriver::Click(showMap, "StartGame");
+    });
+    driver.Then("the difficulty", [] { return UiDriver::ModalIs("TFDifficulty"); }, [&] {
+        auto* difficulty = static_cast<ui::TFDifficulty*>(UiDriver::Modal());
+        for (int level = 1; level <= kDifficultyLevels; ++level)
+            levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
+        UiDriver::Click(difficulty, "Level3");
+    });
+    driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Start(20000);
+
+    g.registry.background().show();
+    QCoreApplication::exec();
+
+    QVERIFY(driver.Finished());
+    QVERIFY(menuHiddenDuringChoice);
+    QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
+    QVERIFY(lordOneChosen);
+    QCOMPARE(levelsEnabled, (std::vector<bool>{true, true, true, false, false, false, false}));
+    const World& w = g.game.world;
+    QVERIFY(w.moduleLoaded());
+    QCOMPARE(w.heroName(1), std::string("Sir Arthur the Bold"));
+    QCOMPARE(w.lords[1][lord::kController], lord::kHuman);
+    int lordsInPlay = 0;
+    for (int i = 1; i <= kLordCount; ++i) {
+        if (w.lords[i][lord::kInPlay] <= 0) continue;
+        ++lordsInPlay;
+        QCOMPARE(w.lords[i][lord::kDifficulty], 5);
+    }
+    QVERIFY(lordsInPlay >= 2);
+    QVERIFY(g.clicks >= 5);
+}
+
+void NewGameScreensTest::pagesAndLockedPreview() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    g.game.general.unlockedScenarios = 1;
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    bool secondPageShown = false;
+    QString pageCaption;
+    QString previewHeading;
+    bool backOnFirstPage = false;
+
+    UiDriver driver;
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
+        secondPageShown = !select->page(1)->isVisible();
+        pageCaption = select->findChild<QPushButton*>(QStringLiteral("PageButton"))->text();
+        UiDriver::Click(select, "Scenario13");
+    });
+    driver.Then("the preview", [] { return UiDriver::ModalIs("TFPreviewMap"); }, [&] {
+        previewHeading = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the selection after the preview", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the first page", [&] { return select->page(1)->isVisible(); }, [&] {
+        backOnFirstPage = !select->page(2)->isVisible();
+        UiDriver::Click(select, "Back");
+    });
+    driver.Start();
+
+    // The bonus scenario's module, found in the user folder first; a preview reads nothing else.
+    ScenarioModule module;
+    module.texts[kModuleTitle] = "Princess in the Tower";
+    module.texts[kModuleDescription] = "A bonus for the bold.";
+    for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName})
+        module.texts[static_cast<std::size_t>(text)] = "princessalena";
+    QVERIFY(WriteScenarioFile(g.home.path() / "princessalena.mod", EncodeModule(module)).empty());
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QVERIFY(secondPageShown);
+    QCOMPARE(pageCaption, QStringLiteral("Previous..."));
+    QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
+    QVERIFY(backOnFirstPage);
+    QVERIFY(!g.game.world.moduleLoaded());
+}
+
+QTEST_MAIN(NewGameScreensTest)
+#include "new_game_screens_test.moc"
