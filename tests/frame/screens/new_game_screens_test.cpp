@@ -1,6 +1,6 @@
 // The new game screens as a player meets them: from the main menu through the scenario selection,
-// the lord choice and the difficulty back to the main menu; the pages of the selection; a locked
-// scenario's preview.
+// the lord choice and the difficulty back to the main menu; the pages of the selection, a locked
+// scenario's preview and the hidden corner that unlocks everything.
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ class NewGameScreensTest : public QObject {
 
 private slots:
     void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
-    void pagesAndLockedPreview();
+    void pagesLockedPreviewAndHiddenUnlock();
 };
 
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
@@ -96,7 +96,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     QVERIFY(g.clicks >= 5);
 }
 
-void NewGameScreensTest::pagesAndLockedPreview() {
+void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     QtGame g;
     g.game.tutorial.running = false;
     g.game.general.unlockedScenarios = 1;
@@ -105,6 +105,7 @@ void NewGameScreensTest::pagesAndLockedPreview() {
     QString pageCaption;
     QString previewHeading;
     bool backOnFirstPage = false;
+    std::string pictureAfterUnlock;
 
     UiDriver driver;
     driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
@@ -122,6 +123,12 @@ void NewGameScreensTest::pagesAndLockedPreview() {
                 [&] { UiDriver::Click(select, "PageButton"); });
     driver.Then("the first page", [&] { return select->page(1)->isVisible(); }, [&] {
         backOnFirstPage = !select->page(2)->isVisible();
+        QTest::mouseClick(select->findChild<QWidget*>(QStringLiteral("HiddenUnlock")), Qt::LeftButton);
+    });
+    driver.Then("the hidden unlock question", [] { return UiDriver::ModalIs("TFMessage5"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        pictureAfterUnlock = select->scenarioButton(13)->pictureName();
         UiDriver::Click(select, "Back");
     });
     driver.Start();
@@ -136,6 +143,8 @@ void NewGameScreensTest::pagesAndLockedPreview() {
     g.port.ShowModal(Screen::TFSelectMap);
 
     QVERIFY(driver.Finished());
+    QCOMPARE(pictureAfterUnlock, std::string("b3_sm.jpg"));
+    QCOMPARE(g.game.general.unlockedScenarios, 12);
     QVERIFY(secondPageShown);
     QCOMPARE(pageCaption, QStringLiteral("Previous..."));
     QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
