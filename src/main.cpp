@@ -17,6 +17,7 @@
 #include "ui/screens/audio_backend.h"
 #include "ui/screens/picture_cache.h"
 #include "ui/screens/qt_port.h"
+#include "ui/screens/sdl_audio.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ const char* kDialogStyle =
     "QMessageBox QPushButton { color: white; background: rgb(40,36,32); border: 1px solid rgb(201,162,74);"
     " padding: 4px 18px; font-family: 'DejaVu Serif'; font-weight: bold; }";
 
+// The sound device, or silence when none opens (the backend has said why on standard error).
+std::unique_ptr<varnholt::ui::AudioBackend> OpenSound(const varnholt::Folders& folders) {
+    auto sound = std::make_unique<varnholt::ui::SdlAudio>(folders.data);
+    if (sound->available()) return sound;
+    return std::make_unique<varnholt::ui::SilentAudio>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +84,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);  // a failure shows when the first file is written
 
-    varnholt::ui::QtPort port(std::make_unique<varnholt::ui::SilentAudio>());
+    varnholt::ui::QtPort port(OpenSound(folders));
     const uint32_t seed = options.seed ? *options.seed : varnholt::ClockSeed();
     varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), folders);
     if (!options.website.empty()) game.website = options.website;

@@ -8,6 +8,7 @@
 #include "frame/timers.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/screen_base.h"
+#include "ui/sound.h"
 
 namespace varnholt::ui {
 namespace {
@@ -54,6 +55,7 @@ void QtPort::Attach(Game& game, QWidget* background, const std::array<ScreenBase
         const auto id = static_cast<TimerId>(i);
         QObject::connect(timers_[i].get(), &QTimer::timeout, [this, id] { HandleTick(*game_, id); });
     }
+    audio_->SetFinishedListener([this](Channel channel) { OnChannelFinished(*game_, channel); });
 }
 
 int QtPort::ShowDialog(const DialogRequest& request) {
