@@ -22,7 +22,15 @@ bool Contains(const int (&list)[N], int value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-std::string Field(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "(" + string in release builds.
+std::string Field(int x, int y) {
+    std::string text(1, '(');
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ')';
+    return text;
+}
 
 bool Enterable(const World& world, int x, int y) {
     return World::OnMap(x, y) && world.fieldValue(x, y, field::kTerrainClass) > 0;
@@ -107,7 +115,7 @@ private:
                 for (int x = 1; x <= kMapSize; ++x)
                     if (Enterable(world_, x, y) && !seen[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] &&
                         ++count <= 5)
-                        unreached += " " + Field(x, y);
+                        (unreached += ' ') += Field(x, y);
             if (count > 0)
                 Error(std::to_string(count) + " enterable field(s) cannot be reached from the castle of lord " +
                       std::to_string(l) + ":" + unreached + (count > 5 ? " ..." : ""));

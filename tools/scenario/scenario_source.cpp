@@ -28,6 +28,14 @@ struct MapDraft {
 // A word of the source as it appears in a message: long words are cut, so a message stays short.
 std::string Shown(const std::string& word) { return word.size() <= 40 ? word : word.substr(0, 40) + "..."; }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + string in release builds.
+std::string InQuotes(const std::string& word) {
+    std::string quoted(1, '"');
+    quoted += Shown(word);
+    quoted += '"';
+    return quoted;
+}
+
 // A statement's words after the keyword, consumed from the front.
 class Words {
 public:
@@ -162,11 +170,11 @@ void Parser::Header(const std::vector<Token>& tokens) {
                                                               {"items", SectionKind::Items}};
     auto found = kKinds.find(kind);
     if (found == kKinds.end()) {
-        Error("unknown section kind \"" + Shown(kind) + "\"");
+        Error("unknown section kind " + InQuotes(kind));
         return;
     }
     if (!IsSafeScenarioName(name)) {
-        Error("\"" + Shown(name) + "\" cannot be a file name");
+        Error(InQuotes(name) + " cannot be a file name");
         return;
     }
     if (source_.Find(found->second, name)) {
@@ -191,7 +199,7 @@ void Parser::Header(const std::vector<Token>& tokens) {
 bool Parser::Number(Words& w, const char* what, int32_t& value) {
     if (w.empty()) return Error(std::string("missing ") + what);
     const Token& t = w.take();
-    if (!ParseInteger(t, value)) return Error(std::string(what) + " must be a whole number, not \"" + Shown(t.text) + "\"");
+    if (!ParseInteger(t, value)) return Error(std::string(what) + " must be a whole number, not " + InQuotes(t.text));
     return true;
 }
 
@@ -213,7 +221,7 @@ bool Parser::Text(Words& w, const char* what, std::string& value) {
 
 bool Parser::FileName(Words& w, const char* what, std::string& value) {
     if (!Text(w, what, value)) return false;
-    if (!IsSafeScenarioName(value)) return Error("\"" + Shown(value) + "\" cannot be a file name");
+    if (!IsSafeScenarioName(value)) return Error(InQuotes(value) + " cannot be a file name");
     return true;
 }
 
@@ -227,7 +235,7 @@ bool Parser::Property(Words& w, Record& record) {
 
 bool Parser::Done(Words& w) {
     if (w.empty()) return true;
-    return Error("unexpected \"" + Shown(w.peek().text) + "\"");
+    return Error("unexpected " + InQuotes(w.peek().text));
 }
 
 void Parser::ModuleStatement(Section& s, const std::vector<Token>& tokens) {
@@ -256,7 +264,7 @@ void Parser::ModuleStatement(Section& s, const std::vector<Token>& tokens) {
         if (Index(w, "value number", 0, kScenarioValues - 1, index) && Number(w, "value", value) && Done(w))
             s.module.values[static_cast<std::size_t>(index)] = value;
     } else {
-        Error("unknown module statement \"" + Shown(keyword) + "\"");
+        Error("unknown module statement " + InQuotes(keyword));
     }
 }
 
@@ -301,7 +309,7 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             } else if (clause == "prop") {
                 if (!Property(w, lord)) return;
             } else {
-                Error("unknown lord clause \"" + Shown(clause) + "\" (castle, absent, name, prop)");
+                Error("unknown lord clause " + InQuotes(clause) + " (castle, absent, name, prop)");
                 return;
             }
         }
@@ -334,7 +342,7 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             } else if (clause == "prop") {
                 if (!Property(w, site)) return;
             } else {
-                Error("unknown site clause \"" + Shown(clause) + "\" (a kind, kind, at, inactive, timer, owner, level, prop)");
+                Error("unknown site clause " + InQuotes(clause) + " (a kind, kind, at, inactive, timer, owner, level, prop)");
                 return;
             }
         }
@@ -350,14 +358,14 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             else if (clause == "prop") {
                 if (!Index(w, "property", kFirstStoredProperty, kLastStoredProperty, property)) return;
             } else {
-                Error("unknown field clause \"" + Shown(clause) + "\" (class, tile, prop)");
+                Error("unknown field clause " + InQuotes(clause) + " (class, tile, prop)");
                 return;
             }
             if (!Number(w, "value", value)) return;
             draft.fieldValues.push_back({x, y, property, value});
         }
     } else {
-        Error("unknown map statement \"" + Shown(keyword) + "\"");
+        Error("unknown map statement " + InQuotes(keyword));
     }
 }
 
@@ -406,7 +414,7 @@ void Parser::EntryStatement(Section& s, const std::vector<Token>& tokens) {
             if (!Index(w, "text number", 1, kFileTexts, index) || !Text(w, "text", texts[static_cast<std::size_t>(index)]))
                 return;
         } else {
-            Error("unknown clause \"" + Shown(clause) + "\" (prop, text)");
+            Error("unknown clause " + InQuotes(clause) + " (prop, text)");
             return;
         }
     }
