@@ -52,7 +52,7 @@ SdlAudio::SdlAudio(std::filesystem::path dataFolder, Reporter report)
 }
 
 bool SdlAudio::OpenDevice() {
-    // Ctrl+C and the window manager's quit go to Qt, not to an SDL event queue nobody reads.
+    // Ctrl+C keeps ending the program; SDL would turn it into an event of a queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         report_(std::string("no sound device (") + SDL_GetError() + "); the game runs silent");
