@@ -106,7 +106,8 @@ void RunNewGameRoute(Game& game) {
 void RunLoadRoute(Game& game) {
     game.world.dungeonActive = -1;
     game.port.ShowModal(Screen::TFSaveLoad);
-    if (game.world.dungeonActive == -1) return;
+    // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays. The
+    // campaign after a load starts here once the save slots exist.
 }
 
 }  // namespace varnholt
