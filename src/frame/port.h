@@ -47,6 +47,8 @@ enum class TimerId {
     ChoiceTutorial,    // TFMessage7's tutorial hand
     WaitDots,          // TFMessage6, 100 ms
     WaitMinimum,       // TFMessage6, 3000 ms
+    CampaignTimer1,    // TFCampaign1's Timer1: a computer turn is finished, hand the turn on
+    CampaignTimer3,    // TFCampaign1's Timer3: a human turn's moves are spent, hand the turn on
     Count
 };
 

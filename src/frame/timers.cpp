@@ -1,5 +1,6 @@
 #include "frame/timers.h"
 
+#include "campaign/turn_cycle.h"
 #include "ui/message_rules.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
@@ -20,6 +21,12 @@ void HandleTick(Game& game, TimerId timer) {
     case TimerId::WaitDots:
     case TimerId::WaitMinimum:
         OnWaitScreenTick(game, timer);
+        break;
+    case TimerId::CampaignTimer1:
+        OnCampaignTimer1(game);
+        break;
+    case TimerId::CampaignTimer3:
+        OnCampaignTimer3(game);
         break;
     case TimerId::Count:
         break;

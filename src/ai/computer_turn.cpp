@@ -1,0 +1,7 @@
+#include "ai/computer_turn.h"
+
+namespace varnholt {
+
+void ComputerTurnStep(Game&) {}
+
+}  // namespace varnholt

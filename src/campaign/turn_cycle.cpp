@@ -1,0 +1,127 @@
+#include "campaign/turn_cycle.h"
+
+#include "ai/computer_turn.h"
+#include "campaign/map_display.h"
+#include "events/sites.h"
+#include "events/spawns.h"
+#include "frame/properties.h"
+#include "ui/dialogs.h"
+#include "ui/help_warnings.h"
+#include "ui/sound.h"
+
+namespace varnholt {
+namespace {
+
+int Controller(const World& w, int l) { return w.lords.get(l, lord::kController); }
+
+// Every lord in play owns its castle field again, whatever crossed it during the turn.
+void ReclaimCastleFields(World& w) {
+    for (int l = 1; l <= kLordCount; ++l)
+        if (w.lords[l][lord::kInPlay] > 0)
+            w.setFieldValue(w.lords[l][lord::kCastleX], w.lords[l][lord::kCastleY], field::kOwner, l);
+}
+
+// Steps on to the next lord in play; each passage back to lord 1 starts a game turn. Returns false
+// when no lord in play was found within the limit.
+bool AdvanceToNextLordInPlay(Game& game) {
+    World& w = game.world;
+    for (int advance = 0; advance < kMaxLordAdvances; ++advance) {
+        game.port.StopTimer(TimerId::CampaignTimer1);
+        w.currentLord += 1;
+        if (w.currentLord > kLordCount) {
+            w.currentLord = 1;
+            PlaceSpawns(game, true);
+            UpdateSites(game);
+        }
+        w.armies[w.currentLord][army::kMovesLeft] = kMovesPerTurn;
+        if (w.lords[w.currentLord][lord::kInPlay] == 1) return true;
+    }
+    return false;
+}
+
+void PlayComputerTurn(Game& game) {
+    World& w = game.world;
+    for (int step = 0; step < kMaxComputerSteps; ++step) {
+        ComputerTurnStep(game);
+        if (w.armies[w.currentLord][army::kMovesLeft] <= 0) break;
+    }
+    game.port.StartTimer(TimerId::CampaignTimer1, kTurnTimerMs);
+}
+
+}  // namespace
+
+void NextLord(Game& game) {
+    World& w = game.world;
+    if (!w.gameOver) {
+        RedrawMap(game, false, true);
+        ReclaimCastleFields(w);
+        if (!AdvanceToNextLordInPlay(game)) {
+            w.gameOver = true;
+            ShowPictureMessage(game, "night.jpg", "Game Over!",
+                               "All adventurers have died in the wicked labyrinths! The adventures and this game "
+                               "are over!");
+        }
+        const int l = w.currentLord;
+        if (w.lords[l][lord::kInPlay] > 0 && !w.gameOver) {
+            if (Controller(w, l) == lord::kHuman) RunTurnStartWarnings(game);
+            else if (Controller(w, l) == lord::kComputer) PlayComputerTurn(game);
+        }
+    }
+    if (w.gameOver) {
+        game.port.StopTimer(TimerId::CampaignTimer1);
+        w.campaignClosedByGameEnd = true;
+        game.port.CloseScreen(Screen::TFCampaign1);
+    }
+    RedrawMap(game, true, true);
+}
+
+void OnCampaignTimer1(Game& game) {
+    // While a battle the computer lord started is running, the hand-over waits for it.
+    if (game.world.battleStarted) return;
+    game.port.StopTimer(TimerId::CampaignTimer1);
+    NextLord(game);
+}
+
+void OnCampaignTimer3(Game& game) {
+    game.port.StopTimer(TimerId::CampaignTimer3);
+    NextLord(game);
+}
+
+void RefuseDuringBattle(Game& game) {
+    // The battle's own pause picture and clocks join in once battles exist; the notice is the refusal.
+    ShowNotice(game, kBattleRefusal);
+}
+
+void SkipTurn(Game& game) {
+    if (game.battlePanelShowing) {
+        RefuseDuringBattle(game);
+        return;
+    }
+    if (Controller(game.world, game.world.currentLord) != lord::kHuman) return;
+    PlayClick(game);
+    NextLord(game);
+}
+
+void OpenPortal(Game& game) {
+    if (game.tutorial.running) {
+        ShowNotice(game, "Sorry, during the tutorial this is not possible.");
+        return;
+    }
+    if (game.battlePanelShowing) {
+        RefuseDuringBattle(game);
+        return;
+    }
+    PlayClick(game);
+    if (AskTwoChoice(game, "Return to your home castle...", "Do you really wish to return to your home castle?",
+                     "icon_transfer.jpg", "Yes", "No") != 1)
+        return;
+    World& w = game.world;
+    const int l = w.currentLord;
+    if (!World::IsLord(l)) return;
+    w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
+    w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
+    RedrawMap(game, true, false);
+    NextLord(game);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,7 @@
+#include "events/sites.h"
+
+namespace varnholt {
+
+void UpdateSites(Game&) {}
+
+}  // namespace varnholt

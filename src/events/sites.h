@@ -1,0 +1,12 @@
+#pragma once
+// The map sites: cities, event places and theme sites.
+
+#include "frame/game.h"
+
+namespace varnholt {
+
+// The game-turn update of every site (timers, taxes, markets). The sites' rules are not built yet:
+// nothing changes.
+void UpdateSites(Game& game);
+
+}  // namespace varnholt

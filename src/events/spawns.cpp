@@ -1,0 +1,7 @@
+#include "events/spawns.h"
+
+namespace varnholt {
+
+void PlaceSpawns(Game&, bool) {}
+
+}  // namespace varnholt

@@ -1,0 +1,189 @@
+#include "campaign/turn_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/properties.h"
+#include "frame/timers.h"
+#include "support/test_game.h"
+
+namespace varnholt {
+namespace {
+
+using testing::TestGame;
+
+// Lords on an all-land map, each on its castle: {lord, controller, castle x, castle y}.
+void PlaceLords(Game& game, std::initializer_list<std::array<int, 4>> lords) {
+    World& w = game.world;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) w.field(x, y)[field::kTerrainClass] = 1;
+    for (auto [l, controller, x, y] : lords) {
+        w.lords[l][lord::kInPlay] = 1;
+        w.lords[l][lord::kController] = controller;
+        w.lords[l][lord::kCastleX] = x;
+        w.lords[l][lord::kCastleY] = y;
+        w.armies[l][army::kInPlay] = 1;
+        w.armies[l][army::kX] = x;
+        w.armies[l][army::kY] = y;
+    }
+    w.currentLord = 4;  // as a new game leaves it
+}
+
+TEST(TurnCycle, OnlyLordsInPlayTakeTurnsAndEachGetsFourMoves) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {3, lord::kHuman, 9, 9}});
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        NextLord(t.game);
+        order.push_back(t.game.world.currentLord);
+        EXPECT_EQ(t.game.world.armies[t.game.world.currentLord][army::kMovesLeft], 4);
+        t.game.world.armies[t.game.world.currentLord][army::kMovesLeft] = 0;
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 1, 3, 1}));
+    EXPECT_FALSE(t.game.world.gameOver);
+}
+
+TEST(TurnCycle, CastleFieldsReturnToTheirLords) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+    t.game.world.field(9, 9)[field::kOwner] = 1;
+    NextLord(t.game);
+    EXPECT_EQ(t.game.world.field(9, 9)[field::kOwner], 2);
+    EXPECT_EQ(t.game.world.field(2, 2)[field::kOwner], 1);
+}
+
+TEST(TurnCycle, ComputerTurnRunsAtOnceAndTimer1HandsOn) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
+    NextLord(t.game);  // lord 1, human: waits
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer1));
+    NextLord(t.game);  // lord 2 plays its steps at once
+    EXPECT_EQ(t.game.world.currentLord, 2);
+    EXPECT_EQ(t.port.timers.at(TimerId::CampaignTimer1), 100);
+
+    SkipTurn(t.game);  // nothing during a computer turn
+    EXPECT_EQ(t.game.world.currentLord, 2);
+
+    t.game.world.battleStarted = true;  // a battle it started keeps the hand-over waiting
+    HandleTick(t.game, TimerId::CampaignTimer1);
+    EXPECT_EQ(t.game.world.currentLord, 2);
+    EXPECT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer1));
+
+    t.game.world.battleStarted = false;
+    HandleTick(t.game, TimerId::CampaignTimer1);
+    EXPECT_EQ(t.game.world.currentLord, 1);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer1));
+}
+
+TEST(TurnCycle, NoLordLeftEndsTheGameAfterTheAdvanceLimit) {
+    TestGame t;
+    PlaceLords(t.game, {});
+    t.port.Expect(Dialog::PictureMessage);
+    NextLord(t.game);
+    ASSERT_EQ(t.port.dialogs.size(), 1u);
+    EXPECT_EQ(t.port.dialogs[0].picture, "night.jpg");
+    EXPECT_EQ(t.port.dialogs[0].title, "Game Over!");
+    EXPECT_TRUE(t.game.world.gameOver);
+    EXPECT_TRUE(t.game.world.campaignClosedByGameEnd);
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFCampaign1});
+    // 101 advances from lord 4 end on lord 1 after 26 passages.
+    EXPECT_EQ(t.game.world.currentLord, 1);
+}
+
+TEST(TurnCycle, Timer3EndsAHumanTurn) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+    NextLord(t.game);
+    t.port.StartTimer(TimerId::CampaignTimer3, 100);
+    HandleTick(t.game, TimerId::CampaignTimer3);
+    EXPECT_EQ(t.game.world.currentLord, 2);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+}
+
+TEST(Portal, AsksThenMovesHomeAndEndsTheTurn) {
+    for (int answer : {1, 2}) {
+        TestGame t;
+        PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+        NextLord(t.game);
+        t.game.world.armies[1][army::kX] = 6;
+        t.port.Expect(Dialog::TwoChoice, answer);
+        OpenPortal(t.game);
+        EXPECT_EQ(t.port.dialogs.at(0).title, "Return to your home castle...");
+        EXPECT_EQ(t.port.dialogs.at(0).buttons, (std::vector<std::string>{"Yes", "No"}));
+        EXPECT_EQ(t.game.world.armies[1][army::kX], answer == 1 ? 2 : 6);
+        EXPECT_EQ(t.game.world.currentLord, answer == 1 ? 2 : 1);
+    }
+}
+
+TEST(Portal, RefusedDuringTheTutorialAndDuringABattle) {
+    struct Case {
+        bool tutorial, battle;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, false, "Sorry, during the tutorial this is not possible."},
+                          Case{false, true, kBattleRefusal}}) {
+        TestGame t;
+        PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+        NextLord(t.game);
+        t.game.tutorial.running = c.tutorial;
+        t.game.battlePanelShowing = c.battle;
+        t.port.Expect(Dialog::Notice);
+        OpenPortal(t.game);
+        if (c.battle) {
+            t.port.Expect(Dialog::Notice);
+            SkipTurn(t.game);
+        }
+        EXPECT_EQ(t.port.dialogs.at(0).text, c.text);
+        EXPECT_EQ(t.game.world.currentLord, 1);
+    }
+}
+
+TEST(Warnings, EnemyCloseIsShownOncePerLord) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+    t.game.world.armies[2][army::kX] = 3;
+    t.game.world.armies[2][army::kY] = 3;  // two steps from lord 1's castle
+    t.port.Expect(Dialog::Help);
+    NextLord(t.game);
+    ASSERT_EQ(t.port.dialogs.size(), 1u);
+    EXPECT_EQ(t.port.dialogs[0].title, "Help mode: Enemy is close!");
+    EXPECT_EQ(t.port.dialogs[0].picture, "m1_castle.jpg");
+    EXPECT_EQ(t.game.world.lords[1][lord::kEnemyWarningShown], 1);
+    // The enemy leaves and comes back: no second warning.
+    NextLord(t.game);
+    NextLord(t.game);
+    EXPECT_EQ(t.port.dialogs.size(), 1u);
+}
+
+TEST(Warnings, EnemyThreeStepsAwayOrDuringABattleIsNoWarning) {
+    for (bool battle : {false, true}) {
+        TestGame t;
+        PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+        t.game.world.armies[2][army::kX] = battle ? 2 : 4;
+        t.game.world.armies[2][army::kY] = 3;
+        t.game.battlePanelShowing = battle;
+        NextLord(t.game);
+        EXPECT_TRUE(t.port.dialogs.empty());
+        EXPECT_EQ(t.game.world.lords[1][lord::kEnemyWarningShown], 0);
+    }
+}
+
+TEST(Warnings, LowHealthOnlyInsideADungeon) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}});
+    Record& h = t.game.world.hero(1);
+    h[hero::kBaseHealth] = 25;
+    h[hero::kHealthBonus] = 5;
+    h[hero::kHealth] = 14;  // below half of 30
+    NextLord(t.game);
+    EXPECT_TRUE(t.port.dialogs.empty());
+    t.game.world.inDungeon = true;
+    t.port.Expect(Dialog::Help);
+    NextLord(t.game);
+    ASSERT_EQ(t.port.dialogs.size(), 1u);
+    EXPECT_EQ(t.port.dialogs[0].title, "Help mode: Low health!");
+    NextLord(t.game);
+    EXPECT_EQ(t.port.dialogs.size(), 1u) << "once per lord";
+}
+
+}  // namespace
+}  // namespace varnholt
