@@ -3,5 +3,6 @@
 namespace varnholt {
 
 void UpdateSites(Game&) {}
+void EnterSiteField(Game&) {}
 
 }  // namespace varnholt

@@ -8,5 +8,7 @@ namespace varnholt {
 // The game-turn update of every site (timers, taxes, markets). The sites' rules are not built yet:
 // nothing changes.
 void UpdateSites(Game& game);
+// The site on the field the current lord's army has just entered. Not built yet: nothing happens.
+void EnterSiteField(Game& game);
 
 }  // namespace varnholt

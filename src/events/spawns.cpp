@@ -3,5 +3,6 @@
 namespace varnholt {
 
 void PlaceSpawns(Game&, bool) {}
+void EnterSpawnField(Game&) {}
 
 }  // namespace varnholt
