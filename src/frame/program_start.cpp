@@ -1,5 +1,9 @@
 #include "frame/program_start.h"
 
+#include "campaign/map_display.h"
+#include "campaign/turn_cycle.h"
+#include "events/sites.h"
+#include "events/spawns.h"
 #include "frame/new_game.h"
 #include "frame/scenario_choice.h"
 #include "persist/general_data.h"
@@ -81,6 +85,33 @@ void MainMenuQuit(Game& game) {
     game.port.CloseScreen(Screen::TForm2);
 }
 
+namespace {
+
+constexpr int kOpeningSpawnPasses = 11;
+constexpr int kOpeningSiteUpdates = 12;
+constexpr const char* kAdventureText =
+    "You are one of the prestigious lords of this kingdom and you dream of the crown - be it for selfish reasons or "
+    "to bring peace to the land. Hire a strong army, gain experience as a hero and finally your dream might ";
+
+// From a confirmed scenario to the campaign screen, which runs modally until the game ends or the
+// player quits it.
+void StartCampaign(Game& game) {
+    for (int i = 0; i < kOpeningSpawnPasses; ++i) PlaceSpawns(game, false);
+    for (int i = 0; i < kOpeningSiteUpdates; ++i) UpdateSites(game);
+    NextLord(game);  // the new game leaves lord 4 current, so this starts the first game turn
+    RedrawMap(game, true, false);
+    game.port.SetVisible(Screen::TFCampaign1, true);
+    ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
+                       std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
+    PlayAmbient2(game);
+    game.port.SetVisible(Screen::TFCampaign1, false);
+    if (game.world.gameOver) return;
+    game.world.campaignClosedByGameEnd = false;
+    game.port.ShowModal(Screen::TFCampaign1);
+}
+
+}  // namespace
+
 void RunNewGameRoute(Game& game) {
     game.world.setModuleLoaded(false);
     ResetWorld(game.world);
@@ -95,8 +126,7 @@ void RunNewGameRoute(Game& game) {
         PrepareDifficultyChoice(game);
         game.port.ShowModal(Screen::TFDifficulty);
         game.port.SetVisible(Screen::TForm2, false);
-        // The campaign itself (spawns, first turn, map, theme intro, campaign screen) starts here once
-        // it exists; until then the player comes straight back to the main menu.
+        StartCampaign(game);
     }
 
     PlayAmbient1(game);

@@ -120,8 +120,9 @@ TEST(MainMenu, CancelledScenarioChoiceReturnsToTheMenu) {
     EXPECT_EQ(t.game.world.lords[2][lord::kGold], 0) << "the new game route starts from a reset world";
 }
 
-TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyBackToTheMenu) {
+TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheMenu) {
     TestGame t;
+    t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!" 
     t.game.newGame.selectPage = 2;
     int32_t pageAtSelection = 0;
     // The player starts a scenario with lords 1 and 3 in play.
@@ -129,6 +130,7 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyBackToTheMenu) {
         pageAtSelection = t.game.newGame.selectPage;
         for (int i : {1, 3}) t.game.world.lords[i][lord::kInPlay] = 1;
         for (int i = 1; i <= 4; ++i) t.game.world.lords[i][lord::kDifficulty] = 9;
+        t.game.world.currentLord = 4;  // as the new game's start values leave it
         t.game.world.setModuleLoaded(true);
     };
     std::vector<int32_t> difficultiesAtChoice;
@@ -143,7 +145,10 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyBackToTheMenu) {
     MainMenuNewGame(t.game);
 
     EXPECT_EQ(pageAtSelection, 1) << "the selection opens on its first page";
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty}));
+    EXPECT_EQ(t.port.modalScreens,
+              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFCampaign1}));
+    EXPECT_EQ(t.port.dialogs.at(0).title, "Your adventures begin!");
+    EXPECT_EQ(t.game.world.currentLord, 1) << "the first turn goes to the lowest lord in play";
     EXPECT_EQ(difficultiesAtChoice, (std::vector<int32_t>{1, 9, 1, 9})) << "lords in play start at difficulty 1";
     EXPECT_TRUE(menuHiddenAtChoice);
     EXPECT_EQ(t.game.world.lords[1][lord::kDifficulty], 7);

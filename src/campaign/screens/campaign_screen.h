@@ -1,14 +1,52 @@
 #pragma once
-// TFCampaign1: the campaign screen. Its rules are not built yet; it opens and closes.
+// TFCampaign1, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
+// markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
-#include "ui/screens/placeholder_screen.h"
+#include <QLabel>
+#include <array>
+
+#include "campaign/map_view.h"
+#include "frame/world.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFCampaign1 : public PlaceholderScreen {
+class TFCampaign1 : public ScreenBase {
+    Q_OBJECT
 public:
-    TFCampaign1(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFCampaign1, QStringLiteral("Campaign"), parent) {}
+    TFCampaign1(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+    QWidget* mapPanel() const { return map_; }
+
+protected:
+    bool CanClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMap();
+    void BuildPanels();
+    void DrawMap();
+    void DrawStatus();
+    void Place(QLabel* label, const PlacedPicture& placed);
+    QPixmap Scaled(const std::string& name, QSize size);
+
+    QWidget* map_ = nullptr;
+    std::array<QLabel*, kMapSize * kMapSize> fields_{};
+    std::array<QLabel*, kLordCount + 1> castles_{};
+    std::array<QLabel*, kLordCount + 1> armies_{};
+    std::array<QLabel*, kSpawnSlots + 1> spawns_{};
+    std::array<QLabel*, kSiteCount + 1> sites_{};
+    std::array<QWidget*, 4> markers_{};
+    QLabel* hero_ = nullptr;
+    QLabel* heroLevel_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* hourglass_ = nullptr;
+    FlatButton* move_ = nullptr;
+    std::array<QLabel*, 7> resources_{};
+    std::array<QLabel*, 4> troops_{};
+    int drawnRedraws_ = -1;
 };
 
 }  // namespace varnholt::ui

@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
+
+#include "campaign/map_view.h"
+#include "ui/screens/message_screen.h"
 
 #include "frame/properties.h"
 #include "frame/scenario_files.h"
@@ -70,15 +74,57 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
             levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
         UiDriver::Click(difficulty, "Level3");
     });
+    // The campaign: a step by a move marker, a step by an arrow key, a skipped turn, then quit.
+    QString adventureTitle;
+    std::vector<std::pair<int, int>> positions;
+    const World& world = g.game.world;
+    auto lordOneWaiting = [&] {
+        return UiDriver::ModalIs("TFCampaign1") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
+    };
+    auto armyAt = [&] { return std::make_pair(world.armies[1][army::kX], world.armies[1][army::kY]); };
+    driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
+        adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the campaign", lordOneWaiting, [&] {
+        positions.push_back(armyAt());
+        for (const char* name : {"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"}) {
+            auto* marker = UiDriver::Modal()->findChild<QWidget*>(QString::fromLatin1(name));
+            if (marker && marker->isVisible()) {
+                QTest::mouseClick(marker, Qt::LeftButton);
+                break;
+            }
+        }
+        positions.push_back(armyAt());
+    });
+    driver.Then("lord 1's next turn", lordOneWaiting, [&] {
+        const MapView& view = g.game.map;
+        const std::array<Qt::Key, 4> keys{Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+        for (std::size_t d = 0; d < keys.size(); ++d)
+            if (view.markers[d].visible) {
+                QTest::keyClick(UiDriver::Modal(), keys[d]);
+                break;
+            }
+        positions.push_back(armyAt());
+    });
+    driver.Then("the turn after the arrow step", lordOneWaiting,
+                [&] { UiDriver::Click(UiDriver::Modal(), "SkipTurn"); });
+    driver.Then("the turn after the skipped one", lordOneWaiting, [&] { UiDriver::Modal()->close(); });
+    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
                 [&] { UiDriver::Click(menu, "Quit"); });
-    driver.Start(20000);
+    driver.Start(30000);
 
     g.registry.background().show();
     QCoreApplication::exec();
 
     QVERIFY(driver.Finished());
     QVERIFY(menuHiddenDuringChoice);
+    QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
+    QCOMPARE(positions.size(), std::size_t(3));
+    QVERIFY2(positions[1] != positions[0], "the marker click moved the army");
+    QVERIFY2(positions[2] != positions[1], "the arrow key moved the army");
     QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
     QVERIFY(lordOneChosen);
     QCOMPARE(levelsEnabled, (std::vector<bool>{true, true, true, false, false, false, false}));

@@ -1,0 +1,237 @@
+#include "campaign/screens/campaign_screen.h"
+
+#include "campaign/campaign_commands.h"
+#include "campaign/field_entry.h"
+#include "campaign/map_display.h"
+#include "campaign/turn_cycle.h"
+#include "frame/game.h"
+#include "frame/properties.h"
+#include "ui/screens/look.h"
+#include "ui/screens/picture_cache.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace varnholt::ui {
+namespace {
+
+constexpr int kMapLeft = 236;
+constexpr int kMapTop = 16;
+constexpr int kMapSide = 500;
+constexpr int kFieldSide = 50;
+constexpr std::array<const char*, 4> kMarkerNames{"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"};
+constexpr std::array<int, 4> kMarkerDx{0, 1, 0, -1};
+constexpr std::array<int, 4> kMarkerDy{-1, 0, 1, 0};
+
+// A move marker: an invisible click area over the field next to the army.
+class MoveMarker : public QWidget {
+  public:
+    MoveMarker(QWidget* parent, Game& game, int dx, int dy) : QWidget(parent), game_(game), dx_(dx), dy_(dy) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) MoveArmy(game_, dx_, dy_);
+    }
+
+  private:
+    Game& game_;
+    int dx_, dy_;
+};
+
+QLabel* MakePictureLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setScaledContents(false);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
+    BuildMap();
+    BuildPanels();
+}
+
+void TFCampaign1::BuildMap() {
+    map_ = new QWidget(this);
+    map_->setObjectName(QStringLiteral("MapPanel"));
+    map_->setGeometry(kMapLeft, kMapTop, kMapSide, kMapSide);
+    for (int y = 1; y <= kMapSize; ++y)
+        for (int x = 1; x <= kMapSize; ++x) {
+            const QString name = QStringLiteral("Field%1%2").arg(QChar('A' + y - 1)).arg(x);
+            QLabel* f = MakePictureLabel(map_, name);
+            f->setGeometry((x - 1) * kFieldSide, (y - 1) * kFieldSide, kFieldSide, kFieldSide);
+            fields_[static_cast<std::size_t>((y - 1) * kMapSize + (x - 1))] = f;
+        }
+    for (int l = 1; l <= kLordCount; ++l)
+        castles_[static_cast<std::size_t>(l)] =
+            MakePictureLabel(map_, QStringLiteral("Castle_Player%1").arg(l));
+    for (int s = 1; s <= kSpawnSlots; ++s)
+        spawns_[static_cast<std::size_t>(s)] = MakePictureLabel(map_, QStringLiteral("CSpawn%1").arg(s));
+    for (int s = 1; s <= kSiteCount; ++s)
+        sites_[static_cast<std::size_t>(s)] = MakePictureLabel(map_, QStringLiteral("Mission%1").arg(s));
+    for (int l = 1; l <= kLordCount; ++l)
+        armies_[static_cast<std::size_t>(l)] = MakePictureLabel(map_, QStringLiteral("P%1Image").arg(l));
+    for (std::size_t d = 0; d < markers_.size(); ++d) {
+        markers_[d] = new MoveMarker(map_, context_.game, kMarkerDx[d], kMarkerDy[d]);
+        markers_[d]->setObjectName(QString::fromLatin1(kMarkerNames[d]));
+        markers_[d]->hide();
+    }
+}
+
+void TFCampaign1::BuildPanels() {
+    hero_ = new QLabel(this);
+    hero_->setGeometry(kFrameWidth + 8, kFrameWidth + 8, 100, 100);
+    hero_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    heroLevel_ = new QLabel(this);
+    StyleCaption(heroLevel_, 15, kGold.lighter(130));
+    heroLevel_->setGeometry(kFrameWidth + 8, 124, 100, 22);
+    heroLevel_->setAlignment(Qt::AlignCenter);
+    logo_ = new QLabel(this);
+    logo_->setGeometry(128, kFrameWidth + 8, 92, 92);
+    hourglass_ = new QLabel(this);
+    hourglass_->setGeometry(150, 124, 48, 48);
+
+    struct Command {
+        const char* name;
+        const char* caption;
+        int left, top;
+        void (*action)(Game&);
+    };
+    for (const Command& c :
+         {Command{"Hire", "Hire", 16, 328, &CommandHire}, Command{"Build", "Build", 88, 328, &CommandBuild},
+          Command{"Portal", "Portal", 160, 328, &OpenPortal},
+          Command{"Options", "Options", 16, 416, &CommandOptions},
+          Command{"Move", "Move", 88, 416, &CommandMove},
+          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn}}) {
+        auto* button = new FlatButton(c.caption, this, 12);
+        button->setObjectName(QString::fromLatin1(c.name));
+        button->setGeometry(c.left, c.top, 66, 72);
+        connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
+        if (std::string_view(c.name) == "Move") move_ = button;
+    }
+
+    const std::array<const char*, 7> resourceNames{"", "Gold", "Honor", "Wood", "Iron", "Stone", "Gems"};
+    for (std::size_t i = 1; i < resources_.size(); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(resourceNames[i]), this);
+        StyleCaption(caption, 11, kStoneLight);
+        caption->setGeometry(40 + static_cast<int>(i - 1) * 110, 524, 100, 18);
+        resources_[i] = new QLabel(this);
+        resources_[i]->setObjectName(QStringLiteral("Resource%1").arg(i));
+        StyleCaption(resources_[i], 17);
+        resources_[i]->setGeometry(40 + static_cast<int>(i - 1) * 110, 542, 100, 26);
+    }
+    const std::array<const char*, 4> troopNames{"Soldiers", "Knights", "Archers", "Catapults"};
+    for (std::size_t i = 0; i < troops_.size(); ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(troopNames[i]), this);
+        StyleCaption(caption, 10, kStoneLight);
+        caption->setGeometry(740, 24 + static_cast<int>(i) * 80, 56, 16);
+        troops_[i] = new QLabel(this);
+        troops_[i]->setObjectName(QString::fromLatin1(troopNames[i]));
+        StyleCaption(troops_[i], 18);
+        troops_[i]->setGeometry(740, 42 + static_cast<int>(i) * 80, 56, 26);
+    }
+}
+
+QPixmap TFCampaign1::Scaled(const std::string& name, QSize size) {
+    QPixmap picture = context_.pictures.Get(name, size);
+    return picture.size() == size ? picture
+                                  : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void TFCampaign1::Place(QLabel* label, const PlacedPicture& placed) {
+    label->setVisible(placed.visible);
+    if (!placed.visible) return;
+    label->setGeometry(placed.left, placed.top, placed.size, placed.size);
+    label->setPixmap(Scaled(placed.picture, QSize(placed.size, placed.size)));
+}
+
+void TFCampaign1::DrawMap() {
+    const MapView& view = context_.game.map;
+    for (int y = 1; y <= kMapSize; ++y)
+        for (int x = 1; x <= kMapSize; ++x) {
+            QLabel* f = fields_[static_cast<std::size_t>((y - 1) * kMapSize + (x - 1))];
+            const std::string& name = view.field(x, y);
+            f->setVisible(!name.empty());
+            // A field keeps its picture until the rules choose another one.
+            if (!name.empty() && f->property("picture").toString().toStdString() != name) {
+                f->setPixmap(Scaled(name, QSize(kFieldSide, kFieldSide)));
+                f->setProperty("picture", QString::fromStdString(name));
+            }
+        }
+    for (int l = 1; l <= kLordCount; ++l)
+        Place(castles_[static_cast<std::size_t>(l)], view.castles[static_cast<std::size_t>(l)]);
+    for (int s = 1; s <= kSpawnSlots; ++s)
+        Place(spawns_[static_cast<std::size_t>(s)], view.spawnIcons[static_cast<std::size_t>(s)]);
+    for (int s = 1; s <= kSiteCount; ++s)
+        Place(sites_[static_cast<std::size_t>(s)], view.siteIcons[static_cast<std::size_t>(s)]);
+    for (int l = 1; l <= kLordCount; ++l)
+        Place(armies_[static_cast<std::size_t>(l)], view.armies[static_cast<std::size_t>(l)]);
+    if (World::IsLord(view.frontArmy)) armies_[static_cast<std::size_t>(view.frontArmy)]->raise();
+    for (std::size_t d = 0; d < markers_.size(); ++d) {
+        const PlacedPicture& m = view.markers[d];
+        markers_[d]->setGeometry(m.left, m.top, kFieldSide, kFieldSide);
+        markers_[d]->setVisible(m.visible);
+        markers_[d]->raise();
+    }
+}
+
+void TFCampaign1::DrawStatus() {
+    const Game& game = context_.game;
+    const StatusPanel& status = game.map.status;
+    if (!status.shown) return;
+    hero_->setPixmap(
+        Scaled(game.world.hero(game.world.currentLord)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg",
+               QSize(96, 96)));
+    heroLevel_->setText(QStringLiteral("Level %1").arg(status.heroLevel));
+    logo_->setPixmap(Scaled(status.factionLogo, QSize(92, 92)));
+    hourglass_->setPixmap(Scaled(status.hourglass, QSize(48, 48)));
+    move_->SetCaption(status.moveCaption);
+    for (std::size_t i = 1; i < resources_.size(); ++i)
+        resources_[i]->setText(QString::number(status.resources[i]));
+    for (std::size_t i = 0; i < troops_.size(); ++i)
+        troops_[i]->setText(QString::number(status.troops[i]));
+}
+
+void TFCampaign1::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::Map)) DrawMap();
+    if (display == static_cast<int>(Display::StatusPanel)) DrawStatus();
+}
+
+bool TFCampaign1::CanClose() {
+    return CampaignMayClose(context_.game);
+}
+
+void TFCampaign1::keyPressEvent(QKeyEvent* event) {
+    // Arrow keys and the keypad move the army as a click on the matching move marker would.
+    int direction = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        direction = 0;
+        break;
+    case Qt::Key_Right:
+        direction = 1;
+        break;
+    case Qt::Key_Down:
+        direction = 2;
+        break;
+    case Qt::Key_Left:
+        direction = 3;
+        break;
+    default:
+        break;
+    }
+    if (direction < 0) {
+        ScreenBase::keyPressEvent(event);
+        return;
+    }
+    const auto d = static_cast<std::size_t>(direction);
+    if (context_.game.map.markers[d].visible) MoveArmy(context_.game, kMarkerDx[d], kMarkerDy[d]);
+}
+
+} // namespace varnholt::ui
