@@ -209,22 +209,19 @@ bool TFCampaign1::CanClose() {
 
 void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     // Arrow keys and the keypad move the army as a click on the matching move marker would.
+    // With Num Lock on, the keypad sends digits: 8 north, 6 east, 2 south, 4 west.
+    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     int direction = -1;
     switch (event->key()) {
-    case Qt::Key_Up:
-        direction = 0;
-        break;
-    case Qt::Key_Right:
-        direction = 1;
-        break;
-    case Qt::Key_Down:
-        direction = 2;
-        break;
-    case Qt::Key_Left:
-        direction = 3;
-        break;
-    default:
-        break;
+    case Qt::Key_Up: direction = 0; break;
+    case Qt::Key_Right: direction = 1; break;
+    case Qt::Key_Down: direction = 2; break;
+    case Qt::Key_Left: direction = 3; break;
+    case Qt::Key_8: direction = keypad ? 0 : -1; break;
+    case Qt::Key_6: direction = keypad ? 1 : -1; break;
+    case Qt::Key_2: direction = keypad ? 2 : -1; break;
+    case Qt::Key_4: direction = keypad ? 3 : -1; break;
+    default: break;
     }
     if (direction < 0) {
         ScreenBase::keyPressEvent(event);
