@@ -3,6 +3,7 @@
 #include "campaign/campaign_commands.h"
 #include "campaign/field_entry.h"
 #include "campaign/map_display.h"
+#include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
 #include "frame/game.h"
 #include "frame/properties.h"
@@ -11,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <vector>
 
 namespace varnholt::ui {
 namespace {
@@ -33,6 +35,7 @@ class MoveMarker : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) MoveArmy(game_, dx_, dy_);
+        else event->ignore();  // a right click reaches the army or castle underneath
     }
 
   private:
@@ -61,6 +64,7 @@ void TFCampaign1::BuildMap() {
     map_ = new QWidget(this);
     map_->setObjectName(QStringLiteral("MapPanel"));
     map_->setGeometry(kMapLeft, kMapTop, kMapSide, kMapSide);
+    map_->installEventFilter(this);
     for (int y = 1; y <= kMapSize; ++y)
         for (int x = 1; x <= kMapSize; ++x) {
             const QString name = QStringLiteral("Field%1%2").arg(QChar('A' + y - 1)).arg(x);
@@ -82,6 +86,29 @@ void TFCampaign1::BuildMap() {
         markers_[d]->setObjectName(QString::fromLatin1(kMarkerNames[d]));
         markers_[d]->hide();
     }
+}
+
+bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != map_ || event->type() != QEvent::MouseButtonPress) return ScreenBase::eventFilter(watched, event);
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::RightButton) return false;
+    const QPoint at = press->position().toPoint();
+    // The army drawn in front answers first, then the other armies, then the castles.
+    std::vector<int> order{context_.game.map.frontArmy};
+    for (int l = 1; l <= kLordCount; ++l)
+        if (l != order.front()) order.push_back(l);
+    for (int l : order)
+        if (World::IsLord(l) && armies_[static_cast<std::size_t>(l)]->isVisible() &&
+            armies_[static_cast<std::size_t>(l)]->geometry().contains(at)) {
+            RightClickArmy(context_.game, l);
+            return true;
+        }
+    for (int l = 1; l <= kLordCount; ++l)
+        if (castles_[static_cast<std::size_t>(l)]->isVisible() && castles_[static_cast<std::size_t>(l)]->geometry().contains(at)) {
+            RightClickCastle(context_.game, l);
+            return true;
+        }
+    return false;
 }
 
 void TFCampaign1::BuildPanels() {

@@ -23,6 +23,7 @@ public:
 protected:
     bool CanClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMap();

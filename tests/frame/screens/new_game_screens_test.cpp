@@ -109,7 +109,19 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     });
     driver.Then("the turn after the arrow step", lordOneWaiting,
                 [&] { UiDriver::Click(UiDriver::Modal(), "SkipTurn"); });
-    driver.Then("the turn after the skipped one", lordOneWaiting, [&] { UiDriver::Modal()->close(); });
+    QString ownArmyNotice;
+    driver.Then("the turn after the skipped one", lordOneWaiting, [&] {
+        auto* campaign = UiDriver::Modal();
+        auto* map = campaign->findChild<QWidget*>(QStringLiteral("MapPanel"));
+        auto* army = campaign->findChild<QWidget*>(QStringLiteral("P1Image"));
+        QTest::mouseClick(map, Qt::RightButton, {}, army->geometry().center());
+    });
+    driver.Then("the right-click on the own army", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
+        ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); },
+                [&] { UiDriver::Modal()->close(); });
     driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
                 [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
@@ -123,6 +135,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     QVERIFY(menuHiddenDuringChoice);
     QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
     QCOMPARE(positions.size(), std::size_t(3));
+    QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
     QVERIFY2(positions[1] != positions[0], "the marker click moved the army");
     QVERIFY2(positions[2] != positions[1], "the arrow key moved the army");
     QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
