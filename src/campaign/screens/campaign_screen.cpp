@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <optional>
 #include <vector>
 
 namespace varnholt::ui {
@@ -34,8 +35,10 @@ class MoveMarker : public QWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) MoveArmy(game_, dx_, dy_);
-        else event->ignore();  // a right click reaches the army or castle underneath
+        if (event->button() == Qt::LeftButton)
+            MoveArmy(game_, dx_, dy_);
+        else
+            event->ignore(); // a right click reaches the army or castle underneath
     }
 
   private:
@@ -88,10 +91,20 @@ void TFCampaign1::BuildMap() {
     }
 }
 
+void TFCampaign1::AddHelp(QWidget* control, CampaignControl help) {
+    helpControls_.insert(control, help);
+    control->installEventFilter(this);
+}
+
 bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != map_ || event->type() != QEvent::MouseButtonPress) return ScreenBase::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonPress) return ScreenBase::eventFilter(watched, event);
     auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() != Qt::RightButton) return false;
+    if (auto help = helpControls_.find(watched); help != helpControls_.end()) {
+        ShowControlHelp(context_.game, help.value());
+        return true;
+    }
+    if (watched != map_) return false;
     const QPoint at = press->position().toPoint();
     // The army drawn in front answers first, then the other armies, then the castles.
     std::vector<int> order{context_.game.map.frontArmy};
@@ -104,7 +117,8 @@ bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     for (int l = 1; l <= kLordCount; ++l)
-        if (castles_[static_cast<std::size_t>(l)]->isVisible() && castles_[static_cast<std::size_t>(l)]->geometry().contains(at)) {
+        if (castles_[static_cast<std::size_t>(l)]->isVisible() &&
+            castles_[static_cast<std::size_t>(l)]->geometry().contains(at)) {
             RightClickCastle(context_.game, l);
             return true;
         }
@@ -123,23 +137,29 @@ void TFCampaign1::BuildPanels() {
     logo_->setGeometry(128, kFrameWidth + 8, 92, 92);
     hourglass_ = new QLabel(this);
     hourglass_->setGeometry(150, 124, 48, 48);
+    AddHelp(hero_, CampaignControl::HeroPicture);
+    AddHelp(heroLevel_, CampaignControl::HeroLevel);
+    AddHelp(hourglass_, CampaignControl::Time);
 
     struct Command {
         const char* name;
         const char* caption;
         int left, top;
         void (*action)(Game&);
+        std::optional<CampaignControl> help;
     };
     for (const Command& c :
-         {Command{"Hire", "Hire", 16, 328, &CommandHire}, Command{"Build", "Build", 88, 328, &CommandBuild},
-          Command{"Portal", "Portal", 160, 328, &OpenPortal},
-          Command{"Options", "Options", 16, 416, &CommandOptions},
-          Command{"Move", "Move", 88, 416, &CommandMove},
-          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn}}) {
+         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire},
+          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build},
+          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal},
+          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options},
+          Command{"Move", "Move", 88, 416, &CommandMove, std::nullopt},
+          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn}}) {
         auto* button = new FlatButton(c.caption, this, 12);
         button->setObjectName(QString::fromLatin1(c.name));
         button->setGeometry(c.left, c.top, 66, 72);
         connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
+        if (c.help) AddHelp(button, *c.help);
         if (std::string_view(c.name) == "Move") move_ = button;
     }
 
@@ -152,6 +172,8 @@ void TFCampaign1::BuildPanels() {
         resources_[i]->setObjectName(QStringLiteral("Resource%1").arg(i));
         StyleCaption(resources_[i], 17);
         resources_[i]->setGeometry(40 + static_cast<int>(i - 1) * 110, 542, 100, 26);
+        AddHelp(resources_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) +
+                                                            static_cast<int>(i - 1)));
     }
     const std::array<const char*, 4> troopNames{"Soldiers", "Knights", "Archers", "Catapults"};
     for (std::size_t i = 0; i < troops_.size(); ++i) {
@@ -162,6 +184,8 @@ void TFCampaign1::BuildPanels() {
         troops_[i]->setObjectName(QString::fromLatin1(troopNames[i]));
         StyleCaption(troops_[i], 18);
         troops_[i]->setGeometry(740, 42 + static_cast<int>(i) * 80, 56, 26);
+        AddHelp(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
+                                                         static_cast<int>(i)));
     }
 }
 
@@ -240,15 +264,32 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     int direction = -1;
     switch (event->key()) {
-    case Qt::Key_Up: direction = 0; break;
-    case Qt::Key_Right: direction = 1; break;
-    case Qt::Key_Down: direction = 2; break;
-    case Qt::Key_Left: direction = 3; break;
-    case Qt::Key_8: direction = keypad ? 0 : -1; break;
-    case Qt::Key_6: direction = keypad ? 1 : -1; break;
-    case Qt::Key_2: direction = keypad ? 2 : -1; break;
-    case Qt::Key_4: direction = keypad ? 3 : -1; break;
-    default: break;
+    case Qt::Key_Up:
+        direction = 0;
+        break;
+    case Qt::Key_Right:
+        direction = 1;
+        break;
+    case Qt::Key_Down:
+        direction = 2;
+        break;
+    case Qt::Key_Left:
+        direction = 3;
+        break;
+    case Qt::Key_8:
+        direction = keypad ? 0 : -1;
+        break;
+    case Qt::Key_6:
+        direction = keypad ? 1 : -1;
+        break;
+    case Qt::Key_2:
+        direction = keypad ? 2 : -1;
+        break;
+    case Qt::Key_4:
+        direction = keypad ? 3 : -1;
+        break;
+    default:
+        break;
     }
     if (direction < 0) {
         ScreenBase::keyPressEvent(event);

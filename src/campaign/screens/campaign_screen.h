@@ -3,8 +3,10 @@
 // markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
 #include <QLabel>
+#include <QHash>
 #include <array>
 
+#include "campaign/campaign_help.h"
 #include "campaign/map_view.h"
 #include "frame/world.h"
 #include "ui/screens/flat_button.h"
@@ -32,6 +34,7 @@ private:
     void DrawStatus();
     void Place(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
+    void AddHelp(QWidget* control, CampaignControl help);
 
     QWidget* map_ = nullptr;
     std::array<QLabel*, kMapSize * kMapSize> fields_{};
@@ -47,7 +50,7 @@ private:
     FlatButton* move_ = nullptr;
     std::array<QLabel*, 7> resources_{};
     std::array<QLabel*, 4> troops_{};
-    int drawnRedraws_ = -1;
+    QHash<QObject*, CampaignControl> helpControls_;  // right click on these shows their help
 };
 
 }  // namespace varnholt::ui

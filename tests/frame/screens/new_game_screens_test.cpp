@@ -120,7 +120,15 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
         UiDriver::Click(UiDriver::Modal(), "Button1");
     });
-    driver.Then("the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); },
+    QString portalHelp;
+    driver.Then("the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
+        QTest::mouseClick(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Portal")), Qt::RightButton);
+    });
+    driver.Then("the portal's help", [] { return UiDriver::ModalIs("TFHelpMessage"); }, [&] {
+        portalHelp = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the campaign to quit", [] { return UiDriver::ModalIs("TFCampaign1"); },
                 [&] { UiDriver::Modal()->close(); });
     driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
                 [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
@@ -136,6 +144,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
     QCOMPARE(positions.size(), std::size_t(3));
     QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
+    QCOMPARE(portalHelp, QStringLiteral("Help mode: Portal"));
     QVERIFY2(positions[1] != positions[0], "the marker click moved the army");
     QVERIFY2(positions[2] != positions[1], "the arrow key moved the army");
     QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
