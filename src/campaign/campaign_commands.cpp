@@ -1,5 +1,6 @@
 #include "campaign/campaign_commands.h"
 
+#include "campaign/hover_help.h"
 #include "campaign/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "frame/properties.h"
@@ -9,12 +10,14 @@
 namespace varnholt {
 
 void CommandHire(Game& game) {
+    ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
     PlayClick(game);
     game.port.ShowModal(Screen::TFHireTroops);
 }
 
 void CommandBuild(Game& game) {
+    ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
     PlayClick(game);
     PlayCastleSound(game);
@@ -22,12 +25,14 @@ void CommandBuild(Game& game) {
 }
 
 void CommandOptions(Game& game) {
+    ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
     PlayClick(game);
     game.port.ShowModal(Screen::TFOptions);
 }
 
 void CommandMove(Game& game) {
+    ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
     PlayClick(game);
     const bool scout = game.world.lords.get(game.world.currentLord, lord::kScoutCamp) != 0;

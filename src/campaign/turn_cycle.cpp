@@ -1,6 +1,7 @@
 #include "campaign/turn_cycle.h"
 
 #include "ai/computer_turn.h"
+#include "campaign/hover_help.h"
 #include "campaign/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
@@ -93,6 +94,7 @@ void RefuseDuringBattle(Game& game) {
 }
 
 void SkipTurn(Game& game) {
+    ResetHoverHelp(game);
     if (game.battlePanelShowing) {
         RefuseDuringBattle(game);
         return;
@@ -103,6 +105,7 @@ void SkipTurn(Game& game) {
 }
 
 void OpenPortal(Game& game) {
+    ResetHoverHelp(game);
     if (game.tutorial.running) {
         ShowNotice(game, "Sorry, during the tutorial this is not possible.");
         return;

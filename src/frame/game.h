@@ -45,6 +45,15 @@ struct MessageState {
     bool choiceHandVisible = false;  // TFMessage7's tutorial hand
 };
 
+// The campaign screen's hover panel.
+struct HoverHelp {
+    bool visible = false;
+    int left = 0;
+    int top = 0;
+    std::string text;
+    int lastHint = 0;  // the numbered hint shown last; it is not shown again until this is cleared
+};
+
 class Game {
     // Declared first: the public reference `world` binds to it.
     std::unique_ptr<World> worldStorage_;
@@ -64,7 +73,8 @@ public:
     TutorialState tutorial;
     AudioState audio;
     MessageState messages;
-    MapView map;                      // what the campaign map shows
+    MapView map;
+    HoverHelp hover;                      // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;

@@ -38,6 +38,7 @@ enum class Display {
     WaitScreen,        // the dot row of TFMessage6
     Map,               // the campaign map: fields, castles, armies, icons, move markers
     StatusPanel,       // the campaign screen's resources, troops and moves
+    HoverHelp,         // the campaign screen's hover panel
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -49,6 +50,7 @@ enum class TimerId {
     WaitMinimum,       // TFMessage6, 3000 ms
     CampaignTimer1,    // TFCampaign1's Timer1: a computer turn is finished, hand the turn on
     CampaignTimer3,    // TFCampaign1's Timer3: a human turn's moves are spent, hand the turn on
+    InGameHelp,        // TFCampaign1's InGameHelpTimer: hides a hover hint after two seconds
     Count
 };
 

@@ -1,5 +1,6 @@
 #include "frame/timers.h"
 
+#include "campaign/hover_help.h"
 #include "campaign/turn_cycle.h"
 #include "ui/message_rules.h"
 #include "ui/sound.h"
@@ -27,6 +28,9 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::CampaignTimer3:
         OnCampaignTimer3(game);
+        break;
+    case TimerId::InGameHelp:
+        OnInGameHelpTimer(game);
         break;
     case TimerId::Count:
         break;

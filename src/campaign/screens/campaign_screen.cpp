@@ -68,6 +68,8 @@ void TFCampaign1::BuildMap() {
     map_->setObjectName(QStringLiteral("MapPanel"));
     map_->setGeometry(kMapLeft, kMapTop, kMapSide, kMapSide);
     map_->installEventFilter(this);
+    map_->setMouseTracking(true);
+    setMouseTracking(true);
     for (int y = 1; y <= kMapSize; ++y)
         for (int x = 1; x <= kMapSize; ++x) {
             const QString name = QStringLiteral("Field%1%2").arg(QChar('A' + y - 1)).arg(x);
@@ -91,12 +93,31 @@ void TFCampaign1::BuildMap() {
     }
 }
 
+void TFCampaign1::AddHover(QWidget* control, HoverControl hover) {
+    hoverControls_.insert(control, hover);
+    control->installEventFilter(this);
+}
+
+void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
+    OnHoverBackground(context_.game);
+    ScreenBase::mouseMoveEvent(event);
+}
+
 void TFCampaign1::AddHelp(QWidget* control, CampaignControl help) {
     helpControls_.insert(control, help);
     control->installEventFilter(this);
 }
 
 bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        if (auto hover = hoverControls_.find(watched); hover != hoverControls_.end())
+            ShowHoverHint(context_.game, hover.value());
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && watched == map_) {
+        HideHelpPanels(context_.game);
+        return false;
+    }
     if (event->type() != QEvent::MouseButtonPress) return ScreenBase::eventFilter(watched, event);
     auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() != Qt::RightButton) return false;
@@ -126,6 +147,17 @@ bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFCampaign1::BuildPanels() {
+    hoverPanel_ = new QLabel(this);
+    hoverPanel_->setObjectName(QStringLiteral("HoverPanel"));
+    hoverPanel_->setWordWrap(true);
+    hoverPanel_->setFixedSize(170, 80);
+    hoverPanel_->setMargin(6);
+    hoverPanel_->setFont(SerifFont(12));
+    hoverPanel_->setStyleSheet(QStringLiteral(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hoverPanel_->hide();
+
     hero_ = new QLabel(this);
     hero_->setGeometry(kFrameWidth + 8, kFrameWidth + 8, 100, 100);
     hero_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
@@ -139,6 +171,8 @@ void TFCampaign1::BuildPanels() {
     hourglass_->setGeometry(150, 124, 48, 48);
     AddHelp(hero_, CampaignControl::HeroPicture);
     AddHelp(heroLevel_, CampaignControl::HeroLevel);
+    AddHover(hero_, HoverControl::HeroPicture);
+    AddHover(heroLevel_, HoverControl::HeroLevel);
     AddHelp(hourglass_, CampaignControl::Time);
 
     struct Command {
@@ -147,19 +181,23 @@ void TFCampaign1::BuildPanels() {
         int left, top;
         void (*action)(Game&);
         std::optional<CampaignControl> help;
+        HoverControl hover;
     };
     for (const Command& c :
-         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire},
-          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build},
-          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal},
-          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options},
-          Command{"Move", "Move", 88, 416, &CommandMove, std::nullopt},
-          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn}}) {
+         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire, HoverControl::Hire},
+          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build, HoverControl::Build},
+          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal, HoverControl::Portal},
+          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options,
+                  HoverControl::Options},
+          Command{"Move", "Move", 88, 416, &CommandMove, std::nullopt, HoverControl::Move},
+          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn,
+                  HoverControl::SkipTurn}}) {
         auto* button = new FlatButton(c.caption, this, 12);
         button->setObjectName(QString::fromLatin1(c.name));
         button->setGeometry(c.left, c.top, 66, 72);
         connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
         if (c.help) AddHelp(button, *c.help);
+        AddHover(button, c.hover);
         if (std::string_view(c.name) == "Move") move_ = button;
     }
 
@@ -172,6 +210,8 @@ void TFCampaign1::BuildPanels() {
         resources_[i]->setObjectName(QStringLiteral("Resource%1").arg(i));
         StyleCaption(resources_[i], 17);
         resources_[i]->setGeometry(40 + static_cast<int>(i - 1) * 110, 542, 100, 26);
+        AddHover(resources_[i],
+                 static_cast<HoverControl>(static_cast<int>(HoverControl::Gold) + static_cast<int>(i - 1)));
         AddHelp(resources_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) +
                                                             static_cast<int>(i - 1)));
     }
@@ -184,6 +224,8 @@ void TFCampaign1::BuildPanels() {
         troops_[i]->setObjectName(QString::fromLatin1(troopNames[i]));
         StyleCaption(troops_[i], 18);
         troops_[i]->setGeometry(740, 42 + static_cast<int>(i) * 80, 56, 26);
+        AddHover(troops_[i],
+                 static_cast<HoverControl>(static_cast<int>(HoverControl::Soldiers) + static_cast<int>(i)));
         AddHelp(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
                                                          static_cast<int>(i)));
     }
@@ -250,6 +292,13 @@ void TFCampaign1::DrawStatus() {
 }
 
 void TFCampaign1::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::HoverHelp)) {
+        const HoverHelp& hover = context_.game.hover;
+        hoverPanel_->setText(QString::fromStdString(hover.text));
+        hoverPanel_->move(hover.left, hover.top);
+        hoverPanel_->setVisible(hover.visible);
+        hoverPanel_->raise();
+    }
     if (display == static_cast<int>(Display::Map)) DrawMap();
     if (display == static_cast<int>(Display::StatusPanel)) DrawStatus();
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "campaign/campaign_help.h"
+#include "campaign/hover_help.h"
 #include "campaign/map_view.h"
 #include "frame/world.h"
 #include "ui/screens/flat_button.h"
@@ -35,6 +36,8 @@ private:
     void Place(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
     void AddHelp(QWidget* control, CampaignControl help);
+    void AddHover(QWidget* control, HoverControl hover);
+    void mouseMoveEvent(QMouseEvent* event) override;
 
     QWidget* map_ = nullptr;
     std::array<QLabel*, kMapSize * kMapSize> fields_{};
@@ -51,6 +54,8 @@ private:
     std::array<QLabel*, 7> resources_{};
     std::array<QLabel*, 4> troops_{};
     QHash<QObject*, CampaignControl> helpControls_;  // right click on these shows their help
+    QHash<QObject*, HoverControl> hoverControls_;    // the mouse over these shows their hint
+    QLabel* hoverPanel_ = nullptr;
 };
 
 }  // namespace varnholt::ui

@@ -34,7 +34,8 @@ Screen ScreenOfDisplay(Display display) {
     case Display::ChoiceTutorial: return Screen::TFMessage7;
     case Display::WaitScreen: return Screen::TFMessage6;
     case Display::Map:
-    case Display::StatusPanel: return Screen::TFCampaign1;
+    case Display::StatusPanel:
+    case Display::HoverHelp: return Screen::TFCampaign1;
     }
     return Screen::TForm2;
 }
