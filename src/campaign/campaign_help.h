@@ -1,31 +1,13 @@
 #pragma once
 // Help mode of the campaign screen: a right click on a control of the panels explains it.
 
+#include "campaign/campaign_controls.h"
 #include "frame/game.h"
 
 namespace varnholt {
 
-enum class CampaignControl {
-    HeroPicture,
-    HeroLevel,
-    Time,
-    Hire,
-    Build,
-    Portal,
-    Options,
-    SkipTurn,
-    Gold,
-    Honor,
-    Wood,
-    Iron,
-    Stone,
-    Gems,
-    Soldiers,
-    Knights,
-    Archers,
-    Catapults,
-};
 
+// Shows the control's help; the Move command has none.
 void ShowControlHelp(Game& game, CampaignControl control);
 
 }  // namespace varnholt

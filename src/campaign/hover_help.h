@@ -5,34 +5,16 @@
 
 #include <string>
 
+#include "campaign/campaign_controls.h"
 #include "frame/game.h"
 
 namespace varnholt {
 
 inline constexpr int kHoverHideMs = 2000;
 
-enum class HoverControl {
-    Hire,
-    Options,
-    Build,
-    Portal,
-    Move,
-    SkipTurn,
-    HeroPicture,
-    HeroLevel,
-    Gold,
-    Honor,
-    Wood,
-    Iron,
-    Stone,
-    Gems,
-    Soldiers,
-    Knights,
-    Archers,
-    Catapults,
-};
 
-void ShowHoverHint(Game& game, HoverControl control);
+// Shows the control's hint; the hourglass has none.
+void ShowHoverHint(Game& game, CampaignControl control);
 // Hides the hover panel (and the battle's hint panel).
 void HideHelpPanels(Game& game);
 // The mouse moved over the screen's background: the panels hide and every hint may show again.

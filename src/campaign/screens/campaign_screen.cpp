@@ -12,7 +12,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <optional>
 #include <vector>
 
 namespace varnholt::ui {
@@ -93,9 +92,9 @@ void TFCampaign1::BuildMap() {
     }
 }
 
-void TFCampaign1::AddHover(QWidget* control, HoverControl hover) {
-    hoverControls_.insert(control, hover);
-    control->installEventFilter(this);
+void TFCampaign1::AddExplained(QWidget* widget, CampaignControl control) {
+    explained_.insert(widget, control);
+    widget->installEventFilter(this);
 }
 
 void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
@@ -103,15 +102,10 @@ void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
     ScreenBase::mouseMoveEvent(event);
 }
 
-void TFCampaign1::AddHelp(QWidget* control, CampaignControl help) {
-    helpControls_.insert(control, help);
-    control->installEventFilter(this);
-}
-
 bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
-        if (auto hover = hoverControls_.find(watched); hover != hoverControls_.end())
-            ShowHoverHint(context_.game, hover.value());
+        if (auto control = explained_.find(watched); control != explained_.end())
+            ShowHoverHint(context_.game, control.value());
         return false;
     }
     if (event->type() == QEvent::MouseMove && watched == map_) {
@@ -121,8 +115,8 @@ bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return ScreenBase::eventFilter(watched, event);
     auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() != Qt::RightButton) return false;
-    if (auto help = helpControls_.find(watched); help != helpControls_.end()) {
-        ShowControlHelp(context_.game, help.value());
+    if (auto control = explained_.find(watched); control != explained_.end()) {
+        ShowControlHelp(context_.game, control.value());
         return true;
     }
     if (watched != map_) return false;
@@ -169,35 +163,29 @@ void TFCampaign1::BuildPanels() {
     logo_->setGeometry(128, kFrameWidth + 8, 92, 92);
     hourglass_ = new QLabel(this);
     hourglass_->setGeometry(150, 124, 48, 48);
-    AddHelp(hero_, CampaignControl::HeroPicture);
-    AddHelp(heroLevel_, CampaignControl::HeroLevel);
-    AddHover(hero_, HoverControl::HeroPicture);
-    AddHover(heroLevel_, HoverControl::HeroLevel);
-    AddHelp(hourglass_, CampaignControl::Time);
+    AddExplained(hero_, CampaignControl::HeroPicture);
+    AddExplained(heroLevel_, CampaignControl::HeroLevel);
+    AddExplained(hourglass_, CampaignControl::Time);
 
     struct Command {
         const char* name;
         const char* caption;
         int left, top;
         void (*action)(Game&);
-        std::optional<CampaignControl> help;
-        HoverControl hover;
+        CampaignControl control;
     };
     for (const Command& c :
-         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire, HoverControl::Hire},
-          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build, HoverControl::Build},
-          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal, HoverControl::Portal},
-          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options,
-                  HoverControl::Options},
-          Command{"Move", "Move", 88, 416, &CommandMove, std::nullopt, HoverControl::Move},
-          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn,
-                  HoverControl::SkipTurn}}) {
+         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire},
+          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build},
+          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal},
+          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options},
+          Command{"Move", "Move", 88, 416, &CommandMove, CampaignControl::Move},
+          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn}}) {
         auto* button = new FlatButton(c.caption, this, 12);
         button->setObjectName(QString::fromLatin1(c.name));
         button->setGeometry(c.left, c.top, 66, 72);
         connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
-        if (c.help) AddHelp(button, *c.help);
-        AddHover(button, c.hover);
+        AddExplained(button, c.control);
         if (std::string_view(c.name) == "Move") move_ = button;
     }
 
@@ -210,10 +198,8 @@ void TFCampaign1::BuildPanels() {
         resources_[i]->setObjectName(QStringLiteral("Resource%1").arg(i));
         StyleCaption(resources_[i], 17);
         resources_[i]->setGeometry(40 + static_cast<int>(i - 1) * 110, 542, 100, 26);
-        AddHover(resources_[i],
-                 static_cast<HoverControl>(static_cast<int>(HoverControl::Gold) + static_cast<int>(i - 1)));
-        AddHelp(resources_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) +
-                                                            static_cast<int>(i - 1)));
+        AddExplained(resources_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) +
+                                                                 static_cast<int>(i - 1)));
     }
     const std::array<const char*, 4> troopNames{"Soldiers", "Knights", "Archers", "Catapults"};
     for (std::size_t i = 0; i < troops_.size(); ++i) {
@@ -224,10 +210,8 @@ void TFCampaign1::BuildPanels() {
         troops_[i]->setObjectName(QString::fromLatin1(troopNames[i]));
         StyleCaption(troops_[i], 18);
         troops_[i]->setGeometry(740, 42 + static_cast<int>(i) * 80, 56, 26);
-        AddHover(troops_[i],
-                 static_cast<HoverControl>(static_cast<int>(HoverControl::Soldiers) + static_cast<int>(i)));
-        AddHelp(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
-                                                         static_cast<int>(i)));
+        AddExplained(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
+                                                              static_cast<int>(i)));
     }
 }
 

@@ -35,8 +35,8 @@ private:
     void DrawStatus();
     void Place(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
-    void AddHelp(QWidget* control, CampaignControl help);
-    void AddHover(QWidget* control, HoverControl hover);
+    // The control explains itself: help on a right click, a hint while the mouse is over it.
+    void AddExplained(QWidget* widget, CampaignControl control);
     void mouseMoveEvent(QMouseEvent* event) override;
 
     QWidget* map_ = nullptr;
@@ -53,8 +53,7 @@ private:
     FlatButton* move_ = nullptr;
     std::array<QLabel*, 7> resources_{};
     std::array<QLabel*, 4> troops_{};
-    QHash<QObject*, CampaignControl> helpControls_;  // right click on these shows their help
-    QHash<QObject*, HoverControl> hoverControls_;    // the mouse over these shows their hint
+    QHash<QObject*, CampaignControl> explained_;
     QLabel* hoverPanel_ = nullptr;
 };
 
