@@ -4,5 +4,7 @@ namespace varnholt {
 
 void UpdateSites(Game&) {}
 void EnterSiteField(Game&) {}
+void CityConquered(Game&, int) {}
+void ThemeBattleWon(Game&, int) {}
 
 }  // namespace varnholt

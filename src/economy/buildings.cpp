@@ -1,0 +1,8 @@
+#include "economy/buildings.h"
+
+namespace varnholt {
+
+BuildingPrice BuildingCost(int) { return {}; }
+void BuildForComputer(Game&, int, int) {}
+
+}  // namespace varnholt
