@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "campaign/map_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
@@ -76,6 +77,7 @@ public:
     MapView map;
     HoverHelp hover;                      // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
+    BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
 

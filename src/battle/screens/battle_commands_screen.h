@@ -1,14 +1,30 @@
 #pragma once
-// TFModifyBattleCommands: the battle commands screen. Its rules are not built yet; it opens and closes.
+// TFModifyBattleCommands, the command editor: three formation buttons and, for the one selected,
+// the orders of the melee, fast melee and range units as three choice lists.
 
-#include "ui/screens/placeholder_screen.h"
+#include <QComboBox>
+#include <array>
+
+#include "frame/screens/picture_button.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFModifyBattleCommands : public PlaceholderScreen {
+class TFModifyBattleCommands : public ScreenBase {
+    Q_OBJECT
 public:
-    TFModifyBattleCommands(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFModifyBattleCommands, QStringLiteral("Battle commands"), parent) {}
+    TFModifyBattleCommands(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+protected:
+    void OnOpening() override;
+
+private:
+    void Redraw();
+
+    std::array<PictureButton*, 3> formations_{};
+    std::array<QComboBox*, 3> orders_{};  // melee, fast melee, range
+    bool redrawing_ = false;
 };
 
 }  // namespace varnholt::ui

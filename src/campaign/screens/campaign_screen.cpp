@@ -35,10 +35,12 @@ class MoveMarker : public QWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton)
-            MoveArmy(game_, dx_, dy_);
-        else
+        if (event->button() != Qt::LeftButton)
             event->ignore(); // a right click reaches the army or castle underneath
+        else if (game_.battlePanelShowing)
+            RefuseDuringBattle(game_);
+        else
+            MoveArmy(game_, dx_, dy_);
     }
 
   private:
@@ -217,6 +219,7 @@ void TFCampaign1::BuildPanels() {
         AddExplained(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
                                                               static_cast<int>(i)));
     }
+    battlePanel_ = new BattlePanel(context_, this);
 }
 
 QPixmap TFCampaign1::Scaled(const std::string& name, QSize size) {
@@ -290,6 +293,10 @@ void TFCampaign1::RefreshDisplay(int display) {
     }
     if (display == static_cast<int>(Display::Map)) DrawMap();
     if (display == static_cast<int>(Display::StatusPanel)) DrawStatus();
+    if (display == static_cast<int>(Display::BattlePanel)) {
+        battlePanel_->Refresh();
+        hoverPanel_->raise();
+    }
 }
 
 bool TFCampaign1::CanClose() {
@@ -334,6 +341,7 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const auto d = static_cast<std::size_t>(direction);
+    if (context_.game.battlePanelShowing) return;
     if (context_.game.map.markers[d].visible) MoveArmy(context_.game, kMarkerDx[d], kMarkerDy[d]);
 }
 

@@ -10,6 +10,7 @@
 #include "campaign/hover_help.h"
 #include "campaign/map_view.h"
 #include "frame/world.h"
+#include "battle/screens/battle_panel.h"
 #include "ui/screens/flat_button.h"
 #include "ui/screens/screen_base.h"
 
@@ -22,6 +23,7 @@ public:
     void RefreshDisplay(int display) override;
 
     QWidget* mapPanel() const { return map_; }
+    BattlePanel* battlePanel() const { return battlePanel_; }
 
 protected:
     bool CanClose() override;
@@ -55,6 +57,7 @@ private:
     std::array<QLabel*, 4> troops_{};
     QHash<QObject*, CampaignControl> explained_;
     QLabel* hoverPanel_ = nullptr;
+    BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
 };
 
 }  // namespace varnholt::ui
