@@ -22,9 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
+// Read in one piece: the item files are 14 MB, too slow to read character by character in the
+// sanitized build.
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
@@ -47,13 +51,23 @@ void ExpectRoundTrip(const fs::path& compiled, const fs::path& work) {
 }
 
 TEST(ScenarioTool, CompileDecompileCompileIsByteIdentical) {
-    for (const char* source : {"tests/fixtures/scenarios/fixtures.scn", "data/scenarios/dragonhoard.scn"}) {
+    {
         TempFolder work;
         std::ostringstream err;
-        ASSERT_TRUE(CompileSource(fs::path(VARNHOLT_SOURCE_DIR) / source, work.path() / "first", err))
+        ASSERT_TRUE(CompileSource(fs::path(VARNHOLT_SOURCE_DIR) / "tests/fixtures/scenarios/fixtures.scn",
+                                  work.path() / "first", err))
             << err.str();
         ExpectRoundTrip(work.path() / "first", work.path());
     }
+    // The shipped scenarios share their monster and item files across sources: compiled together.
+    TempFolder work;
+    std::ostringstream err;
+    for (const auto& entry : fs::directory_iterator(fs::path(VARNHOLT_SOURCE_DIR) / "data/scenarios")) {
+        if (entry.path().extension() == ".scn") {
+            ASSERT_TRUE(CompileSource(entry.path(), work.path() / "first", err)) << err.str();
+        }
+    }
+    ExpectRoundTrip(work.path() / "first", work.path());
 }
 
 // Files no source of ours would make: every property random, tile codes the grid cannot express,
@@ -273,6 +287,23 @@ TEST(ScenarioTool, CheckFindsWhatMakesAScenarioUnplayable) {
          })
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin:\n" << out;
     EXPECT_EQ(out.find("m1_rat"), std::string::npos) << "the monster pictures are there";
+}
+
+// A module may use the sections of another source in its folder, as the shipped scenarios share
+// their monster and item files; one that no source holds is still an error.
+TEST(ScenarioTool, CheckTakesMissingSectionsFromTheSourcesBesideIt) {
+    TempFolder work;
+    const std::string fixtures = ReadBytes(fs::path(VARNHOLT_SOURCE_DIR) / "tests/fixtures/scenarios/fixtures.scn");
+    WriteText(work.path() / "shared.scn", fixtures.substr(fixtures.find("[map flat]")));
+    WriteText(work.path() / "own.scn", "[module own]\ntitle \"Own\"\nmap flat\nmonsters basic\nitems basic\n");
+    WriteText(work.path() / "lost.scn", "[module lost]\ntitle \"Lost\"\nmap flat\nmonsters basic\nitems none\n");
+    std::ostringstream out, err;
+    EXPECT_TRUE(CheckTarget(work.path() / "own.scn", {}, out, err)) << out.str() << err.str();
+    EXPECT_EQ(out.str() + err.str(), "");
+    EXPECT_FALSE(CheckTarget(work.path() / "lost.scn", {}, out, err));
+    EXPECT_NE(err.str().find("module lost: [items none] is neither in this source nor in another source beside it"),
+              std::string::npos)
+        << err.str();
 }
 
 TEST(ScenarioTool, CompiledFixturesLoadIntoTheGame) {

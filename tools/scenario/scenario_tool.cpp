@@ -1,5 +1,6 @@
 #include "scenario/scenario_tool.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -112,19 +113,48 @@ bool LoadBinary(const fs::path& base, BinaryScenario& scenario, std::ostream& er
     return true;
 }
 
-// The module's world put together from the sections of one source.
-bool Assemble(const ScenarioSource& source, const Section& module, World& world, std::ostream& err) {
+// The other sources in the folder of `target`, parsed: a module may use the monster and item files
+// of another source (the shipped scenarios share theirs), and the check needs them to see the whole
+// scenario. A neighbour that does not parse is reported and left out.
+std::vector<ScenarioSource> NeighbourSources(const fs::path& target, std::ostream& err) {
+    std::vector<ScenarioSource> found;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".scn" && !fs::equivalent(entry.path(), target, ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        ScenarioSource source;
+        if (Parse(file, source, err)) found.push_back(std::move(source));
+    }
+    return found;
+}
+
+// A section of the module's own source, else of the first neighbour that has it.
+const Section* FindSection(const ScenarioSource& source, const std::vector<ScenarioSource>& neighbours,
+                           SectionKind kind, const std::string& name) {
+    if (const Section* own = source.Find(kind, name)) return own;
+    for (const ScenarioSource& other : neighbours)
+        if (const Section* found = other.Find(kind, name)) return found;
+    return nullptr;
+}
+
+// The module's world put together from the sections of its source and of the sources beside it.
+bool Assemble(const ScenarioSource& source, const std::vector<ScenarioSource>& neighbours, const Section& module,
+              World& world, std::ostream& err) {
     const std::string& map = module.module.texts[kModuleMapName];
     const std::string& monsters = module.module.texts[kModuleMonsterName];
     const std::string& items = module.module.texts[kModuleItemName];
-    const Section* m = source.Find(SectionKind::Map, map);
-    const Section* mon = source.Find(SectionKind::Monsters, monsters);
-    const Section* itm = source.Find(SectionKind::Items, items);
+    const Section* m = FindSection(source, neighbours, SectionKind::Map, map);
+    const Section* mon = FindSection(source, neighbours, SectionKind::Monsters, monsters);
+    const Section* itm = FindSection(source, neighbours, SectionKind::Items, items);
     bool ok = true;
     for (auto [section, name, kind] : {std::tuple{m, map, "map"}, std::tuple{mon, monsters, "monsters"},
                                        std::tuple{itm, items, "items"}})
         if (!section) {
-            err << "module " << module.name << ": [" << kind << " " << name << "] is not in this source\n";
+            err << "module " << module.name << ": [" << kind << " " << name
+                << "] is neither in this source nor in another source beside it\n";
             ok = false;
         }
     if (!ok) return false;
@@ -195,11 +225,15 @@ bool CheckTarget(const fs::path& target, const fs::path& dataFolder, std::ostrea
         if (!Parse(target, source, err)) return false;
         bool ok = true;
         int modules = 0;
+        std::vector<ScenarioSource> neighbours;
+        bool neighboursRead = false;
         for (const Section& section : source.sections) {
             if (section.kind != SectionKind::Module) continue;
             ++modules;
+            if (!neighboursRead) neighbours = NeighbourSources(target, err);
+            neighboursRead = true;
             auto world = std::make_unique<World>();
-            ok = Assemble(source, section, *world, err) &&
+            ok = Assemble(source, neighbours, section, *world, err) &&
                  Report(section.name, CheckScenario(section.module, *world, dataFolder), out) && ok;
         }
         if (modules == 0) out << target.string() << ": no [module] section to check\n";
