@@ -1,6 +1,6 @@
 // Damages a valid savegame as the input says and feeds both files to the savegame decoder: it must
 // never read past the bytes it is given, and whatever it accepts must be a game the rules can index
-// (lords 1..4) that survives a second save and load unchanged.
+// (lords 1..4) that a save writes back as it was read.
 //
 // Input: a sequence of 6-byte edits. Byte 0 picks the file (bit 0: numbers or texts) and the kind of
 // edit (bit 1: resize the file to the offset modulo its size + 1024, else set one byte); bytes 1..4
@@ -43,16 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         else if (!file.empty()) file[offset % file.size()] = static_cast<char>(data[at + 5]);
     }
 
-    auto world = std::make_unique<World>();
+    static const auto world = std::make_unique<World>();
     ResetWorld(*world);
     if (!DecodeSavegame(files.ints, files.texts, *world).empty()) return 0;
     if (!World::IsLord(world->currentLord) || !World::IsLord(world->heroLord)) std::abort();
     if (world->dungeonActive != 0 && world->dungeonActive != 1) std::abort();
 
+    // What was accepted is what a save writes back: every number as read ("dungeon active" as 0 or
+    // 1), every text as read (the unused rest of a text record is not kept).
     const SavegameBytes again = EncodeSavegame(*world);
-    auto second = std::make_unique<World>();
-    ResetWorld(*second);
-    if (!DecodeSavegame(again.ints, again.texts, *second).empty()) std::abort();
-    if (EncodeSavegame(*second).ints != again.ints || EncodeSavegame(*second).texts != again.texts) std::abort();
+    constexpr std::size_t kActiveAt = kSavegameIntBytes - 8;
+    if (again.ints.compare(0, kActiveAt, files.ints, 0, kActiveAt) != 0) std::abort();
+    if (again.ints.compare(kActiveAt + 4, 4, files.ints, kActiveAt + 4, 4) != 0) std::abort();
+    for (std::size_t r = 0; r < kSavegameTexts; ++r)
+        if (TextRecordAt(again.texts, r) != TextRecordAt(files.texts, r)) std::abort();
     return 0;
 }
