@@ -14,6 +14,7 @@
 #include "frame/random.h"
 #include "frame/world.h"
 #include "persist/general_data_file.h"
+#include "persist/savegame_screen_state.h"
 
 namespace varnholt {
 
@@ -80,6 +81,7 @@ public:
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    SaveScreenState saveScreen;  // the save/load screen's rows
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

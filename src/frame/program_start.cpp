@@ -1,5 +1,6 @@
 #include "frame/program_start.h"
 
+#include "campaign/hover_help.h"
 #include "campaign/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
@@ -7,6 +8,7 @@
 #include "frame/new_game.h"
 #include "frame/scenario_choice.h"
 #include "persist/general_data.h"
+#include "persist/savegame_slots.h"
 #include "ui/dialogs.h"
 #include "ui/intro.h"
 #include "ui/sound.h"
@@ -135,9 +137,17 @@ void RunNewGameRoute(Game& game) {
 
 void RunLoadRoute(Game& game) {
     game.world.dungeonActive = -1;
+    RefreshSaveScreen(game);
     game.port.ShowModal(Screen::TFSaveLoad);
-    // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays. The
-    // campaign after a load starts here once the save slots exist.
+    // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays.
+    if (game.world.dungeonActive == -1) return;
+    PlayAmbient2(game);
+    RedrawMap(game, true, false);
+    game.world.campaignClosedByGameEnd = false;
+    HideHelpPanels(game);
+    // A game saved inside a dungeon goes back there when the campaign screen becomes active.
+    game.port.ShowModal(Screen::TFCampaign1);
+    PlayAmbient1(game);
 }
 
 }  // namespace varnholt

@@ -7,11 +7,13 @@
 #include "campaign/turn_cycle.h"
 #include "frame/game.h"
 #include "frame/properties.h"
+#include "persist/savegame.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <vector>
 
 namespace varnholt::ui {
@@ -98,6 +100,16 @@ void TFCampaign1::BuildMap() {
 void TFCampaign1::AddExplained(QWidget* widget, CampaignControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
+}
+
+void TFCampaign1::changeEvent(QEvent* event) {
+    ScreenBase::changeEvent(event);
+    // A game loaded inside a dungeon goes back there once the campaign is the active window; later,
+    // so that the dungeon's modal loop does not run inside this event.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && context_.game.world.dungeonActive == 1)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) ResumeLoadedDungeon(context_.game);
+        });
 }
 
 void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     bool CanClose() override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,14 +1,39 @@
 #pragma once
-// TFSaveLoad: the save / load screen. Its rules are not built yet; it opens and closes.
+// TFSaveLoad, the save / load screen: five rows, one per slot, each with its description and the
+// buttons "Save" and "Load", and "Back" at the bottom. It draws Game::saveScreen and calls the rules.
 
-#include "ui/screens/placeholder_screen.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFSaveLoad : public PlaceholderScreen {
+class TFSaveLoad : public ScreenBase {
+    Q_OBJECT
 public:
-    TFSaveLoad(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFSaveLoad, QStringLiteral("Save / Load"), parent) {}
+    TFSaveLoad(ScreenContext context, QWidget* parent);
+
+    QLineEdit* description(int slot) const { return rows_[Index(slot)].description; }
+    FlatButton* saveButton(int slot) const { return rows_[Index(slot)].save; }
+    FlatButton* loadButton(int slot) const { return rows_[Index(slot)].load; }
+
+protected:
+    void OnOpening() override;
+
+private:
+    struct Row {
+        QLineEdit* description = nullptr;
+        FlatButton* save = nullptr;
+        FlatButton* load = nullptr;
+    };
+    static std::size_t Index(int slot) { return static_cast<std::size_t>(slot - 1); }
+    // Shows the rules' rows: descriptions and enabled buttons.
+    void ShowRows();
+
+    std::array<Row, 5> rows_{};
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,15 @@
 #pragma once
-// TFCheats: the cheats screen. Its rules are not built yet; it opens and closes.
+// TFCheats, the cheat screen: a plain window with a few buttons that change the current lord's
+// treasury, and one that shows the computer lords' status report beside the game.
 
-#include "ui/screens/placeholder_screen.h"
+#include "ui/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFCheats : public PlaceholderScreen {
+class TFCheats : public ScreenBase {
+    Q_OBJECT
 public:
-    TFCheats(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFCheats, QStringLiteral("Cheats"), parent) {}
+    TFCheats(ScreenContext context, QWidget* parent);
 };
 
 }  // namespace varnholt::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Saving the whole world into one of the five slots and loading it back.
+
+#include "frame/game.h"
+
+namespace varnholt {
+
+inline constexpr bool IsSaveSlot(int slot) { return slot >= 1 && slot <= 5; }
+
+// Writes every table of the world into the slot's two files. Returns false when it failed; the error
+// dialog has then named the file and the slot still holds its previous game.
+bool SaveGame(Game& game, int slot);
+
+// Reads the slot into a fresh world that replaces the live one only when both files were read whole
+// and made sense. Returns false when it failed; the error dialog has then named the file and the
+// game goes on unchanged.
+bool LoadGame(Game& game, int slot);
+
+// The campaign screen became active. A game loaded while its hero was inside a dungeon resumes
+// there: the dungeon screen opens over the campaign, unless it is already showing or the game is over.
+void ResumeLoadedDungeon(Game& game);
+
+}  // namespace varnholt

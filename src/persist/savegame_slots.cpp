@@ -1,0 +1,89 @@
+#include "persist/savegame_slots.h"
+
+#include "frame/properties.h"
+#include "persist/savegame.h"
+#include "persist/savegame_files.h"
+#include "ui/dialogs.h"
+#include "ui/sound.h"
+
+namespace varnholt {
+namespace {
+
+std::array<std::string, kSaveSlots> Descriptions(const Game& game) {
+    std::array<std::string, kSaveSlots> names{};
+    for (int s = 1; s <= kSaveSlots; ++s) names[static_cast<std::size_t>(s - 1)] = game.saveScreen.row(s).description;
+    return names;
+}
+
+bool GameInProgress(const World& w) {
+    // A game that ended or was quit stays in the world until the next one starts; it is no game to save.
+    return w.lords.get(w.currentLord, lord::kInPlay) >= 1 && !w.gameOver;
+}
+
+}  // namespace
+
+void ReadSlotNames(Game& game) {
+    const auto file = game.folders.UserFile(kSlotNamesFileName);
+    SlotNamesRead read = ReadSlotNamesFile(file);
+    if (read.missing) {
+        if (std::string error = WriteSlotNamesFile(file, read.names); !error.empty())
+            ShowFileError(game, "The slot descriptions \"" + file.string() + "\" could not be created: " + error + ".");
+    } else if (!read.error.empty()) {
+        ShowFileError(game, "The slot descriptions could not be read completely: " + read.error +
+                                ".\nSaving a game writes them anew.");
+    }
+    for (int s = 1; s <= kSaveSlots; ++s) game.saveScreen.row(s).description = read.names[static_cast<std::size_t>(s - 1)];
+}
+
+bool WriteSlotNames(Game& game) {
+    const auto file = game.folders.UserFile(kSlotNamesFileName);
+    const std::string error = WriteSlotNamesFile(file, Descriptions(game));
+    if (error.empty()) return true;
+    ShowFileError(game, "The slot descriptions \"" + file.string() + "\" could not be written: " + error +
+                            ".\nThe previous descriptions are unchanged.");
+    return false;
+}
+
+void RefreshSaveScreen(Game& game) {
+    ReadSlotNames(game);
+    for (int s = 1; s <= kSaveSlots; ++s)
+        game.saveScreen.row(s).loadEnabled = FileOpens(game.folders.UserFile(SlotBaseName(s) + ".int"));
+    game.saveScreen.saveEnabled = GameInProgress(game.world);
+}
+
+void EditSlotDescription(Game& game, int slot, std::string text) {
+    if (IsSaveSlot(slot)) game.saveScreen.row(slot).description = std::move(text);
+}
+
+void SaveLoadSave(Game& game, int slot) {
+    PlayClick(game);
+    if (!IsSaveSlot(slot) || !game.saveScreen.saveEnabled) return;
+    const bool overwrite = game.saveScreen.row(slot).loadEnabled;
+    if (overwrite && AskQuestion(game, kSaveQuestion) != 1) {
+        ShowNotice(game, kSaveRefused);
+        return;
+    }
+    WriteSlotNames(game);
+    // A failed save has shown its error; it is not reported as saved.
+    if (SaveGame(game, slot)) ShowNotice(game, kGameSaved);
+    RefreshSaveScreen(game);
+}
+
+void SaveLoadLoad(Game& game, int slot) {
+    PlayClick(game);
+    if (!IsSaveSlot(slot) || !game.saveScreen.row(slot).loadEnabled) return;
+    if (!LoadGame(game, slot)) {
+        RefreshSaveScreen(game);
+        return;
+    }
+    ShowNotice(game, kGameLoaded);
+    RefreshSaveScreen(game);
+    game.port.CloseScreen(Screen::TFSaveLoad);
+}
+
+void SaveLoadBack(Game& game) {
+    PlayClick(game);
+    game.port.CloseScreen(Screen::TFSaveLoad);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,36 @@
+#pragma once
+// The rules of the save/load screen TFSaveLoad: the slot descriptions, which buttons are enabled,
+// and its "Save", "Load" and "Back" buttons.
+
+#include <string>
+
+#include "frame/game.h"
+
+namespace varnholt {
+
+inline constexpr const char* kSaveQuestion =
+    "Do you really want to SAVE the game in this slot (any saved games in this slot are lost)?";
+inline constexpr const char* kSaveRefused = "Error! Game could not be saved. Please try again.";
+inline constexpr const char* kGameSaved = "Game saved.";
+inline constexpr const char* kGameLoaded = "Game loaded.";
+
+// Reads the five descriptions from "Savegamedata.str" into the rows; a missing file is first
+// created with five empty descriptions.
+void ReadSlotNames(Game& game);
+// Writes the five rows' descriptions, edited or not, into "Savegamedata.str".
+bool WriteSlotNames(Game& game);
+// Descriptions from the file, "Load" enabled for each slot whose number file opens, "Save" enabled
+// while a game is in progress.
+void RefreshSaveScreen(Game& game);
+
+// The player typed into a row's description field.
+void EditSlotDescription(Game& game, int slot, std::string text);
+
+// The row's "Save": asks before overwriting a slot that holds a game.
+void SaveLoadSave(Game& game, int slot);
+// The row's "Load": replaces the game with the slot's and closes the screen.
+void SaveLoadLoad(Game& game, int slot);
+// "Back".
+void SaveLoadBack(Game& game);
+
+}  // namespace varnholt
