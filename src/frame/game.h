@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/map_view.h"
+#include "economy/trade_offer.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -78,6 +79,7 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    TradeOffer trade;  // what the trading screen buys from and sells to
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }
