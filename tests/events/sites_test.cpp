@@ -97,7 +97,12 @@ TEST(Sites, MarketsStayInTheirRangesAndStocksUnderTheirCaps) {
     EXPECT_EQ(c[site::kFirstStock + 1], 30);
     EXPECT_EQ(c[site::kFirstStock], 20);
     EXPECT_EQ(c[site::kFirstStock + 3], 10);
-    for (int r = 0; r < 4; ++r) EXPECT_TRUE(seen[r].count(ranges[r].first)) << r;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_GT(seen[r].size(), 10u) << r;  // the prices do move
+        c[site::kFirstPrice + r] = -50;
+    }
+    UpdateSites(t.game);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(c[site::kFirstPrice + r], ranges[r].first) << r;
 }
 
 TEST(Sites, ItemSlotsNeverRepeatAnEarlierSlot) {
