@@ -8,6 +8,7 @@
 
 #include "battle/battle_state.h"
 #include "campaign/map_view.h"
+#include "economy/trade_offer.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -82,6 +83,7 @@ public:
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
     SaveScreenState saveScreen;  // the save/load screen's rows
+    TradeOffer trade;  // what the trading screen buys from and sells to
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

@@ -1,14 +1,46 @@
 #pragma once
-// TFBuildings: the castle buildings screen. Its rules are not built yet; it opens and closes.
+// TFBuildings: the castle with its nine building tiles in a U around it, and the cost panel of the
+// chosen building with "Build" and "Back".
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "economy/buildings.h"
+#include "ui/screens/screen_base.h"
+
+class QFrame;
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFBuildings : public PlaceholderScreen {
+class FlatButton;
+class PictureButton;
+
+class TFBuildings : public ScreenBase {
 public:
-    TFBuildings(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFBuildings, QStringLiteral("Castle buildings"), parent) {}
+    TFBuildings(ScreenContext context, QWidget* parent);
+
+    // The chosen tile's cost panel; 0 while it is hidden.
+    int shownBuilding() const { return shown_; }
+
+protected:
+    void OnOpening() override;
+
+private:
+    void RefreshTiles();
+    void SelectBuilding(int building);
+    void HidePanel();
+    void Build();
+
+    std::array<PictureButton*, kBuildingCount> tiles_{};
+    QFrame* panel_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* gold_ = nullptr;
+    QLabel* honor_ = nullptr;
+    std::array<QLabel*, 3> slotIcons_{};
+    std::array<QLabel*, 3> slotAmounts_{};
+    FlatButton* build_ = nullptr;
+    int shown_ = 0;
 };
 
 }  // namespace varnholt::ui

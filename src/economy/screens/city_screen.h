@@ -1,14 +1,34 @@
 #pragma once
-// TFCity: the city screen. Its rules are not built yet; it opens and closes.
+// TFCity: the city under the current lord's army, its status and garrison, and the buttons to
+// attack, collect taxes, trade, buy hero items or leave.
 
-#include "ui/screens/placeholder_screen.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFCity : public PlaceholderScreen {
+class FlatButton;
+
+class TFCity : public ScreenBase {
 public:
-    TFCity(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFCity, QStringLiteral("City"), parent) {}
+    TFCity(ScreenContext context, QWidget* parent);
+
+protected:
+    void OnOpening() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RefreshCity();
+
+    QLabel* title_ = nullptr;
+    QLabel* soldiers_ = nullptr;
+    QLabel* archers_ = nullptr;
+    FlatButton* attack_ = nullptr;
+    FlatButton* taxes_ = nullptr;
+    FlatButton* trade_ = nullptr;
+    FlatButton* buyItems_ = nullptr;
+    FlatButton* leave_ = nullptr;
 };
 
 }  // namespace varnholt::ui

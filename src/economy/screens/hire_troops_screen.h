@@ -1,14 +1,31 @@
 #pragma once
-// TFHireTroops: the hire troops screen. Its rules are not built yet; it opens and closes.
+// TFHireTroops: four rows (soldier, knight, archer, catapult) with picture, price, description and
+// a buy button each; one click hires one battalion.
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "economy/hiring.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFHireTroops : public PlaceholderScreen {
+class PictureButton;
+
+class TFHireTroops : public ScreenBase {
 public:
-    TFHireTroops(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFHireTroops, QStringLiteral("Hire troops"), parent) {}
+    TFHireTroops(ScreenContext context, QWidget* parent);
+
+protected:
+    void OnOpening() override;
+
+private:
+    void RefreshRows();
+
+    std::array<QLabel*, kTroopTypes> pictures_{};
+    std::array<QLabel*, kTroopTypes> prices_{};
+    std::array<PictureButton*, kTroopTypes> buy_{};
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,31 @@
 #pragma once
-// TFTrading: the trading screen. Its rules are not built yet; it opens and closes.
+// TFTrading: the trade offer's four resources, each with the lord's count, the price and a buy and a
+// sell button.
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "economy/trade_offer.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFTrading : public PlaceholderScreen {
+class FlatButton;
+
+class TFTrading : public ScreenBase {
 public:
-    TFTrading(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFTrading, QStringLiteral("Trading"), parent) {}
+    TFTrading(ScreenContext context, QWidget* parent);
+
+protected:
+    void OnOpening() override;
+
+private:
+    void RefreshRows();
+
+    std::array<QLabel*, kTradedResources> held_{};
+    std::array<QLabel*, kTradedResources> prices_{};
+    std::array<FlatButton*, kTradedResources> buy_{};
 };
 
 }  // namespace varnholt::ui

@@ -1,0 +1,18 @@
+#pragma once
+// The rules of the scenarios' themes: their sites on the map, the victory after a battle at one, the
+// finds in a dungeon and the demons' reward for a pillaged town. Not built yet: each does nothing.
+
+#include "frame/game.h"
+
+namespace varnholt {
+
+// The current lord's army has entered theme site `site` (kind below 0).
+void EnterThemeSite(Game& game, int site);
+// The current lord won the battle against the neutral defender of theme site `site`.
+void ThemeSiteBattleWon(Game& game, int site);
+// One roll for a theme find after a dungeon was cleared without entering it, for lord `lord`.
+void DungeonThemeFind(Game& game, int lord);
+// The demons reward a pillaged town (scenario 11).
+void DemonsPillageReward(Game& game);
+
+}  // namespace varnholt
