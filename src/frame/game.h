@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/status_report_view.h"
 #include "campaign/map_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
@@ -78,6 +79,7 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    StatusReportView statusReport;    // the lord status report
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

@@ -39,6 +39,7 @@ enum class Display {
     Map,               // the campaign map: fields, castles, armies, icons, move markers
     StatusPanel,       // the campaign screen's resources, troops and moves
     HoverHelp,         // the campaign screen's hover panel
+    StatusReport,      // the lord status report (TFAIStatusScreen)
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.

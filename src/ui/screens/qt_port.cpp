@@ -36,6 +36,7 @@ Screen ScreenOfDisplay(Display display) {
     case Display::Map:
     case Display::StatusPanel:
     case Display::HoverHelp: return Screen::TFCampaign1;
+    case Display::StatusReport: return Screen::TFAIStatusScreen;
     }
     return Screen::TForm2;
 }
