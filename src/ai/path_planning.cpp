@@ -40,7 +40,7 @@ int FindEntry(const PathList& list, int x, int y) {
 }
 
 // Puts a field into the lowest free entry; a full list drops it.
-void AddEntry(PathList& list, int x, int y, int32_t cost) {
+bool AddEntry(PathList& list, int x, int y, int32_t cost) {
     for (int e = 1; e <= kPathEntries; ++e) {
         Record& r = list[e];
         if (r[path_entry::kUsed] == 1) continue;
@@ -48,8 +48,9 @@ void AddEntry(PathList& list, int x, int y, int32_t cost) {
         r[path_entry::kX] = x;
         r[path_entry::kY] = y;
         r[path_entry::kCost] = cost;
-        return;
+        return true;
     }
+    return false;
 }
 
 int FirstUsed(const PathList& list) {
@@ -95,7 +96,19 @@ void PlanPath(Game& game, const Destination& destination) {
     PathList& closed = w.closedList;
     open.clear();
     closed.clear();
-    AddEntry(open, destination.x, destination.y, 0);
+    // Which fields each list holds, and the fields' values: nothing changes the map while the fill
+    // runs, and a fill whose closed list is full goes on for all its rounds.
+    std::array<std::array<bool, kFieldGrid>, kFieldGrid> inOpen{}, inClosed{};
+    std::array<std::array<std::optional<int32_t>, kFieldGrid>, kFieldGrid> values{};
+    auto crossable = [&](int x, int y) {
+        auto& value = values[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        if (!value) value = FieldValue(game, x, y);
+        return *value >= kLowestCrossable;
+    };
+    auto add = [&](PathList& list, auto& members, int x, int y, int32_t cost) {
+        if (AddEntry(list, x, y, cost)) members[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+    };
+    add(open, inOpen, destination.x, destination.y, 0);
     for (int round = 0; round < kPlanningRounds; ++round) {
         const int e = FirstUsed(open);
         if (e == 0) break;
@@ -105,14 +118,17 @@ void PlanPath(Game& game, const Destination& destination) {
         if (x != own[army::kX] || y != own[army::kY]) {
             for (const FieldPosition& d : kNeighbours) {
                 const int nx = x + d.x, ny = y + d.y;
-                if (!World::OnMap(nx, ny) || FindEntry(open, nx, ny) != 0 || FindEntry(closed, nx, ny) != 0) continue;
+                if (!World::OnMap(nx, ny)) continue;
+                const auto cx = static_cast<std::size_t>(nx), cy = static_cast<std::size_t>(ny);
+                if (inOpen[cx][cy] || inClosed[cx][cy]) continue;
                 if (w.field(nx, ny)[field::kTerrainClass] <= 0 || CastleOwnerAt(w, nx, ny) != 0) continue;
-                if (FieldValue(game, nx, ny) < kLowestCrossable) continue;
-                AddEntry(open, nx, ny, cost + 1);
+                if (!crossable(nx, ny)) continue;
+                add(open, inOpen, nx, ny, cost + 1);
             }
         }
         open[e][path_entry::kUsed] = 0;
-        AddEntry(closed, x, y, cost);
+        inOpen[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = false;
+        add(closed, inClosed, x, y, cost);
     }
 }
 
