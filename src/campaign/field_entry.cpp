@@ -63,6 +63,8 @@ struct Step {
     bool BlockedByWalls() { return w.lords[holder][lord::kWalls] != 0 && Army(mover)[army::kCatapults] == 0; }
 };
 
+// A castle taken without a battle: the conqueror hears the fanfare of the second channel, the
+// very good one, as a castle won by a duel does.
 void ConquerWithoutBattle(Step& s) {
     const std::string& house = s.w.factionNames[static_cast<std::size_t>(s.holder)];
     if (s.MoverHuman()) {

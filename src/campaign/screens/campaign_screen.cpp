@@ -21,6 +21,7 @@ constexpr int kMapLeft = 236;
 constexpr int kMapTop = 16;
 constexpr int kMapSide = 500;
 constexpr int kFieldSide = 50;
+constexpr int kCommandIcon = 48;  // the command pictures are drawn at their own size
 constexpr std::array<const char*, 4> kMarkerNames{"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"};
 constexpr std::array<int, 4> kMarkerDx{0, 1, 0, -1};
 constexpr std::array<int, 4> kMarkerDy{-1, 0, 1, 0};
@@ -170,20 +171,23 @@ void TFCampaign1::BuildPanels() {
     struct Command {
         const char* name;
         const char* caption;
+        const char* picture;
         int left, top;
         void (*action)(Game&);
         CampaignControl control;
     };
     for (const Command& c :
-         {Command{"Hire", "Hire", 16, 328, &CommandHire, CampaignControl::Hire},
-          Command{"Build", "Build", 88, 328, &CommandBuild, CampaignControl::Build},
-          Command{"Portal", "Portal", 160, 328, &OpenPortal, CampaignControl::Portal},
-          Command{"Options", "Options", 16, 416, &CommandOptions, CampaignControl::Options},
-          Command{"Move", "Move", 88, 416, &CommandMove, CampaignControl::Move},
-          Command{"SkipTurn", "Skip turn", 160, 416, &SkipTurn, CampaignControl::SkipTurn}}) {
+         {Command{"Hire", "Hire", "icon_buytroops.jpg", 16, 328, &CommandHire, CampaignControl::Hire},
+          Command{"Build", "Build", "icon_castleupgrade.jpg", 88, 328, &CommandBuild, CampaignControl::Build},
+          Command{"Portal", "Portal", "m1_action_divine.jpg", 160, 328, &OpenPortal, CampaignControl::Portal},
+          Command{"Options", "Options", "m1_action_options.jpg", 16, 416, &CommandOptions, CampaignControl::Options},
+          Command{"Move", "Move", "icon_move.jpg", 88, 416, &CommandMove, CampaignControl::Move},
+          Command{"SkipTurn", "Skip turn", "hourglass_0of100_sm.jpg", 160, 416, &SkipTurn,
+                  CampaignControl::SkipTurn}}) {
         auto* button = new FlatButton(c.caption, this, 12);
         button->setObjectName(QString::fromLatin1(c.name));
         button->setGeometry(c.left, c.top, 66, 72);
+        button->SetIcon(Scaled(c.picture, QSize(kCommandIcon, kCommandIcon)));
         connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
         AddExplained(button, c.control);
         if (std::string_view(c.name) == "Move") move_ = button;
@@ -269,6 +273,7 @@ void TFCampaign1::DrawStatus() {
     logo_->setPixmap(Scaled(status.factionLogo, QSize(92, 92)));
     hourglass_->setPixmap(Scaled(status.hourglass, QSize(48, 48)));
     move_->SetCaption(status.moveCaption);
+    move_->SetIcon(Scaled(status.movePicture, QSize(kCommandIcon, kCommandIcon)));
     for (std::size_t i = 1; i < resources_.size(); ++i)
         resources_[i]->setText(QString::number(status.resources[i]));
     for (std::size_t i = 0; i < troops_.size(); ++i)

@@ -22,6 +22,11 @@ void FlatButton::SetCaption(const std::string& caption) {
     setText(FromGameText(caption));
 }
 
+void FlatButton::SetIcon(const QPixmap& icon) {
+    icon_ = icon;
+    update();
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -37,9 +42,23 @@ void FlatButton::paintEvent(QPaintEvent*) {
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     caption.remove(QLatin1Char('&'));
     caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    QRect captionArea = rect().adjusted(6, 0, -6, 0);
+    int alignment = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!icon_.isNull()) {
+        // The picture fills the plate above one caption line, keeping its shape.
+        const int captionHeight = QFontMetrics(font()).height() + 4;
+        const QRect iconArea = rect().adjusted(5, 5, -5, -captionHeight - 2);
+        const QSize size = icon_.size().scaled(iconArea.size(), Qt::KeepAspectRatio);
+        const QRect target(iconArea.center().x() - size.width() / 2 + 1, iconArea.top(), size.width(), size.height());
+        p.setOpacity(isEnabled() ? 1.0 : 0.35);
+        p.drawPixmap(target, icon_);
+        p.setOpacity(1.0);
+        captionArea = QRect(rect().left(), rect().bottom() - captionHeight - 1, rect().width(), captionHeight);
+        alignment = Qt::AlignCenter;  // one line under the picture
+    }
     p.setFont(font());
     p.setPen(!isEnabled() ? QColor(110, 110, 110) : hot ? kGold.lighter(130) : QColor(Qt::white));
-    p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    p.drawText(captionArea, alignment, caption);
 }
 
 }  // namespace varnholt::ui
