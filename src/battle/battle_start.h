@@ -1,12 +1,16 @@
 #pragma once
-// Starting the armies' battles. The battle itself is not built yet: these calls are where the field
-// entry hands over, and until then they do nothing.
+// Starting the armies' battles: the battle the player fights on the campaign screen, and the
+// battles between computer armies that are resolved at once.
 
 #include "frame/game.h"
 
 namespace varnholt {
 
-// The real-time battle on the campaign screen, the human lord's army as the player side.
+// An automatic battle ends after this many rounds at the latest, both armies sent home.
+inline constexpr int kLastAutoBattleRound = 1001;
+
+// The real-time battle on the campaign screen, the human lord's army as the player side. For a
+// neutral army (0) the caller has set the enemy side's neutral picture and event site.
 void StartBattle(Game& game, int playerArmy, int enemyArmy);
 // The battle between two computer lords, resolved at once; the mover first.
 void RunAutomaticBattle(Game& game, int mover, int holder);

@@ -61,6 +61,7 @@ void ShowHoverHint(Game& game, CampaignControl control) {
 }
 
 void HideHelpPanels(Game& game) {
+    game.battle.lastHint = 0;
     game.hover.visible = false;
     game.port.Refresh(Display::HoverHelp);
 }

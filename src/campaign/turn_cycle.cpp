@@ -1,6 +1,7 @@
 #include "campaign/turn_cycle.h"
 
 #include "ai/computer_turn.h"
+#include "battle/battle_live.h"
 #include "campaign/hover_help.h"
 #include "campaign/map_display.h"
 #include "events/sites.h"
@@ -89,8 +90,9 @@ void OnCampaignTimer3(Game& game) {
 }
 
 void RefuseDuringBattle(Game& game) {
-    // The battle's own pause picture and clocks join in once battles exist; the notice is the refusal.
+    HoldBattleForNotice(game);
     ShowNotice(game, kBattleRefusal);
+    ResumeBattleAfterNotice(game);
 }
 
 void SkipTurn(Game& game) {

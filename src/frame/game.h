@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/status_report_view.h"
+#include "battle/battle_state.h"
 #include "campaign/map_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
@@ -77,6 +78,7 @@ public:
     MapView map;
     HoverHelp hover;                      // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
+    BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
     StatusReportView statusReport;    // the lord status report

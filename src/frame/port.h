@@ -39,6 +39,8 @@ enum class Display {
     Map,               // the campaign map: fields, castles, armies, icons, move markers
     StatusPanel,       // the campaign screen's resources, troops and moves
     HoverHelp,         // the campaign screen's hover panel
+    BattlePanel,       // the campaign screen's battle panel: logos, health, bonuses, buttons, army display
+    CommandEditor,     // TFModifyBattleCommands: the selected formation and its three orders
     StatusReport,      // the lord status report (TFAIStatusScreen)
 };
 
@@ -52,6 +54,10 @@ enum class TimerId {
     CampaignTimer1,    // TFCampaign1's Timer1: a computer turn is finished, hand the turn on
     CampaignTimer3,    // TFCampaign1's Timer3: a human turn's moves are spent, hand the turn on
     InGameHelp,        // TFCampaign1's InGameHelpTimer: hides a hover hint after two seconds
+    EnemyClock,        // the battle's enemy clock, 400 ms: the enemy strikes every tenth tick
+    CommandDelay,      // the battle's command delay, 400 ms: the hourglasses after a command
+    PlayerLogoFlash,   // 250 ms, one shot: the player's coat of arms after an enemy strike
+    EnemyLogoFlash,    // 250 ms, one shot: the enemy's coat of arms after a player strike
     Count
 };
 

@@ -1,5 +1,6 @@
 #include "frame/timers.h"
 
+#include "battle/battle_live.h"
 #include "campaign/hover_help.h"
 #include "campaign/turn_cycle.h"
 #include "ui/message_rules.h"
@@ -31,6 +32,18 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::InGameHelp:
         OnInGameHelpTimer(game);
+        break;
+    case TimerId::EnemyClock:
+        OnEnemyClockTick(game);
+        break;
+    case TimerId::CommandDelay:
+        OnCommandDelayTick(game);
+        break;
+    case TimerId::PlayerLogoFlash:
+        OnPlayerLogoTimer(game);
+        break;
+    case TimerId::EnemyLogoFlash:
+        OnEnemyLogoTimer(game);
         break;
     case TimerId::Count:
         break;

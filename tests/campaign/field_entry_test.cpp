@@ -1,5 +1,7 @@
+#include "battle/battle_end.h"
 #include "campaign/field_entry.h"
 #include "frame/properties.h"
+#include "ui/dialogs.h"
 #include "support/test_game.h"
 
 #include <functional>
@@ -50,6 +52,10 @@ Shown Notice(std::string text) {
 Shown Picture(std::string text) {
     return {Dialog::PictureMessage, std::move(text)};
 }
+// Beating the only computer lord wins the game.
+Shown GameWon() {
+    return {Dialog::GameOver, kVictoryText};
+}
 
 struct EntryCase {
     const char* name;
@@ -87,7 +93,7 @@ const std::vector<EntryCase>& Cases() {
          0,
          0,
          {}},
-        {"CastleWithArmyHomeMeansBattle", [](World&) {}, 5, 4, 5, 4, 2, 0, {}, true},
+        {"CastleWithArmyHomeMeansBattle", [](World&) {}, 5, 4, 5, 4, 2, 0, {Picture("Your army is under attack!")}, true},
         {"CastleWithEmptyArmyIsConquered",
          [](World& w) { w.armies[2][army::kSoldiers] = 0; },
          5,
@@ -97,7 +103,7 @@ const std::vector<EntryCase>& Cases() {
          1,
          0,
          {Picture("You have conquered the castle of the House of Dawson!"),
-          Picture("The House of Dawson has been defeated in the thornfeud!")},
+          Picture("The House of Dawson has been defeated in the thornfeud!"), GameWon()},
          false,
          false},
         {"WallsWithoutCatapultsFallBack",
@@ -143,7 +149,7 @@ const std::vector<EntryCase>& Cases() {
          0,
          {Picture("You set the enemy castle under siege. It does not take long until help arrives."),
           Picture("You have conquered the castle of the House of Dawson!"),
-          Picture("The House of Dawson has been defeated in the thornfeud!")},
+          Picture("The House of Dawson has been defeated in the thornfeud!"), GameWon()},
          false,
          false},
         {"SiegeOfADefendedCastleMeansBattle",
@@ -154,7 +160,8 @@ const std::vector<EntryCase>& Cases() {
          4,
          2,
          0,
-         {Picture("You set the enemy castle under siege. It does not take long until help arrives.")},
+         {Picture("You set the enemy castle under siege. It does not take long until help arrives."),
+          Picture("Your army is under attack!")},
          true},
         {"LoneLordIsChasedHome",
          [](World& w) {
@@ -197,7 +204,7 @@ const std::vector<EntryCase>& Cases() {
          5,
          2,
          0,
-         {},
+         {Picture("Your army is under attack!")},
          true},
         // A new game's army has no previous field: a refused attack leaves it where it stands.
         {"FallBackWithoutPreviousFieldStays",
@@ -220,6 +227,8 @@ const std::vector<EntryCase>& Cases() {
 TEST(EnterField, EveryCaseForAHumanAndForAComputerMover) {
     for (const EntryCase& c : Cases()) {
         for (int controller : {lord::kHuman, lord::kComputer}) {
+            // Two computer lords fight their battle at once; the battle tests follow it to its end.
+            if (c.battle && controller == lord::kComputer) continue;
             SCOPED_TRACE(std::string(c.name) + (controller == lord::kHuman ? " (human)" : " (computer)"));
             TestGame t;
             World& w = t.game.world;
@@ -265,11 +274,12 @@ TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
     w.armies[2][army::kSoldiers] = 0;
     t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::PictureMessage);
+    t.port.Expect(Dialog::GameOver);
     EnterField(t.game, 5, 4);
     EXPECT_EQ(t.port.DialogTexts(),
               (std::vector<std::string>{
                   "Your castle is under siege! You open a magic portal to bring your army home.",
-                  "Without defenders it is easy for the enemy to conquer your castle!"}));
+                  "Without defenders it is easy for the enemy to conquer your castle!", kGameLostText}));
     EXPECT_EQ(w.armies[2][army::kInPlay], 0);
 }
 

@@ -1,0 +1,166 @@
+#include "battle/battle_end.h"
+
+#include "battle/battle_live.h"
+#include "battle/battle_rules.h"
+#include "battle/battle_start.h"
+#include "campaign/hover_help.h"
+#include "campaign/map_display.h"
+#include "campaign/turn_cycle.h"
+#include "events/sites.h"
+#include "frame/properties.h"
+#include "persist/general_data.h"
+#include "ui/dialogs.h"
+#include "ui/sound.h"
+
+namespace varnholt {
+namespace {
+
+bool StandsOnCastleOf(const World& w, int army, int castleLord) {
+    return w.armies.get(army, army::kX) == w.lords.get(castleLord, lord::kCastleX) &&
+           w.armies.get(army, army::kY) == w.lords.get(castleLord, lord::kCastleY);
+}
+
+void ClaimFieldUnderArmy(World& w, int army) {
+    w.setFieldValue(w.armies.get(army, army::kX), w.armies.get(army, army::kY), field::kOwner, army);
+}
+
+// The enemy side is wiped out, the player's is not.
+void Victory(Game& game) {
+    World& w = game.world;
+    const BattleSide& enemy = w.enemySide;
+    if (enemy.army == 0 && enemy.eventSite > 0) {
+        const int32_t kind = w.sites.get(enemy.eventSite, site::kKind);
+        if (kind == 1)
+            CityConquered(game, enemy.eventSite);
+        else if (kind < 0)
+            ThemeBattleWon(game, enemy.eventSite);
+    }
+    if (!StandsOnCastleOf(w, w.playerSide.army, enemy.army))
+        ClaimFieldUnderArmy(w, w.playerSide.army);
+    else
+        AssaultEnemyCastle(game);
+}
+
+// The player's side is wiped out, the enemy's is not.
+void Defeat(Game& game) {
+    World& w = game.world;
+    if (!StandsOnCastleOf(w, w.enemySide.army, w.playerSide.army))
+        ClaimFieldUnderArmy(w, w.enemySide.army);
+    else
+        DefendOwnCastle(game);
+}
+
+void StopCampaignTimers(Game& game) {
+    game.port.StopTimer(TimerId::CampaignTimer1);
+    game.port.StopTimer(TimerId::CampaignTimer3);
+    game.port.StopTimer(TimerId::InGameHelp);
+    StopBattleTimers(game);
+}
+
+void UnlockNextScenario(Game& game) {
+    GeneralData& progress = game.general;
+    if (progress.unlockedScenarios != game.world.shownScenario || progress.unlockedScenarios >= kHighestUnlock) return;
+    progress.unlockedScenarios += 1;
+    WriteGeneralData(game);
+    PlayFanfareGood(game);
+    ShowNotice(game, "Congratulations! A new scenario has become available!");
+}
+
+void UnlockNextDifficulty(Game& game) {
+    GeneralData& progress = game.general;
+    const int32_t difficulty = game.world.lords.get(game.world.currentLord, lord::kDifficulty);
+    int32_t& unlocked = progress.unlockedDifficulty;
+    if (difficulty < unlocked || unlocked >= kHighestUnlock) return;
+    unlocked += 1;
+    if (difficulty >= unlocked) unlocked = difficulty + 1;
+    WriteGeneralData(game);
+    PlayFanfareGood(game);
+    ShowNotice(game, "Congratulations! A new difficulty level has become available!");
+}
+
+}  // namespace
+
+void RaiseUndead(Game& game, BattleSide& side) {
+    World& w = game.world;
+    const int l = side.army;
+    if (w.lords.get(l, lord::kInPlay) <= 0 || w.lords.get(l, lord::kSoulSacrifice) <= 0) return;
+    w.lords.set(l, lord::kSoulSacrifice, 0);
+    for (int kind = 1; kind <= kTroopKinds; ++kind) {
+        int32_t& count = side.counts[static_cast<std::size_t>(kind)];
+        // A side that ends with more than it started with (the tutorial's reinforcement) lost nothing.
+        const int32_t lost = std::max(w.armies.get(l, army::kSoldiers + kind - 1) - count, 0);
+        int32_t rise = lost / 4;
+        if (rise == 0 && lost >= 1) rise = 1;
+        count += rise;
+    }
+    if (w.lords.get(l, lord::kController) == lord::kHuman)
+        ShowPictureMessage(game, "m1_book.jpg", "Soulstone",
+                           "Do you remember your sacrifice at the soulstone? As you see how some of your fallen men "
+                           "rise to serve you as undeads you sure do.");
+}
+
+void EndBattle(Game& game) {
+    World& w = game.world;
+    // The tutorial's last battle step waits for this moment; its hook joins here with the tutorial.
+    StopBattleMusic(game);
+    StopBattleTimers(game);
+    game.port.StopTimer(TimerId::InGameHelp);
+    game.battlePanelShowing = false;
+    game.battle.view.armyDisplay.visible = false;
+    HideHelpPanels(game);
+    game.port.Refresh(Display::BattlePanel);
+
+    BattleSide& player = w.playerSide;
+    BattleSide& enemy = w.enemySide;
+    RaiseUndead(game, enemy);
+    RaiseUndead(game, player);
+    WriteBackSide(w, player);
+    WriteBackSide(w, enemy);
+    UpdateStatusPanel(game);
+
+    const bool playerOut = WipedOut(w, player);
+    const bool enemyOut = WipedOut(w, enemy);
+    if (playerOut && enemyOut) {
+        SendArmyHome(w, player.army);
+        SendArmyHome(w, enemy.army);
+    } else if (enemyOut) {
+        Victory(game);
+        SendArmyHome(w, enemy.army);
+    } else if (playerOut) {
+        Defeat(game);
+        SendArmyHome(w, player.army);
+    }
+
+    RedrawMap(game, true, false);
+    // Cleared before the turn is handed on: a battle the next lords start must keep the flag it sets.
+    w.battleStarted = false;
+    const int current = w.currentLord;
+    if (w.lords.get(current, lord::kController) == lord::kHuman && w.armies.get(current, army::kMovesLeft) < 1 &&
+        !w.gameOver)
+        NextLord(game);
+}
+
+void CheckGameEnd(Game& game) {
+    World& w = game.world;
+    int human = 0;
+    for (int l = 1; l <= kLordCount && human == 0; ++l)
+        if (w.lords[l][lord::kController] == lord::kHuman) human = l;
+    if (human == 0 || w.lords[human][lord::kInPlay] > 0) {
+        for (int l = 1; l <= kLordCount; ++l)
+            if (w.lords[l][lord::kController] == lord::kComputer && w.lords[l][lord::kInPlay] > 0) return;
+        PlayFanfareExcellent(game);
+        ShowGameOver(game, "Victory!", "m1_victory.jpg", kVictoryText);
+        UnlockNextScenario(game);
+        UnlockNextDifficulty(game);
+        StopCampaignTimers(game);
+    } else {
+        StopCampaignTimers(game);
+        PlaySpecialFanfare(game);
+        ShowGameOver(game, kGameLostTitle, "m1_castle2.jpg", kGameLostText);
+    }
+    w.gameOver = true;
+    w.campaignClosedByGameEnd = true;
+    game.port.CloseScreen(Screen::TFCampaign1);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,30 @@
+#pragma once
+// What follows a battle the player fought: the undead of a soul sacrifice, the survivors written
+// back, the battlefield claimed, and the end of the game.
+
+#include "frame/game.h"
+
+namespace varnholt {
+
+inline constexpr const char* kVictoryText =
+    "With the other lords defeated you become the new king of the empire. But ... there are rumors about a new "
+    "threat from the north, far beyond the mountains. However this is a different story to be told at a different "
+    "time.";
+inline constexpr int kHighestUnlock = 12;
+
+// The aftermath of a battle that has ended (victory, defeat, draw or either retreat).
+void EndBattle(Game& game);
+
+// The soul sacrifice of a side's lord: a quarter of its lost battalions (at least one of every kind
+// that lost any) rise again.
+void RaiseUndead(Game& game, BattleSide& side);
+
+// The branches of a won or lost battle that are decided by a duel between the lords' heroes.
+// The player's army has beaten the garrison of an enemy castle and stands on it.
+void AssaultEnemyCastle(Game& game);
+// A computer army has beaten the garrison of the player's castle and stands on it.
+void DefendOwnCastle(Game& game);
+// The Duel button during a battle.
+void ChallengeEnemyLeader(Game& game);
+
+}  // namespace varnholt
