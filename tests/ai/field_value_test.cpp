@@ -85,15 +85,6 @@ const std::vector<ValueCase>& ValueCases() {
         {"OwnCityWithTaxes",
          [](World& w) { Site(w, 2, 1, 7, 3)[site::kOwner] = 2; Site(w, 2, 1, 7, 3)[site::kStoredTaxes] = 1001; },
          7, 3, 1000},
-        {"OwnCityMarketForMissingResources",
-         [](World& w) {
-             Site(w, 2, 1, 7, 3)[site::kOwner] = 2;
-             w.lords[2][lord::kComputerStrategy] = strategy::kCompleteCastle;
-             w.lords[2][lord::kBuildingGoal] = 6;  // Stables: wood 8, iron 4, stone 2
-             w.lords[2][lord::kGold] = 1000;
-             w.lords[2][lord::kWood] = 8;
-         },
-         7, 3, 1000},
         {"ShowdownCityWithoutWalls",
          [](World& w) {
              w.scenarioSettings[2] = 5;

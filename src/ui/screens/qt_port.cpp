@@ -35,7 +35,9 @@ Screen ScreenOfDisplay(Display display) {
     case Display::WaitScreen: return Screen::TFMessage6;
     case Display::Map:
     case Display::StatusPanel:
-    case Display::HoverHelp: return Screen::TFCampaign1;
+    case Display::HoverHelp:
+    case Display::BattlePanel: return Screen::TFCampaign1;
+    case Display::CommandEditor: return Screen::TFModifyBattleCommands;
     case Display::StatusReport: return Screen::TFAIStatusScreen;
     }
     return Screen::TForm2;
