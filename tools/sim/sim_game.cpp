@@ -138,9 +138,6 @@ std::optional<std::string> CheckWorldInvariants(const World& w) {
         if (!World::OnMap(x, y)) return "lord " + std::to_string(l) + "'s army stands off the map " + Where(x, y);
         if (w.field(x, y)[field::kTerrainClass] <= 0)
             return "lord " + std::to_string(l) + "'s army stands on impassable " + Where(x, y);
-        if (!w.battleStarted && w.field(x, y)[field::kOwner] != l)
-            return "lord " + std::to_string(l) + "'s army stands on land of lord " +
-                   std::to_string(w.field(x, y)[field::kOwner]) + " " + Where(x, y);
     }
     return std::nullopt;
 }

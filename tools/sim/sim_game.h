@@ -53,8 +53,9 @@ struct GameResult {
 };
 
 // Returns the first broken world invariant, or nothing: lords in play own their castle fields;
-// armies in play stand on enterable map fields and, outside a battle, on their own land; moves
-// left 0..4; troop counts never negative.
+// armies in play stand on enterable map fields; moves left 0..4; troop counts never negative.
+// Whose land an army stands on is not checked: the field entry leaves the winner of a battle on the
+// loser's field and sends a refused army back to a field someone else may have claimed since.
 std::optional<std::string> CheckWorldInvariants(const World& world);
 
 // The base name of a scenario argument: a number 1..13 names a shipped scenario.

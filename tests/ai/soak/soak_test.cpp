@@ -1,7 +1,7 @@
 // Whole all-computer games on every shipped scenario, the world checked after every computer step
-// and automatic battle: armies on enterable fields of their own lord (or in a battle), moves 0..4,
-// no negative troops, no border field entered, lords in play owning their castle fields. Every game
-// must end or reach the turn limit; none may stall or break the world.
+// and automatic battle: armies on enterable map fields (never a border field), moves 0..4, no
+// negative troops, lords in play owning their castle fields. Every game must end or reach the turn
+// limit; none may stall or break the world.
 
 #include <gtest/gtest.h>
 
