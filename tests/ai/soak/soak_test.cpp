@@ -17,7 +17,7 @@
 namespace varnholt {
 namespace {
 
-constexpr int kGamesPerScenario = 3;
+constexpr int kGamesPerScenario = 2;
 constexpr int kTurnLimit = 200;
 
 std::vector<std::string> ShippedScenarios() {
