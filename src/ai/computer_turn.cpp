@@ -1,7 +1,103 @@
 #include "ai/computer_turn.h"
 
-namespace varnholt {
+#include "ai/path_planning.h"
+#include "ai/status_report.h"
+#include "ai/strategy.h"
+#include "campaign/field_entry.h"
+#include "campaign/map_display.h"
+#include "frame/properties.h"
+#include "ui/dialogs.h"
 
-void ComputerTurnStep(Game&) {}
+namespace varnholt {
+namespace {
+
+constexpr int32_t kEnemyNearDistance = 3;
+
+bool OnCastleField(const World& w, int l) {
+    return w.armies[l][army::kX] == w.lords[l][lord::kCastleX] && w.armies[l][army::kY] == w.lords[l][lord::kCastleY];
+}
+
+// With an enemy army at the gates the lord stays home.
+bool EnemyArmyNearCastle(const World& w, int l) {
+    for (int k = 1; k <= kLordCount; ++k) {
+        if (k == l || w.lords[k][lord::kInPlay] <= 0 || w.armies[k][army::kInPlay] <= 0) continue;
+        if (StepDistance(w.lords[l][lord::kCastleX], w.lords[l][lord::kCastleY], w.armies[k][army::kX],
+                         w.armies[k][army::kY]) < kEnemyNearDistance)
+            return true;
+    }
+    return false;
+}
+
+void PortalHomeUnlessThere(Game& game, int l) {
+    if (!OnCastleField(game.world, l)) OpenComputerPortal(game, l);
+}
+
+// Moves toward the destination. Returns without a move when the army went home by portal.
+void Move(Game& game, int l, const Destination& destination) {
+    World& w = game.world;
+    PlanPath(game, destination);
+    const std::optional<FieldPosition> step = ChooseStep(w);
+    const Record& own = w.armies[l];
+    const int32_t distance = StepDistance(own[army::kX], own[army::kY], destination.x, destination.y);
+    if (!step && distance > 1) {
+        // After a portal the army stands at home with its moves spent: it does not step on from there.
+        PortalHomeUnlessThere(game, l);
+        return;
+    }
+    if (distance == 1) {
+        int x = own[army::kX], y = own[army::kY];
+        if (x != destination.x) x += destination.x > x ? 1 : -1;
+        else y += destination.y > y ? 1 : -1;
+        EnterField(game, x, y);
+    } else if (step) {
+        EnterField(game, step->x, step->y);
+    }
+}
+
+}  // namespace
+
+void OpenComputerPortal(Game& game, int l) {
+    World& w = game.world;
+    Record& own = w.armies[l];
+    own[army::kX] = w.lords[l][lord::kCastleX];
+    own[army::kY] = w.lords[l][lord::kCastleY];
+    own[army::kMovesLeft] = 0;
+    game.map.status.factionLogo = FactionLogoName(l);
+    game.port.Refresh(Display::StatusPanel);
+    for (int k = 1; k <= kLordCount; ++k) {
+        Record& human = w.lords[k];
+        if (human[lord::kInPlay] <= 0 || human[lord::kController] != lord::kHuman || human[lord::kPortalNoticeShown] != 0)
+            continue;
+        human[lord::kPortalNoticeShown] = 1;
+        ShowPictureMessage(game, FactionLogoName(l), kPortalTitle,
+                           w.factionNames[static_cast<std::size_t>(l)] + kPortalText);
+    }
+}
+
+void ComputerTurnStep(Game& game) {
+    World& w = game.world;
+    const int l = w.currentLord;
+    if (!World::IsLord(l)) return;
+    w.lords[l][lord::kComputerStrategy] = 0;
+    w.lords[l][lord::kBuildingGoal] = 0;
+
+    const StrategyChoice choice = ChooseStrategy(game, l);
+    StoreStrategy(w, l, choice);
+    int32_t action = choice.strategy;
+    // In the showdown every lord starts with a keep; walls come first there whatever the ladder says.
+    if (ScenarioNumber(w) == 5 && !Built(w, l, 2)) action = strategy::kBuildWalls;
+    ActOnStrategy(game, l, action, choice.target);
+
+    ScoreFields(game);
+    std::optional<Destination> destination = ChooseDestination(w);
+    if (EnemyArmyNearCastle(w, l)) destination.reset();
+    if (!destination) {
+        PortalHomeUnlessThere(game, l);
+    } else {
+        SetStatusDestination(game, destination->x, destination->y, destination->score);
+        Move(game, l, *destination);
+    }
+    RefreshStatusReport(game);
+}
 
 }  // namespace varnholt

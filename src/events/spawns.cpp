@@ -22,7 +22,6 @@ constexpr int kAttempts = 1001;
 constexpr int32_t kMinimumSpacing = 3;
 constexpr int kWoodTutorialStep = 10;
 constexpr int kIronTutorialStep = 14;
-constexpr int32_t kTopHeroLevel = 8;
 
 int32_t RollKind(Game& game) {
     const int32_t r = game.Random(140);

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "ai/status_report_view.h"
 #include "battle/battle_state.h"
 #include "campaign/map_view.h"
-#include "economy/trade_offer.h"
 #include "dungeon/dungeon_view.h"
+#include "economy/trade_offer.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -86,6 +87,7 @@ public:
     SaveScreenState saveScreen;  // the save/load screen's rows
     TradeOffer trade;  // what the trading screen buys from and sells to
     DungeonView dungeon;              // what the dungeon screen shows, and the running fight
+    StatusReportView statusReport;    // the lord status report
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

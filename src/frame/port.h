@@ -46,6 +46,7 @@ enum class Display {
     DungeonFight,      // TForm3: the combat panel
     DungeonHover,      // TForm3: the hover panel
     LevelUp,           // TFLevelUp: the new level
+    StatusReport,      // the lord status report (TFAIStatusScreen)
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.

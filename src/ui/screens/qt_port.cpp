@@ -43,6 +43,7 @@ Screen ScreenOfDisplay(Display display) {
     case Display::DungeonFight:
     case Display::DungeonHover: return Screen::TForm3;
     case Display::LevelUp: return Screen::TFLevelUp;
+    case Display::StatusReport: return Screen::TFAIStatusScreen;
     }
     return Screen::TForm2;
 }
