@@ -12,6 +12,7 @@
 #include "frame/port.h"
 #include "frame/random.h"
 #include "frame/world.h"
+#include "hero/item_screen_state.h"
 #include "persist/general_data_file.h"
 
 namespace varnholt {
@@ -78,6 +79,7 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }
