@@ -70,6 +70,7 @@ void ItemFound(Game& game, int lord, int item) {
     world.items.set(item, item::kPrice, ItemSellPrice(world, item));
     game.itemScreens.item = item;
     game.itemScreens.view = ItemView::Found;
+    game.itemScreens.foundSettled = false;
     FightPause pause(game);
     game.port.ShowModal(Screen::TFItemTreasure);
 }
@@ -89,6 +90,7 @@ void SellFoundItem(Game& game) {
     World& world = game.world;
     AddSaleGold(game, world.items.get(game.itemScreens.item, item::kPrice));
     RefreshHeroPanel(game);
+    game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
 }
 
@@ -105,6 +107,7 @@ void KeepFoundItem(Game& game) {
         target = FirstFreeSlot(world);
     }
     if (game.itemScreens.usedNow) {
+        game.itemScreens.foundSettled = true;
         game.port.CloseScreen(Screen::TFItemTreasure);
         return;
     }
@@ -113,6 +116,7 @@ void KeepFoundItem(Game& game) {
     SortBackpack(game);
     RecomputeHealth(game);
     RefreshHeroPanel(game);
+    game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
 }
 

@@ -18,6 +18,7 @@ struct ItemScreenState {
     // TFItemTreasure.
     int32_t item = 0;
     ItemView view = ItemView::Seen;
+    bool foundSettled = false;  // the found item was kept, sold or drunk: the found screen may close
 
     // TFItemReplace.
     int32_t foundItem = 0;
