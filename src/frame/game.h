@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/map_view.h"
+#include "dungeon/dungeon_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -79,6 +80,7 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
     ItemScreenState itemScreens;      // the item, replace, gold and guild screens
 
     int32_t Random(int32_t n) { return random_->Random(n); }

@@ -40,6 +40,11 @@ enum class Display {
     Map,               // the campaign map: fields, castles, armies, icons, move markers
     StatusPanel,       // the campaign screen's resources, troops and moves
     HoverHelp,         // the campaign screen's hover panel
+    DungeonFloor,      // TForm3: grid, doors, hero marker, move fields
+    DungeonHeroPanel,  // TForm3: status column and backpack row
+    DungeonFight,      // TForm3: the combat panel
+    DungeonHover,      // TForm3: the hover panel
+    LevelUp,           // TFLevelUp: the new level
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -52,6 +57,12 @@ enum class TimerId {
     CampaignTimer1,    // TFCampaign1's Timer1: a computer turn is finished, hand the turn on
     CampaignTimer3,    // TFCampaign1's Timer3: a human turn's moves are spent, hand the turn on
     InGameHelp,        // TFCampaign1's InGameHelpTimer: hides a hover hint after two seconds
+    DungeonShow,       // TForm3, 1 ms once: closes the wait screen and opens the dungeon
+    FightCooldown,     // TForm3, 200 ms: the attack buttons cool down
+    OpponentBlow,      // TForm3, 1300 ms: the opponent strikes
+    HeroFlash,         // TForm3, 500 ms once: the struck hero's portrait returns
+    OpponentFlash,     // TForm3, 300 ms: the struck opponent flashes red
+    DungeonHover,      // TForm3, 2000 ms: hides the hover panel
     Count
 };
 

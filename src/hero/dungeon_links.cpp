@@ -1,39 +1,30 @@
 #include "hero/dungeon_links.h"
 
-#include <algorithm>
-
-#include "frame/properties.h"
-#include "hero/items.h"
+#include "dungeon/combat.h"
+#include "dungeon/exploration.h"
+#include "dungeon/hero_state.h"
 
 namespace varnholt {
 
-// The dungeon screen's rules are not in this tree yet; until they are, these calls do what the items
-// need of them and nothing more.
-void RefreshHeroPanel(Game&) {}
-void RefreshFloor(Game&) {}
-void FlashHeroHit(Game&) {}
-void SettleFight(Game&) {}
-void CollectTreasure(Game&) {}
+void RefreshHeroPanel(Game& game) { UpdateHeroPanel(game); }
+void RefreshFloor(Game& game) { DrawFloor(game); }
+void RecomputeHealth(Game& game) { RecomputeHeroHealth(game); }
+void SettleFight(Game& game) { ResolveFight(game); }
+void CollectTreasure(Game& game) { CollectRoomTreasure(game); }
 
-void RecomputeHealth(Game& game) {
-    World& world = game.world;
-    for (int l = 1; l <= kLordCount; ++l) {
-        Record& hero = world.hero(l);
-        if (hero[hero::kAlive] <= 0) continue;
-        int32_t bonus = 0;
-        for (int slot = 1; slot <= backpack::kSlots; ++slot) {
-            const Record& record = world.backpacks[static_cast<std::size_t>(l)][backpack::kFirstSlotRecord + slot];
-            if (record[backpack::kOccupied] <= 0) continue;
-            const int item = record[backpack::kItem];
-            const int32_t quality = world.items.get(item, item::kHealthQuality);
-            if (quality > 0) bonus += 5 * QualityStrength(world.items.get(item, item::kLevel), hero[hero::kLevel], quality);
-        }
-        hero[hero::kHealthBonus] = bonus;
-        hero[hero::kHealth] = std::min(hero[hero::kHealth], hero[hero::kBaseHealth] + bonus);
-    }
+// As an opponent's blow shows it: the struck portrait until the flash timer's tick.
+void FlashHeroHit(Game& game) {
+    game.dungeon.heroFlash = true;
+    game.dungeon.panel.portrait = "hero1_red.jpg";
+    game.port.StartTimer(TimerId::HeroFlash, kHeroFlashMs);
 }
 
-FightPause::FightPause(Game& game) : game_(game) {}
-FightPause::~FightPause() { (void)paused_; }
+// Only the outermost pause resumes: a potion drunk from the found screen's replace dialog nests them.
+FightPause::FightPause(Game& game) : game_(game), paused_(!game.dungeon.fightPaused) {
+    if (paused_) PauseFight(game_);
+}
+FightPause::~FightPause() {
+    if (paused_) ResumeFight(game_);
+}
 
 }  // namespace varnholt

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,13 @@ namespace varnholt {
 namespace {
 
 using testing::DefineItem;
-using testing::ScriptedGame;
+using testing::ItemTestGame;
 
 constexpr int kX = 3, kY = 2, kPreviousX = 2, kPreviousY = 2;
 constexpr int kNoReward = 7;  // the opponent health the reward step would set to 0
 
 // Hero 1 (level 1, 40 of 40 health) enters room (3, 2) from (2, 2); item 1 is the only item of its level.
-struct EventRoomGame : ScriptedGame {
+struct EventRoomGame : ItemTestGame {
     explicit EventRoomGame(int code, bool withPrize = true) {
         World& w = world();
         Record& hero = w.hero(1);
@@ -35,6 +36,10 @@ struct EventRoomGame : ScriptedGame {
     Record& room() { return world().room(kX, kY); }
     Record& hero() { return world().hero(1); }
     bool rewarded() { return world().opponent()[opponent::kHealth] == 0; }
+    long itemScreens() {
+        const auto& shown = port().modalScreens;
+        return std::count(shown.begin(), shown.end(), Screen::TFItemTreasure);
+    }
     std::vector<std::string> titles() {
         std::vector<std::string> out;
         for (const auto& d : port().dialogs) out.push_back(d.title);
@@ -59,7 +64,7 @@ TEST(ChooseRoomEvent, GroupsAndTheThemeObjectFallbacks) {
         {99, -1, 40, 39, false, false, false, false, 7},
     };
     for (const Case& c : cases) {
-        ScriptedGame g;
+        ItemTestGame g;
         World& world = g.world();
         if (c.sorcerer) world.sites[2] = Record{0, 1, 2};
         if (c.shrine) world.sites[5] = Record{0, 1, 3};
@@ -75,7 +80,7 @@ TEST(ChooseRoomEvent, GroupsAndTheThemeObjectFallbacks) {
 }
 
 TEST(EventItem, WeightsByRarityAtTheHerosLevel) {
-    ScriptedGame g;
+    ItemTestGame g;
     World& world = g.world();
     DefineItem(world, 4, {.level = 1, .rarity = 3});  // 400
     DefineItem(world, 5, {.level = 2, .rarity = 3});  // another level
@@ -134,11 +139,33 @@ TEST(RoomEvents, DangersGoBackEscapeOrHurt) {
         const bool statue = c.code == kEventStatue;
         EXPECT_EQ(g.hero()[hero::kDungeonGold], statue && !back ? 600 : 100);  // the eye pays even after a hit
         EXPECT_EQ(g.rewarded(), !back && !statue);
+        EXPECT_EQ(g.itemScreens(), !back && !statue ? 1 : 0);  // the prize is found
         if (!back) {
             EXPECT_EQ(g.port().dialogs.back().picture,
                       c.code == kEventArrowTrap ? "m1_traps_poisondarts.jpg" : "m1_book.jpg");
         }
     }
+}
+
+TEST(RoomEvents, ATrapThatKillsEndsTheRunAndHandsOutNothing) {
+    EventRoomGame g(kEventChasm);
+    g.world().lords[1][lord::kGold] = 300;
+    g.hero()[hero::kDungeonGold] = 450;
+    g.hero()[hero::kHealth] = 12;
+    g.QueuePrize();
+    g.random->Queue(100, 0);
+    g.random->Queue(20, 5);  // 15 damage
+    g.port().Expect(Dialog::TwoChoice, 1);
+    g.port().Expect(Dialog::PictureMessage);  // the fall
+    g.port().Expect(Dialog::PictureMessage);  // dead
+    g.port().Expect(Dialog::PictureMessage);  // resurrected
+    RunRoomEvent(g.game(), kEventChasm);
+    EXPECT_TRUE(g.port().ScriptDone());
+    EXPECT_EQ(g.titles(), (std::vector<std::string>{"Chasm", "Chasm", "Dead!", "Resurrection!"}));
+    EXPECT_EQ(g.world().dungeonActive, 0);
+    EXPECT_EQ(g.hero()[hero::kDungeonGold], 0);
+    EXPECT_EQ(g.world().lords[1][lord::kGold], 300);
+    EXPECT_EQ(g.itemScreens(), 0);
 }
 
 TEST(RoomEvents, ArrowTrapWithoutAPrizeSaysSoFirst) {

@@ -17,7 +17,7 @@ using testing::Backpack;
 using testing::Carry;
 using testing::DefineItem;
 using testing::ItemSpec;
-using testing::ScriptedGame;
+using testing::ItemTestGame;
 
 constexpr int kSword = 1, kAxe = 2, kShield = 3, kRing = 4, kPotion = 5, kAmulet = 6, kBoots = 7, kBuckler = 8;
 
@@ -85,7 +85,7 @@ TEST(ItemFound, KeepReplaceAndSell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedGame g;
+        ItemTestGame g;
         World& world = g.world();
         DefineTable(world);
         for (std::size_t i = 0; i < c.carried.size(); ++i) {
@@ -125,7 +125,7 @@ TEST(ItemFound, KeepReplaceAndSell) {
 }
 
 TEST(ItemFound, ReplaceRefusedWhileTheSelectedSlotHoldsAnotherKind) {
-    ScriptedGame g;
+    ItemTestGame g;
     DefineTable(g.world());
     Carry(g.world(), 1, kSword);
     Carry(g.world(), 2, kShield);
@@ -141,7 +141,7 @@ TEST(ItemFound, ReplaceRefusedWhileTheSelectedSlotHoldsAnotherKind) {
 }
 
 TEST(ItemFound, UseNowDrinksTheFoundPotionAndClosesBothScreens) {
-    ScriptedGame g;
+    ItemTestGame g;
     World& world = g.world();
     DefineTable(world);
     for (int s = 1; s <= 5; ++s) Carry(world, s, kRing);
@@ -161,7 +161,7 @@ TEST(ItemFound, UseNowDrinksTheFoundPotionAndClosesBothScreens) {
 }
 
 TEST(ItemFound, TutorialRefusesTheSaleAndHelpPointsAtKeep) {
-    ScriptedGame g;
+    ItemTestGame g;
     DefineTable(g.world());
     g.game().tutorial.running = true;
     g.game().tutorial.step = kTutorialKeepStep;
@@ -179,7 +179,7 @@ TEST(ItemFound, TutorialRefusesTheSaleAndHelpPointsAtKeep) {
 }
 
 TEST(ItemFound, SaleOutsideARunPaysTheLordsTreasury) {
-    ScriptedGame g;
+    ItemTestGame g;
     DefineTable(g.world());
     g.world().dungeonActive = 0;
     g.world().lords[1][lord::kGold] = 500;
@@ -201,7 +201,7 @@ TEST(Backpack, OrderAfterEveryStep) {
         {{0, 0, kShield}, "3 0 0 0 0"},
     };
     for (const Case& c : cases) {
-        ScriptedGame g;
+        ItemTestGame g;
         DefineTable(g.world());
         for (std::size_t i = 0; i < c.carried.size(); ++i)
             if (c.carried[i]) Carry(g.world(), static_cast<int>(i) + 1, c.carried[i]);
@@ -219,7 +219,7 @@ TEST(Backpack, PotionsHealByQualityAndTheLegendaryByBaseHealth) {
     const Case cases[] = {{1, 5, 1, 25, true}, {2, 5, 1, 45, true}, {3, 5, 1, 50, true}, {4, 3, 1, 43, true},
                           {4, 20, 1, 50, true}, {2, 5, 2, 5, false}};
     for (const Case& c : cases) {
-        ScriptedGame g;
+        ItemTestGame g;
         World& world = g.world();
         DefineTable(world);
         world.items[kPotion][item::kHealQuality] = c.heal;
@@ -237,7 +237,7 @@ TEST(Backpack, PotionsHealByQualityAndTheLegendaryByBaseHealth) {
 }
 
 TEST(Backpack, EmptySlotAndOtherItems) {
-    ScriptedGame g;
+    ItemTestGame g;
     DefineTable(g.world());
     Carry(g.world(), 2, kSword);
     g.port().Expect(Dialog::Notice);
@@ -257,7 +257,7 @@ TEST(GoldTreasure, EachClassDrawsItsRange) {
     const int spread[] = {16, 51, 151, 251, 400, 800, 1400, 2000, 4000};
     for (int goldClass = 1; goldClass <= 9; ++goldClass) {
         for (bool highest : {false, true}) {
-            ScriptedGame g;
+            ItemTestGame g;
             const int draw = highest ? spread[goldClass - 1] - 1 : 0;
             g.random->Queue(spread[goldClass - 1], draw);
             g.world().hero(1)[hero::kDungeonGold] = 7;
@@ -267,7 +267,7 @@ TEST(GoldTreasure, EachClassDrawsItsRange) {
             EXPECT_EQ(g.port().modalScreens, std::vector<Screen>{Screen::TFGoldTreasure});
         }
     }
-    ScriptedGame g;
+    ItemTestGame g;
     GoldFound(g.game(), 1, 10);
     GoldFound(g.game(), 1, 0);
     EXPECT_TRUE(g.port().modalScreens.empty());
@@ -276,7 +276,7 @@ TEST(GoldTreasure, EachClassDrawsItsRange) {
 
 TEST(AdventurerGuild, HonorPricesTheRefusalAndTheStockKept) {
     for (int honor : {11, 12}) {
-        ScriptedGame g;
+        ItemTestGame g;
         World& world = g.world();
         world.dungeonActive = 0;
         DefineTable(world);

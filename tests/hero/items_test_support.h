@@ -52,8 +52,10 @@ inline std::string Backpack(const World& world, int lord = 1) {
 }
 
 // A game whose random draws come from a script; hero 1 is alive at level 1 inside a run.
-struct ScriptedGame {
-    ScriptedGame() : random(new ScriptedRandom), t(std::unique_ptr<RandomSource>(random)) {
+struct ItemTestGame {
+    ItemTestGame() : random(new ScriptedRandom), t(std::unique_ptr<RandomSource>(random)) {
+        t.game.general.sound = false;  // the blow sounds would draw from the script too
+        t.game.general.music = false;
         World& world = t.game.world;
         world.heroLord = 1;
         world.currentLord = 1;

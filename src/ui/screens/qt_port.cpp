@@ -36,6 +36,11 @@ Screen ScreenOfDisplay(Display display) {
     case Display::Map:
     case Display::StatusPanel:
     case Display::HoverHelp: return Screen::TFCampaign1;
+    case Display::DungeonFloor:
+    case Display::DungeonHeroPanel:
+    case Display::DungeonFight:
+    case Display::DungeonHover: return Screen::TForm3;
+    case Display::LevelUp: return Screen::TFLevelUp;
     }
     return Screen::TForm2;
 }
