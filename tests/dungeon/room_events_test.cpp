@@ -221,10 +221,14 @@ TEST(RoomEvents, TheTraderShowsHisItemAndAsksFourTimesItsPrice) {
         g.port().Expect(Dialog::PictureMessage);
         if (c.answer) g.port().Expect(Dialog::TwoChoice, c.answer);
         g.port().Expect(Dialog::PictureMessage);
+        ItemView firstView = ItemView::Found;
+        g.port().onModal[Screen::TFItemTreasure] = [&] {
+            if (g.itemScreens() == 1) firstView = g.game().itemScreens.view;
+        };
         RunRoomEvent(g.game(), kEventTrader);
         EXPECT_TRUE(g.port().ScriptDone());
-        EXPECT_EQ(g.port().modalScreens.at(0), Screen::TFItemTreasure);
-        EXPECT_EQ(g.game().itemScreens.view, ItemView::Seen);
+        EXPECT_EQ(firstView, ItemView::Seen);  // his item is shown before the price
+        EXPECT_EQ(g.itemScreens(), c.rewarded ? 2 : 1);
         EXPECT_EQ(g.hero()[hero::kDungeonGold], c.goldAfter);
         EXPECT_EQ(g.room()[room::kEvent], 0);
         EXPECT_EQ(g.rewarded(), c.rewarded);

@@ -90,8 +90,9 @@ void TFItemReplace::OnOpening() {
     useNow_->setVisible(UseNowShown(game));
     for (int slot = 1; slot <= 5; ++slot) {
         PictureButton* button = slotButton(slot);
-        button->setVisible(ReplaceSlotShown(game, slot));
-        if (!button->isVisible()) continue;
+        const bool shown = ReplaceSlotShown(game, slot);
+        button->setVisible(shown);
+        if (!shown) continue;
         std::string picture = game.world.itemTexts.get(SlotItem(game.world, slot), item::kPictureText);
         picture += ReplaceSlotGreyed(game, slot) ? "_g.jpg" : ".jpg";
         button->SetPicture(context_.pictures.Get(picture, button->size()));
