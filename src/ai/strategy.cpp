@@ -70,8 +70,6 @@ bool Built(const World& world, int l, int building) {
     return world.lords.get(l, lord::kFirstBuilding + building - 1) != 0;
 }
 
-int32_t ScenarioNumber(const World& world) { return world.scenarioSettings[2]; }
-
 StrategyChoice ChooseStrategy(const Game& game, int l) {
     const World& w = game.world;
     StrategyChoice c;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "events/sites.h"  // ScenarioNumber
 #include "frame/game.h"
 
 namespace varnholt {
@@ -41,6 +42,5 @@ void ActOnStrategy(Game& game, int l, int32_t s, int32_t target);
 
 // Helpers the field values and the status report share.
 bool Built(const World& world, int l, int building);  // building 1..9
-int32_t ScenarioNumber(const World& world);  // scenario setting 2
 
 }  // namespace varnholt

@@ -1,15 +1,29 @@
 #pragma once
-// The events a dungeon room can hold. Not built yet: no event is chosen and none runs.
+// The events a dungeon room can hold: traps, a trader, a mad wizard, moral choices that trade honor
+// for an item, and the two theme objects.
 
 #include "frame/game.h"
 
 namespace varnholt {
 
-// The event code of a room that rolled an event (0 = none yet).
+// Room event codes (1 is the boss room).
+inline constexpr int kEventPitTrap = 2;
+inline constexpr int kEventArrowTrap = 3;
+inline constexpr int kEventInsaneWizard = 4;
+inline constexpr int kEventTrader = 5;
+inline constexpr int kEventRottenCorpse = 6;
+inline constexpr int kEventCagedSpirit = 7;
+inline constexpr int kEventVoodooDoll = 8;
+inline constexpr int kEventMagicDust = 9;
+inline constexpr int kEventWormHole = 11;
+inline constexpr int kEventStatue = 12;
+inline constexpr int kEventChasm = 13;
+
+// The event code of a room that rolled an event.
 int ChooseRoomEvent(Game& game);
-// Runs the event with this code in the hero's room.
+// Runs the event with this code in the hero's room, then redraws the floor.
 void RunRoomEvent(Game& game, int code);
-// An item an event hands out, or 0.
+// An item of exactly the hero's level, weighted by rarity; 0 when the table has none.
 int EventItem(Game& game);
 
 }  // namespace varnholt

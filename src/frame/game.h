@@ -16,6 +16,7 @@
 #include "frame/port.h"
 #include "frame/random.h"
 #include "frame/world.h"
+#include "hero/item_screen_state.h"
 #include "persist/general_data_file.h"
 #include "persist/savegame_screen_state.h"
 
@@ -88,6 +89,7 @@ public:
     TradeOffer trade;  // what the trading screen buys from and sells to
     DungeonView dungeon;              // what the dungeon screen shows, and the running fight
     StatusReportView statusReport;    // the lord status report
+    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

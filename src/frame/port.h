@@ -29,6 +29,7 @@ struct DialogRequest {
     std::string title;
     std::string text;
     std::vector<std::string> buttons;
+    int disabledButton = 0;  // a button shown but not clickable (1-based); 0: all clickable
 };
 
 // Displays a rule can ask to be redrawn. Later parts of the game add their own.

@@ -183,6 +183,7 @@ TEST(ResolveFight, ABlowThatKillsBothLeavesTheHeroStanding) {
     s.world.room(4, 3)[room::kTreasure] = -2;
     s.world.hero(1)[hero::kColumn] = 4;
     s.port.Expect(Dialog::PictureMessage);  // "Enemy slain!"
+    s.random->Queue(51, 0);                 // the gold of class 2
     ResolveFight(s.game);
     EXPECT_EQ(s.world.hero(1)[hero::kHealth], 1);
     EXPECT_EQ(s.world.hero(1)[hero::kExperience], 55);

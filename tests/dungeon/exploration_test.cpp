@@ -137,9 +137,13 @@ TEST(MoveHero, AnEventRollLeavesTheRoomToItsEvent) {
     s.world.lords[1][lord::kController] = lord::kComputer;  // no description for a computer hero
     AddMonster(s.world, 1, 1);
     s.random->Queue(100, 19);  // the event roll: no monster is drawn
+    s.random->Queue(100, 0);   // a trap or danger ...
+    s.random->Queue(50, 0);    // ... the pit
+    s.port.Expect(Dialog::TwoChoice, 2);  // the pit's warning; the hero turns back
     MoveHero(s.game, 4, 3);
     EXPECT_EQ(s.world.room(4, 3)[room::kMonster], 0);
-    EXPECT_TRUE(s.port.dialogs.empty());
+    EXPECT_EQ(s.world.room(4, 3)[room::kEvent], 2);
+    EXPECT_EQ(s.port.dialogs.size(), 1u);
 }
 
 TEST(Eat, RestoresHealthUpToTheMaximumAndCountsAsAStep) {

@@ -1,14 +1,31 @@
 #pragma once
-// TFBuyItems: the buy items screen. Its rules are not built yet; it opens and closes.
+// TFBuyItems: a city's adventurer guild with three hero items for honor.
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "frame/screens/picture_button.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFBuyItems : public PlaceholderScreen {
+class TFBuyItems : public ScreenBase {
+    Q_OBJECT
 public:
-    TFBuyItems(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFBuyItems, QStringLiteral("Buy items"), parent) {}
+    TFBuyItems(ScreenContext context, QWidget* parent);
+    FlatButton* buyButton(int offer) const { return buy_[static_cast<std::size_t>(offer - 1)]; }
+
+protected:
+    void OnOpening() override;
+
+private:
+    std::array<PictureButton*, 3> pictures_{};
+    std::array<QLabel*, 3> names_{};
+    std::array<FlatButton*, 3> buy_{};
+    QLabel* honor_;
+    FlatButton* back_;
 };
 
 }  // namespace varnholt::ui

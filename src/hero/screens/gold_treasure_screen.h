@@ -1,14 +1,28 @@
 #pragma once
-// TFGoldTreasure: the gold found screen. Its rules are not built yet; it opens and closes.
+// TFGoldTreasure: the gold a room held, with its title, picture, amount and text.
 
-#include "ui/screens/placeholder_screen.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFGoldTreasure : public PlaceholderScreen {
+class TFGoldTreasure : public ScreenBase {
+    Q_OBJECT
 public:
-    TFGoldTreasure(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFGoldTreasure, QStringLiteral("Gold found"), parent) {}
+    TFGoldTreasure(ScreenContext context, QWidget* parent);
+    QString amountText() const;
+
+protected:
+    void OnOpening() override;
+
+private:
+    QLabel* title_;
+    QLabel* picture_;
+    QLabel* amount_;
+    QLabel* text_;
+    FlatButton* continue_;
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,42 @@
 #pragma once
-// TFItemReplace: the item replacement screen. Its rules are not built yet; it opens and closes.
+// TFItemReplace: the found item beside the backpack, to choose the slot it takes ("Replace"), drink it
+// at once ("Use now", potions only) or keep the backpack as it is ("Back").
 
-#include "ui/screens/placeholder_screen.h"
+#include <array>
+
+#include "frame/screens/picture_button.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
+
+class QFrame;
 
 namespace varnholt::ui {
 
-class TFItemReplace : public PlaceholderScreen {
+class ItemDetailPanel;
+
+class TFItemReplace : public ScreenBase {
+    Q_OBJECT
 public:
-    TFItemReplace(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFItemReplace, QStringLiteral("Item replacement"), parent) {}
+    TFItemReplace(ScreenContext context, QWidget* parent);
+
+    PictureButton* slotButton(int slot) const { return slots_[static_cast<std::size_t>(slot - 1)]; }
+    FlatButton* replaceButton() const { return replace_; }
+    FlatButton* useNowButton() const { return useNow_; }
+    ItemDetailPanel* selectedDetail() const { return selected_; }
+
+protected:
+    void OnOpening() override;
+
+private:
+    void ShowSelection();
+
+    ItemDetailPanel* found_;
+    ItemDetailPanel* selected_;
+    std::array<PictureButton*, 5> slots_{};
+    QFrame* marker_;
+    FlatButton* replace_;
+    FlatButton* useNow_;
+    FlatButton* back_;
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,36 @@
 #pragma once
-// TFItemTreasure: the item found screen. Its rules are not built yet; it opens and closes.
+// TFItemTreasure: one item in detail. Found in the dungeon ("Treasure found!") it offers sell, keep
+// and "Help?"; from the backpack ("Inventory:") or a shop ("You see:") only "Back".
 
-#include "ui/screens/placeholder_screen.h"
+#include "ui/screens/flat_button.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFItemTreasure : public PlaceholderScreen {
+class ItemDetailPanel;
+
+class TFItemTreasure : public ScreenBase {
+    Q_OBJECT
 public:
-    TFItemTreasure(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFItemTreasure, QStringLiteral("Item found"), parent) {}
+    TFItemTreasure(ScreenContext context, QWidget* parent);
+
+    ItemDetailPanel* detail() const { return detail_; }
+    QString captionText() const;
+
+protected:
+    void OnOpening() override;
+    // A found item must be kept or sold first; the other views close freely.
+    bool CanClose() override;
+
+private:
+    QLabel* caption_;
+    ItemDetailPanel* detail_;
+    FlatButton* sell_;
+    FlatButton* keep_;
+    FlatButton* help_;
+    FlatButton* back_;
 };
 
 }  // namespace varnholt::ui

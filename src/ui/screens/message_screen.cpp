@@ -74,8 +74,10 @@ void MessageScreen::Prepare(const DialogRequest& request) {
         QPixmap pixmap = context_.pictures.Get(request.picture, picture_->size());
         picture_->setPixmap(pixmap.scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->SetCaption(i < request.buttons.size() ? request.buttons[i] : std::string(kContinue));
+        buttons_[i]->setEnabled(static_cast<int>(i) + 1 != request.disabledButton);
+    }
 }
 
 void MessageScreen::OnOpening() { answered_ = false; }
