@@ -4,6 +4,8 @@
 #include "ai/strategy.h"
 #include "campaign/map_display.h"
 #include "economy/buildings.h"
+#include "events/sites.h"
+#include "events/spawns.h"
 #include "frame/properties.h"
 
 namespace varnholt {
@@ -22,22 +24,6 @@ bool Trading(int32_t s) {
            s == strategy::kBuildBowmaker || s == strategy::kBuildStables;
 }
 bool HoldsBack(int32_t s) { return s == strategy::kDefend || s == strategy::kAttack; }
-
-int SpawnAt(const World& w, int x, int y) {
-    for (int slot = 1; slot <= kSpawnSlots; ++slot) {
-        const Record& r = w.spawns[slot];
-        if (r[spawn::kActive] > 0 && r[spawn::kX] == x && r[spawn::kY] == y) return slot;
-    }
-    return 0;
-}
-
-int SiteAt(const World& w, int x, int y) {
-    for (int site = 1; site <= kSiteCount; ++site) {
-        const Record& r = w.sites[site];
-        if (r[site::kActive] > 0 && r[site::kX] == x && r[site::kY] == y) return site;
-    }
-    return 0;
-}
 
 struct Valuation {
     const Game& game;
