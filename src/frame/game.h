@@ -8,6 +8,7 @@
 
 #include "battle/battle_state.h"
 #include "campaign/map_view.h"
+#include "dungeon/dungeon_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -80,6 +81,7 @@ public:
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
+    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

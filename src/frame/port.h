@@ -41,6 +41,11 @@ enum class Display {
     HoverHelp,         // the campaign screen's hover panel
     BattlePanel,       // the campaign screen's battle panel: logos, health, bonuses, buttons, army display
     CommandEditor,     // TFModifyBattleCommands: the selected formation and its three orders
+    DungeonFloor,      // TForm3: grid, doors, hero marker, move fields
+    DungeonHeroPanel,  // TForm3: status column and backpack row
+    DungeonFight,      // TForm3: the combat panel
+    DungeonHover,      // TForm3: the hover panel
+    LevelUp,           // TFLevelUp: the new level
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -57,6 +62,12 @@ enum class TimerId {
     CommandDelay,      // the battle's command delay, 400 ms: the hourglasses after a command
     PlayerLogoFlash,   // 250 ms, one shot: the player's coat of arms after an enemy strike
     EnemyLogoFlash,    // 250 ms, one shot: the enemy's coat of arms after a player strike
+    DungeonShow,       // TForm3, 1 ms once: closes the wait screen and opens the dungeon
+    FightCooldown,     // TForm3, 200 ms: the attack buttons cool down
+    OpponentBlow,      // TForm3, 1300 ms: the opponent strikes
+    HeroFlash,         // TForm3, 500 ms once: the struck hero's portrait returns
+    OpponentFlash,     // TForm3, 300 ms: the struck opponent flashes red
+    DungeonHover,      // TForm3, 2000 ms: hides the hover panel
     Count
 };
 

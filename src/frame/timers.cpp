@@ -3,6 +3,9 @@
 #include "battle/battle_live.h"
 #include "campaign/hover_help.h"
 #include "campaign/turn_cycle.h"
+#include "dungeon/combat.h"
+#include "dungeon/dungeon_entry.h"
+#include "dungeon/dungeon_help.h"
 #include "ui/message_rules.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
@@ -44,6 +47,24 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::EnemyLogoFlash:
         OnEnemyLogoTimer(game);
+        break;
+    case TimerId::DungeonShow:
+        OnDungeonShowTick(game);
+        break;
+    case TimerId::FightCooldown:
+        OnFightCooldownTick(game);
+        break;
+    case TimerId::OpponentBlow:
+        OnOpponentBlowTick(game);
+        break;
+    case TimerId::HeroFlash:
+        OnHeroFlashTick(game);
+        break;
+    case TimerId::OpponentFlash:
+        OnOpponentFlashTick(game);
+        break;
+    case TimerId::DungeonHover:
+        OnDungeonHoverTimer(game);
         break;
     case TimerId::Count:
         break;

@@ -1,9 +1,41 @@
 #include "hero/progression.h"
 
+#include "dungeon/exploration.h"
+#include "dungeon/hero_state.h"
+#include "frame/properties.h"
+#include "ui/sound.h"
+
 namespace varnholt {
 
-void GainExperience(Game&, int, int) {}
-void CheckLevel(Game&) {}
-void RaiseLevel(Game&) {}
+void GainExperience(Game& game, int lord, int amount) {
+    if (!World::IsLord(lord)) return;
+    game.world.hero(lord)[hero::kExperience] += amount;
+    CheckLevel(game);
+}
+
+void CheckLevel(Game& game) {
+    World& w = game.world;
+    if (!World::IsLord(w.heroLord)) return;
+    const Record& h = w.hero(w.heroLord);
+    if (h[hero::kExperience] >= h[hero::kExperienceNeeded] && h[hero::kLevel] < kTopHeroLevel) RaiseLevel(game);
+}
+
+void RaiseLevel(Game& game) {
+    World& w = game.world;
+    if (!World::IsLord(w.heroLord)) return;
+    Record& h = w.hero(w.heroLord);
+    h[hero::kLevel] += 1;
+    // Points above the threshold are not carried over.
+    h[hero::kExperienceNeeded] = (h[hero::kLevel] + 1) * 200;
+    h[hero::kExperience] = 0;
+    h[hero::kBaseHealth] += 5;
+    h[hero::kHealth] = MaxHealth(h);
+    RecomputeHeroHealth(game);
+    w.lords.set(w.currentLord, lord::kHeroLevel, h[hero::kLevel]);
+    if (w.lords.get(w.currentLord, lord::kController) != lord::kHuman) return;
+    PlayFanfareVeryGood(game);
+    DrawFloor(game);
+    game.port.ShowModal(Screen::TFLevelUp);
+}
 
 }  // namespace varnholt

@@ -1,9 +1,11 @@
 #pragma once
-// The hero's experience and levels. Not built yet: experience and levels do not change.
+// The hero's experience and levels: 8 levels, one rise per gain, a full heal on every rise.
 
 #include "frame/game.h"
 
 namespace varnholt {
+
+inline constexpr int kTopHeroLevel = 8;
 
 // Adds experience to the lord's hero, then runs the level check for the hero lord.
 void GainExperience(Game& game, int lord, int amount);

@@ -38,6 +38,11 @@ Screen ScreenOfDisplay(Display display) {
     case Display::HoverHelp:
     case Display::BattlePanel: return Screen::TFCampaign1;
     case Display::CommandEditor: return Screen::TFModifyBattleCommands;
+    case Display::DungeonFloor:
+    case Display::DungeonHeroPanel:
+    case Display::DungeonFight:
+    case Display::DungeonHover: return Screen::TForm3;
+    case Display::LevelUp: return Screen::TFLevelUp;
     }
     return Screen::TForm2;
 }

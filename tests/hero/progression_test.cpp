@@ -1,0 +1,58 @@
+#include "hero/progression.h"
+
+#include <gtest/gtest.h>
+
+#include "../dungeon/dungeon_fixture.h"
+
+namespace varnholt {
+namespace {
+
+using testing::DungeonWorld;
+using testing::TestGame;
+
+TEST(GainExperience, OneLevelPerGainWithAFullHeal) {
+    TestGame t;
+    World& w = t.game.world;
+    DungeonWorld(w);
+    Record& h = w.hero(1);
+    h[hero::kExperience] = 390;
+    h[hero::kHealth] = 3;
+    GainExperience(t.game, 1, 500);
+    EXPECT_EQ(h[hero::kLevel], 2);
+    EXPECT_EQ(h[hero::kExperience], 0);  // the 490 above the threshold are not carried over
+    EXPECT_EQ(h[hero::kExperienceNeeded], 600);
+    EXPECT_EQ(h[hero::kBaseHealth], 30);
+    EXPECT_EQ(h[hero::kHealth], 30);
+    EXPECT_EQ(w.lords[1][lord::kHeroLevel], 2);
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFLevelUp});
+
+    // However large the gain, one level per call.
+    GainExperience(t.game, 1, 100000);
+    EXPECT_EQ(h[hero::kLevel], 3);
+    EXPECT_EQ(h[hero::kExperienceNeeded], 800);
+}
+
+TEST(GainExperience, TopLevelKeepsCollecting) {
+    TestGame t;
+    World& w = t.game.world;
+    DungeonWorld(w);
+    w.hero(1)[hero::kLevel] = 8;
+    w.hero(1)[hero::kExperienceNeeded] = 1800;
+    GainExperience(t.game, 1, 5000);
+    EXPECT_EQ(w.hero(1)[hero::kLevel], 8);
+    EXPECT_EQ(w.hero(1)[hero::kExperience], 5000);
+    EXPECT_TRUE(t.port.modalScreens.empty());
+}
+
+TEST(GainExperience, ComputerHeroRisesWithoutTheScreen) {
+    TestGame t;
+    World& w = t.game.world;
+    DungeonWorld(w);
+    w.lords[1][lord::kController] = lord::kComputer;
+    GainExperience(t.game, 1, 400);
+    EXPECT_EQ(w.hero(1)[hero::kLevel], 2);
+    EXPECT_TRUE(t.port.modalScreens.empty());
+}
+
+}  // namespace
+}  // namespace varnholt
