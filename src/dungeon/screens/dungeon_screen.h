@@ -1,14 +1,44 @@
 #pragma once
-// TForm3: the dungeon screen. Its rules are not built yet; it opens and closes.
+// TForm3, the dungeon screen: the floor, the status column, the actions and the backpack, and the
+// combat panel over the floor during a fight. It draws Game::dungeon and calls the dungeon rules.
 
-#include "ui/screens/placeholder_screen.h"
+#include <QHash>
+
+#include "dungeon/dungeon_help.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TForm3 : public PlaceholderScreen {
+class BackpackRow;
+class CombatPanel;
+class DungeonGrid;
+class HeroStatus;
+
+class TForm3 : public ScreenBase {
+    Q_OBJECT
 public:
-    TForm3(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TForm3, QStringLiteral("Dungeon"), parent) {}
+    TForm3(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+protected:
+    bool CanClose() override;
+    void OnOpening() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void Explain(QWidget* widget, DungeonControl control);
+    void DrawHover();
+
+    DungeonGrid* grid_ = nullptr;
+    HeroStatus* status_ = nullptr;
+    BackpackRow* backpack_ = nullptr;
+    CombatPanel* combat_ = nullptr;
+    QLabel* hoverPanel_ = nullptr;
+    QHash<QObject*, DungeonControl> explained_;
+    QWidget* hovered_ = nullptr;
 };
 
 }  // namespace varnholt::ui

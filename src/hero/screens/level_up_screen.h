@@ -1,14 +1,24 @@
 #pragma once
-// TFLevelUp: the level up screen. Its rules are not built yet; it opens and closes.
+// TFLevelUp: the hero has reached a new level. A picture, the new level in big figures, what it
+// brings, and "Continue".
 
-#include "ui/screens/placeholder_screen.h"
+#include "ui/screens/screen_base.h"
+
+class QLabel;
 
 namespace varnholt::ui {
 
-class TFLevelUp : public PlaceholderScreen {
+class TFLevelUp : public ScreenBase {
+    Q_OBJECT
 public:
-    TFLevelUp(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFLevelUp, QStringLiteral("Level up"), parent) {}
+    TFLevelUp(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+protected:
+    void OnOpening() override;
+
+private:
+    QLabel* level_ = nullptr;
 };
 
 }  // namespace varnholt::ui

@@ -1,0 +1,63 @@
+// GenerateFloor over many seeds, on a port that does nothing: the mean time per call (the
+// benchmark's own figure) and the worst call's time, and per call the attempts made, the worst call's attempts and the share
+// of calls that give up after 10 001 attempts (the wait screen then calls again).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "dungeon/floor_generation.h"
+
+namespace {
+
+using namespace varnholt;
+
+class SilentPort final : public Port {
+public:
+    int ShowDialog(const DialogRequest&) override { return 1; }
+    void ShowModal(Screen) override {}
+    void SetVisible(Screen, bool) override {}
+    void CloseScreen(Screen) override {}
+    void Refresh(Display) override {}
+    void OpenChannel(Channel, const std::string&) override {}
+    void StartChannel(Channel) override {}
+    void StopChannel(Channel) override {}
+    void RewindChannel(Channel) override {}
+    void CloseChannel(Channel) override {}
+    void PlayEffect(const std::string&) override {}
+    void StartTimer(TimerId, int) override {}
+    void StopTimer(TimerId) override {}
+    bool TimerRunning(TimerId) const override { return false; }
+    void OpenUrl(const std::string&) override {}
+};
+
+void GenerateFloorOverSeeds(benchmark::State& state) {
+    SilentPort port;
+    uint32_t seed = 1;
+    int64_t calls = 0, attempts = 0, worst = 0, failures = 0;
+    double worstMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game game(port, std::make_unique<SeededRandom>(seed++), Folders{});
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int made = GenerateFloor(game);
+        worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(game.world.floorReady);
+        ++calls;
+        attempts += made;
+        worst = std::max<int64_t>(worst, made);
+        if (!game.world.floorReady) ++failures;
+    }
+    state.counters["attempts_per_call"] = static_cast<double>(attempts) / static_cast<double>(std::max<int64_t>(calls, 1));
+    state.counters["worst_call_attempts"] = static_cast<double>(worst);
+    state.counters["worst_call_ms"] = worstMs;
+    state.counters["calls_giving_up"] = static_cast<double>(failures) / static_cast<double>(std::max<int64_t>(calls, 1));
+}
+BENCHMARK(GenerateFloorOverSeeds)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,115 @@
+#include "dungeon/screens/dungeon_screen.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "dungeon/exploration.h"
+#include "dungeon/screens/combat_panel.h"
+#include "dungeon/screens/dungeon_grid.h"
+#include "dungeon/screens/hero_status.h"
+#include "frame/game.h"
+#include "ui/screens/look.h"
+
+namespace varnholt::ui {
+namespace {
+
+constexpr QPoint kGridAt{214, 16};
+
+}  // namespace
+
+TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm3, QSize(792, 565), parent) {
+    setMouseTracking(true);
+    const ExplainHook explain = [this](QWidget* w, DungeonControl c) { Explain(w, c); };
+    grid_ = new DungeonGrid(this, context_.game, context_.pictures, explain);
+    grid_->move(kGridAt);
+    grid_->installEventFilter(this);
+    combat_ = new CombatPanel(this, context_.game, context_.pictures, explain);
+    combat_->move(kGridAt);
+    status_ = new HeroStatus(this, context_.game, context_.pictures, explain);
+    status_->move(kFrameWidth + 6, kFrameWidth + 6);
+    backpack_ = new BackpackRow(this, context_.game, context_.pictures, explain);
+    backpack_->move(kGridAt.x(), kGridAt.y() + grid_->height() + 10);
+
+    hoverPanel_ = new QLabel(this);
+    hoverPanel_->setObjectName(QStringLiteral("DungeonHoverPanel"));
+    hoverPanel_->setWordWrap(true);
+    hoverPanel_->setFixedSize(190, 84);
+    hoverPanel_->setMargin(6);
+    hoverPanel_->setFont(SerifFont(12));
+    hoverPanel_->setStyleSheet(QStringLiteral(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->installEventFilter(this);
+    hoverPanel_->hide();
+}
+
+void TForm3::Explain(QWidget* widget, DungeonControl control) {
+    explained_.insert(widget, control);
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    Game& game = context_.game;
+    if (event->type() == QEvent::Enter) {
+        if (auto c = explained_.find(watched); c != explained_.end()) {
+            hovered_ = static_cast<QWidget*>(watched);
+            ShowDungeonHover(game, c.value());
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && (watched == grid_ || watched == hoverPanel_)) {
+        HideDungeonHover(game);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (auto c = explained_.find(watched); c != explained_.end()) {
+            ShowDungeonHelp(game, c.value());
+            return true;
+        }
+    }
+    return ScreenBase::eventFilter(watched, event);
+}
+
+void TForm3::mouseMoveEvent(QMouseEvent* event) {
+    HideDungeonHover(context_.game);
+    ScreenBase::mouseMoveEvent(event);
+}
+
+void TForm3::DrawHover() {
+    const DungeonHover& hover = context_.game.dungeon.hover;
+    hoverPanel_->setText(FromGameText(hover.text));
+    if (hover.visible && hovered_) {
+        // Next to the control, kept inside the screen.
+        const QRect at(hovered_->mapTo(this, QPoint(0, 0)), hovered_->size());
+        int left = at.right() + 8;
+        if (left + hoverPanel_->width() > width() - kFrameWidth) left = at.left() - hoverPanel_->width() - 8;
+        const int top = std::clamp(at.top(), kFrameWidth, height() - kFrameWidth - hoverPanel_->height());
+        hoverPanel_->move(std::max(kFrameWidth, left), top);
+        hoverPanel_->raise();
+    }
+    hoverPanel_->setVisible(hover.visible);
+}
+
+void TForm3::RefreshDisplay(int display) {
+    const DungeonView& view = context_.game.dungeon;
+    switch (static_cast<Display>(display)) {
+    case Display::DungeonFloor: grid_->Draw(view); break;
+    case Display::DungeonHeroPanel:
+        status_->Draw(view.panel);
+        backpack_->Draw(view.panel);
+        break;
+    case Display::DungeonFight: combat_->Draw(view.fight); break;
+    case Display::DungeonHover: DrawHover(); break;
+    default: break;
+    }
+}
+
+void TForm3::OnOpening() {
+    for (Display d : {Display::DungeonFloor, Display::DungeonHeroPanel, Display::DungeonFight, Display::DungeonHover})
+        RefreshDisplay(static_cast<int>(d));
+}
+
+bool TForm3::CanClose() { return DungeonMayClose(context_.game); }
+
+}  // namespace varnholt::ui
