@@ -112,14 +112,16 @@ void EndBattle(Game& game) {
 
     BattleSide& player = w.playerSide;
     BattleSide& enemy = w.enemySide;
+    // The battle was decided before the dead rise: a beaten side keeps its risen battalions but is
+    // still beaten (sent home, its castle stormed), as the message it has already seen says.
+    const bool playerOut = WipedOut(w, player);
+    const bool enemyOut = WipedOut(w, enemy);
     RaiseUndead(game, enemy);
     RaiseUndead(game, player);
     WriteBackSide(w, player);
     WriteBackSide(w, enemy);
     UpdateStatusPanel(game);
 
-    const bool playerOut = WipedOut(w, player);
-    const bool enemyOut = WipedOut(w, enemy);
     if (playerOut && enemyOut) {
         SendArmyHome(w, player.army);
         SendArmyHome(w, enemy.army);

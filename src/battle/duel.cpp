@@ -1,0 +1,34 @@
+#include "battle/duel.h"
+
+#include "dungeon/combat.h"
+#include "dungeon/hero_state.h"
+#include "frame/properties.h"
+
+namespace varnholt {
+
+void SetUpDuelOpponent(World& w, int enemyLord) {
+    w.monsterTexts.set(kDuelMonster, monster::kNameText, w.heroName(enemyLord));
+    w.monsterTexts.set(kDuelMonster, monster::kPictureText, kDuelOpponentPicture);
+    Record& m = w.monsters[kDuelMonster];
+    m[monster::kPresent] = 1;
+    m[monster::kLevel] = w.lords.get(enemyLord, lord::kHeroLevel);
+    m[monster::kKind] = 0;
+    m[monster::kEncounterClass] = 1;
+    m[monster::kVoice] = 1;
+    m[monster::kDuelOpponent] = 1;
+}
+
+bool FightDuel(Game& game, int enemyLord) {
+    World& w = game.world;
+    const int player = w.playerSide.army;
+    w.heroLord = player;
+    Record& hero = w.hero(player);
+    hero[hero::kHealth] = MaxHealth(hero);
+    RecomputeHeroHealth(game);
+    SetUpDuelOpponent(w, enemyLord);
+    StartFight(game, kDuelMonster);
+    game.port.ShowModal(Screen::TForm3);
+    return FightWon(game);
+}
+
+}  // namespace varnholt
