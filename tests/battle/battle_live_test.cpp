@@ -288,6 +288,7 @@ TEST(RetreatTest, ThePlayerCannotLeaveItsOwnCastleButElsewhereGoesHome) {
     w.armies[2][army::kSoldiers] = 4;
     w.armies[1][army::kX] = w.armies[1][army::kY] = 2;
     w.armies[2][army::kX] = w.armies[2][army::kY] = 2;
+    w.armies[1][army::kMovesLeft] = 2;  // the turn goes on after the battle: no computer lord moves
     Start(game, b.port());
     b.port().Expect(Dialog::Notice);
     PlayerRetreat(game);

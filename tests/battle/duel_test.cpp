@@ -252,6 +252,7 @@ TEST(UndeadTest, RiseAlsoAfterALostBattleAndAreWrittenBackWithTheArmySentHome) {
     w.lords[1][lord::kSoulSacrifice] = 1;
     w.armies[1][army::kKnights] = 3;
     w.armies[2][army::kSoldiers] = 5;
+    w.armies[1][army::kMovesLeft] = 2;  // the turn goes on after the battle: no computer lord moves
     b.port().Expect(Dialog::PictureMessage);
     StartBattle(b.game(), 1, 2);
     w.playerSide.counts[kKnightKind] = 0;

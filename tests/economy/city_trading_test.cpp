@@ -81,6 +81,7 @@ TEST_F(CityFixture, AttackSetsTheGarrisonUpAsTheNeutralArmyOffTheMap) {
     city[site::kOwner] = 2;
     w.armies[0][army::kOtherTroops] = 7;
     w.lords[0][lord::kCastleX] = 4;
+    t.port.Expect(Dialog::PictureMessage);  // the battle begins
     AttackCity(t.game);
     const Record& a0 = w.armies[0];
     EXPECT_EQ(a0[army::kSoldiers], 12);

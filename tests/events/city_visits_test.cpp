@@ -156,6 +156,7 @@ TEST_F(VisitFixture, PillageBurnsTheCityForGold) {
 
 TEST_F(VisitFixture, SiteBattleSetsTheNeutralArmyUp) {
     w.armies[0][army::kSoldiers] = 5;
+    t.port.Expect(Dialog::PictureMessage);  // the battle begins
     StartSiteBattle(t.game, 4, 2, 12, 5, 1);
     const Record& a0 = w.armies[0];
     EXPECT_EQ(a0[army::kSoldiers], 0);
