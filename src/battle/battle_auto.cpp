@@ -1,5 +1,6 @@
 // The battles no human takes part in, resolved at once with the rules of the shown battle.
 
+#include "ai/status_report.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "campaign/map_display.h"
@@ -55,7 +56,9 @@ void AutoBattle(Game& game, int firstArmy, int secondArmy) {
     UpdateStatusPanel(game);
 }
 
-void RunAutomaticBattle(Game& game, int mover, int holder) {
+namespace {
+
+void FightBetweenComputerLords(Game& game, int mover, int holder) {
     World& w = game.world;
     if (!World::IsLord(mover) || !World::IsLord(holder)) {
         w.battleStarted = false;
@@ -82,6 +85,13 @@ void RunAutomaticBattle(Game& game, int mover, int holder) {
     w.lords[holder][lord::kInPlay] = 0;
     w.armies[holder][army::kInPlay] = 0;
     CheckGameEnd(game);
+}
+
+}  // namespace
+
+void RunAutomaticBattle(Game& game, int mover, int holder) {
+    FightBetweenComputerLords(game, mover, holder);
+    RefreshStatusReport(game);  // the report shows the armies as the battle left them
 }
 
 }  // namespace varnholt

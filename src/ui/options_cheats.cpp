@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ai/status_report.h"
 #include "campaign/map_display.h"
 #include "frame/properties.h"
 #include "ui/dialogs.h"
@@ -43,6 +44,6 @@ void CheatTakeGold(Game& game) {
 
 void CheatBack(Game& game) { game.port.CloseScreen(Screen::TFCheats); }
 
-void CheatShowLordStatus(Game& game) { game.port.SetVisible(Screen::TFAIStatusScreen, true); }
+void CheatShowLordStatus(Game& game) { ShowStatusReport(game); }
 
 }  // namespace varnholt
