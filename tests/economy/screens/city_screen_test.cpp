@@ -9,6 +9,7 @@
 #include "frame/properties.h"
 #include "support/ui_driver.h"
 #include "ui/screens/flat_button.h"
+#include "ui/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -87,6 +88,11 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     driver.Then("back in the city", [] { return UiDriver::ModalIs("TFCity"); }, [&] {
         UiDriver::Click(UiDriver::Modal(), "Attack");
     });
+    QString battleTitle;
+    driver.Then("the battle message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
+        battleTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
     driver.Start();
     HumanCityVisit(g.game, 1);
     QVERIFY(driver.Finished());
@@ -94,6 +100,7 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     QCOMPARE(w.lords[1][lord::kGold], 900);
     QCOMPARE(w.sites[1][site::kFirstStock], 9);
     QVERIFY(w.battleStarted);
+    QCOMPARE(battleTitle, QStringLiteral("A battle!"));
     QCOMPARE(w.armies[0][army::kSoldiers], 12);
     QCOMPARE(w.armies[0][army::kArchers], 4);
     QCOMPARE(w.enemySide.eventSite, 1);

@@ -1,6 +1,7 @@
 // The dungeon entrance as the player meets it: the question, and the hidden corner trigger that
-// takes the reward without entering.
+// takes the reward without entering (here with a level for the hero).
 
+#include <QLabel>
 #include <QTest>
 
 #include "events/spawns.h"
@@ -43,12 +44,20 @@ void DungeonEntranceTest::cornerTriggerTakesTheRewardWithoutEntering() {
     });
     driver.Then("the cheat question", [] { return UiDriver::ModalIs("TFMessage5"); },
                 [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    // With this seed the reward also raises the hero a level.
+    QString newLevel;
+    driver.Then("the level-up", [] { return UiDriver::ModalIs("TFLevelUp"); }, [&] {
+        newLevel = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("NewLevel"))->text();
+        UiDriver::Click(UiDriver::Modal(), "Continue");
+    });
     driver.Start();
     EnterSpawnField(g.game);
     QVERIFY(driver.Finished());
     QCOMPARE(entrance[spawn::kActive], 0);
     QVERIFY(w.lords[1][lord::kGold] >= 250);
     QCOMPARE(w.lords[1][lord::kHonor], 2);
+    QCOMPARE(newLevel, QStringLiteral("1"));
+    QCOMPARE(w.lords[1][lord::kHeroLevel], 1);
 }
 
 QTEST_MAIN(DungeonEntranceTest)
