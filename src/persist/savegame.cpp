@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dungeon/exploration.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 #include "ui/dialogs.h"
@@ -59,11 +60,21 @@ bool LoadGame(Game& game, int slot) {
     return true;
 }
 
+void ShowLoadedFloor(Game& game) {
+    if (game.world.dungeonActive != 1 || game.world.gameOver) return;
+    // The view still shows the game played before the load: no fight is running in a saved game.
+    game.dungeon.fight.shown = false;
+    game.dungeon.heroFlash = false;
+    game.port.Refresh(Display::DungeonFight);
+    DrawFloor(game);
+}
+
 void ResumeLoadedDungeon(Game& game) {
     World& w = game.world;
     if (w.dungeonActive != 1 || w.inDungeon || w.gameOver) return;
     w.dungeonClosed = false;
     w.inDungeon = true;
+    ShowLoadedFloor(game);
     game.port.ShowModal(Screen::TForm3);
 }
 

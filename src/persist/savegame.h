@@ -20,4 +20,8 @@ bool LoadGame(Game& game, int slot);
 // there: the dungeon screen opens over the campaign, unless it is already showing or the game is over.
 void ResumeLoadedDungeon(Game& game);
 
+// A game was loaded while the dungeon screen stayed open: its floor, hero panel and combat panel
+// show the loaded run.
+void ShowLoadedFloor(Game& game);
+
 }  // namespace varnholt

@@ -26,6 +26,9 @@ void OptionsSaveLoad(Game& game) {
         // A game saved inside a dungeon was loaded from the campaign: back into that dungeon.
         PlayAmbient1(game);
         ResumeLoadedDungeon(game);
+    } else if (w.dungeonActive == 1) {
+        // Loaded (or only saved) on the dungeon screen: it stays open and shows the loaded run.
+        ShowLoadedFloor(game);
     } else if (w.dungeonActive == 0) {
         PlayAmbient2(game);
     }

@@ -1,6 +1,7 @@
 // A dungeon run on the real screens, as a player plays it: the entrance hands over to the wait
 // screen, the floor appears, the hero walks room by room, fights whatever waits there (the fight's
-// clocks also fired by hand), asks for help, and leaves with the gold.
+// clocks also fired by hand), answers the treasure and the room events as they come, asks for help, and
+// leaves with the gold.
 
 #include <QLabel>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include "dungeon/screens/dungeon_screen.h"
 #include "frame/properties.h"
 #include "frame/timers.h"
+#include "hero/screens/gold_treasure_screen.h"
+#include "hero/screens/item_treasure_screen.h"
 #include "support/ui_driver.h"
 #include "ui/screens/message_screen.h"
 
@@ -69,6 +72,8 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false, leaving = false;
     int heroActions = 0;
     bool pending = false;
+    int treasuresTaken = 0;
+    int32_t goldCarriedOut = -1;
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
@@ -102,7 +107,21 @@ void DungeonRunTest::enterWalkFightAndLeave() {
         }
         if (auto* message = qobject_cast<ui::MessageScreen*>(modal)) {
             titles << message->titleText();
-            act([modal] { testing::UiDriver::Click(modal, "Button1"); });
+            // A room event may grey out one of its two answers: the first one open is taken.
+            int number = 1;
+            while (!message->button(number)->isEnabled()) ++number;
+            act([message, number] { QTest::mouseClick(message->button(number), Qt::LeftButton); });
+            return;
+        }
+        if (qobject_cast<ui::TFGoldTreasure*>(modal)) {
+            ++treasuresTaken;
+            act([modal] { testing::UiDriver::Click(modal, "ContinueButton"); });
+            return;
+        }
+        if (qobject_cast<ui::TFItemTreasure*>(modal)) {
+            // A found item is sold: its price goes into the gold the hero carries.
+            ++treasuresTaken;
+            act([modal] { testing::UiDriver::Click(modal, "SellButton"); });
             return;
         }
         if (name == QLatin1String("TFLevelUp")) {
@@ -159,6 +178,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
         }
         if (!leaving) {
             leaving = true;
+            goldCarriedOut = w.hero(1)[hero::kDungeonGold];
             auto* leave = dungeon->findChild<QPushButton*>(QStringLiteral("Leave"));
             act([leave] { QTest::mouseClick(leave, Qt::LeftButton); });
         }
@@ -186,7 +206,9 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QCOMPARE(w.armies[1][army::kMovesLeft], 0);
     // Left or cleared: either way the lord holds what the hero carried out.
     QCOMPARE(w.hero(1)[hero::kDungeonGold], 0);
-    QCOMPARE(w.lords[1][lord::kGold], 50);
+    QVERIFY2(treasuresTaken >= 1, "no treasure screen answered");
+    QVERIFY(goldCarriedOut >= 50);
+    QCOMPARE(w.lords[1][lord::kGold], goldCarriedOut);
     QVERIFY(titles.contains(QStringLiteral("Leave")) || titles.contains(QStringLiteral("Dungeon cleared!")));
 }
 

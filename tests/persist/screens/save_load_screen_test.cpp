@@ -1,10 +1,13 @@
 // A player saves in the middle of a campaign and inside a dungeon through the options screen, quits,
-// starts the program again, loads both games from the main menu and goes on where they were.
+// starts the program again, loads both games from the main menu (the dungeon game once more from the
+// dungeon screen itself) and goes on where they were.
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "dungeon/exploration.h"
 #include "frame/program_start.h"
 #include "frame/properties.h"
 #include "persist/screens/save_load_screen.h"
@@ -32,7 +35,49 @@ void StartCampaign(Game& game, int32_t gold) {
     game.tutorial.running = false;
 }
 
+// The hero stands in the second of two rooms of a floor, carrying more gold than the lord had.
+void StandInDungeon(Game& game, int32_t carried) {
+    World& w = game.world;
+    w.heroLord = 1;
+    Record& h = w.hero(1);
+    h[hero::kAlive] = 1;
+    h[hero::kPortrait] = 1;
+    h[hero::kLevel] = 1;
+    h[hero::kBaseHealth] = h[hero::kHealth] = 25;
+    h[hero::kRations] = 4;
+    h[hero::kDungeonGold] = carried;
+    h[hero::kColumn] = 2;
+    h[hero::kRow] = 1;
+    w.heroNames.set(1, kHeroRecord, "Sir Arthur");
+    for (int x : {1, 2}) {
+        w.room(x, 1)[room::kExists] = 1;
+        w.room(x, 1)[room::kType] = 1;
+        w.room(x, 1)[room::kExplored] = 1;
+    }
+    w.room(1, 1)[room::kDoorEast] = 1;
+    w.room(1, 1)[room::kStairs] = 2;
+    w.room(2, 1)[room::kDoorWest] = 1;
+    w.dungeonActive = 1;
+    w.inDungeon = true;
+    w.dungeonClosed = false;
+    w.floorReady = true;
+    w.dungeonSteps = 9;
+    DrawFloor(game);
+}
+
 QString NoticeText() { return static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText(); }
+
+// What the dungeon screen shows of the run: the gold carried and whether a fight panel is up.
+QString DungeonGold() { return UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("GoldLabel"))->text(); }
+bool CombatShown() { return UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("CombatPanel"))->isVisible(); }
+
+// The hero leaves the dungeon with the gold, from the dungeon screen's own action.
+void LeaveDungeon(UiDriver& driver) {
+    driver.Then("the leave question", [] { return UiDriver::ModalIs("TFMessage4"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the way out", [] { return UiDriver::ModalIs("TFMessage2"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+}
 
 }  // namespace
 
@@ -49,8 +94,7 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     QStringList notices;
 
     // Saves through the options: types the description, saves, and leaves with "Back".
-    auto saveThroughOptions = [&](QtGame& g, ui::TFSaveLoad* screen, int slot, const QString& description) {
-        UiDriver driver;
+    auto saveSteps = [&](UiDriver& driver, ui::TFSaveLoad* screen, int slot, const QString& description) {
         driver.Then("the options", [] { return UiDriver::ModalIs("TFOptions"); },
                     [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
         driver.Then("the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); }, [=] {
@@ -67,21 +111,36 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
             QVERIFY(screen->loadButton(slot)->isEnabled());
             UiDriver::Click(screen, "Back");
         });
-        driver.Start();
-        g.port.ShowModal(Screen::TFOptions);
-        QVERIFY(driver.Finished());
     };
 
     StartCampaign(first.game, 1234);
     first.port.SetVisible(Screen::TFCampaign1, true);
-    saveThroughOptions(first, saveScreen, 1, QStringLiteral("On the campaign"));
+    {
+        UiDriver driver;
+        saveSteps(driver, saveScreen, 1, QStringLiteral("On the campaign"));
+        driver.Start();
+        first.port.ShowModal(Screen::TFOptions);
+        QVERIFY(driver.Finished());
+    }
 
-    // Inside a dungeon: the dungeon screen opens the same options.
+    // Inside a dungeon: the dungeon screen's "Options" opens the same options; then the hero leaves.
     first.game.world.lords[1][lord::kGold] = 555;
-    first.game.world.dungeonActive = 1;
-    first.game.world.inDungeon = true;
-    first.game.world.dungeonSteps = 9;
-    saveThroughOptions(first, saveScreen, 2, QStringLiteral("In the dungeon"));
+    StandInDungeon(first.game, 777);
+    {
+        UiDriver driver;
+        driver.Then("the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
+                    [] { UiDriver::Click(UiDriver::Modal(), "Options"); });
+        saveSteps(driver, saveScreen, 2, QStringLiteral("In the dungeon"));
+        driver.Then("the dungeon again", [] { return UiDriver::ModalIs("TForm3"); }, [] {
+            QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+            UiDriver::Click(UiDriver::Modal(), "Leave");
+        });
+        LeaveDungeon(driver);
+        driver.Start();
+        first.port.ShowModal(Screen::TForm3);
+        QVERIFY(driver.Finished());
+    }
+    QCOMPARE(first.game.world.lords[1][lord::kGold], 777);
     QCOMPARE(notices, (QStringList{QStringLiteral("Game saved."), QStringLiteral("Game saved.")}));
 
     // The program starts again over the same user folder.
@@ -89,7 +148,7 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     second.game.folders.user = first.home.path();
     second.game.tutorial.running = false;
     auto* loadScreen = second.screen<ui::TFSaveLoad>(Screen::TFSaveLoad);
-    bool dungeonReopened = false;
+    bool dungeonReopened = false, reloadedInDungeon = false;
     int32_t goldInDungeon = 0, stepsInDungeon = 0;
     UiDriver driver;
     driver.Then("the slots", [] { return UiDriver::ModalIs("TFSaveLoad"); }, [&] {
@@ -107,10 +166,33 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
         dungeonReopened = true;
         goldInDungeon = second.game.world.lords[1][lord::kGold];
         stepsInDungeon = second.game.world.dungeonSteps;
-        // The hero leaves the dungeon, then the campaign ends.
-        second.game.world.dungeonActive = 0;
-        second.game.world.inDungeon = false;
-        UiDriver::Click(UiDriver::Modal(), "Back");
+        // The floor and the hero panel show the loaded run, with no fight over them.
+        QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+        QVERIFY(!CombatShown());
+        QVERIFY(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("MoveFieldW"))->isVisible());
+        // The run goes on a little, then the same game is loaded again from the dungeon's options.
+        second.game.world.hero(1)[hero::kDungeonGold] = 5;
+        UpdateHeroPanel(second.game);
+        UiDriver::Click(UiDriver::Modal(), "Options");
+    });
+    driver.Then("the options in the dungeon", [] { return UiDriver::ModalIs("TFOptions"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
+    driver.Then("the slots in the dungeon", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+                [&] { UiDriver::Click(loadScreen, "Load2"); });
+    driver.Then("loaded in the dungeon", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
+        notices << NoticeText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the dungeon as it was saved", [] { return UiDriver::ModalIs("TForm3"); }, [&] {
+        reloadedInDungeon = true;
+        QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+        QVERIFY(!CombatShown());
+        UiDriver::Click(UiDriver::Modal(), "Leave");
+    });
+    LeaveDungeon(driver);
+    // Out of the dungeon the campaign ends.
+    driver.Then("the campaign after the dungeon", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
+        QCOMPARE(second.game.world.lords[1][lord::kGold], 777);
         second.game.world.campaignClosedByGameEnd = true;
         second.port.CloseScreen(Screen::TFCampaign1);
     });
@@ -137,9 +219,10 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
 
     QVERIFY(driver.Finished());
     QVERIFY(dungeonReopened);
+    QVERIFY(reloadedInDungeon);
     QCOMPARE(goldInDungeon, 555);
     QCOMPARE(stepsInDungeon, 9);
-    QCOMPARE(notices.mid(2), (QStringList{QStringLiteral("Game loaded."), QStringLiteral("Game loaded.")}));
+    QCOMPARE(notices.mid(2), QStringList(3, QStringLiteral("Game loaded.")));
     QVERIFY(second.game.world.gameOver);
     QVERIFY(!second.screen<ui::ScreenBase>(Screen::TFCampaign1)->isVisible());
 }
