@@ -52,7 +52,7 @@ void AutoBattle(Game& game, int firstArmy, int secondArmy) {
         }
         if (w.battleOver) break;
     }
-    // The lord status report refreshes here too once it exists.
+    // The callers write the survivors back and then refresh the lord status report.
     UpdateStatusPanel(game);
 }
 

@@ -2,6 +2,7 @@
 // places and theme rules share.
 
 #include "ai/army_strength.h"
+#include "ai/status_report.h"
 #include "battle/battle_start.h"
 #include "campaign/map_display.h"
 #include "economy/trading.h"
@@ -98,6 +99,7 @@ void ComputerAttacksCity(Game& game, int l, int s) {
         w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
         w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
     }
+    RefreshStatusReport(game);
 }
 
 void AttackDecision(Game& game, int l, int s) {
