@@ -8,28 +8,12 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "frame/properties.h"
+#include "silent_port.h"
 
 namespace varnholt {
 namespace {
 
-class SilentPort : public Port {
-public:
-    int ShowDialog(const DialogRequest&) override { return 1; }
-    void ShowModal(Screen) override {}
-    void SetVisible(Screen, bool) override {}
-    void CloseScreen(Screen) override {}
-    void Refresh(Display) override {}
-    void OpenChannel(Channel, const std::string&) override {}
-    void StartChannel(Channel) override {}
-    void StopChannel(Channel) override {}
-    void RewindChannel(Channel) override {}
-    void CloseChannel(Channel) override {}
-    void PlayEffect(const std::string&) override {}
-    void StartTimer(TimerId, int) override {}
-    void StopTimer(TimerId) override {}
-    bool TimerRunning(TimerId) const override { return false; }
-    void OpenUrl(const std::string&) override {}
-};
+using bench::SilentPort;
 
 // Two computer lords with a hundred battalions of every kind each.
 void SetUpArmies(World& w) {

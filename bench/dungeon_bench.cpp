@@ -9,29 +9,12 @@
 #include <memory>
 
 #include "dungeon/floor_generation.h"
+#include "silent_port.h"
 
 namespace {
 
 using namespace varnholt;
-
-class SilentPort final : public Port {
-public:
-    int ShowDialog(const DialogRequest&) override { return 1; }
-    void ShowModal(Screen) override {}
-    void SetVisible(Screen, bool) override {}
-    void CloseScreen(Screen) override {}
-    void Refresh(Display) override {}
-    void OpenChannel(Channel, const std::string&) override {}
-    void StartChannel(Channel) override {}
-    void StopChannel(Channel) override {}
-    void RewindChannel(Channel) override {}
-    void CloseChannel(Channel) override {}
-    void PlayEffect(const std::string&) override {}
-    void StartTimer(TimerId, int) override {}
-    void StopTimer(TimerId) override {}
-    bool TimerRunning(TimerId) const override { return false; }
-    void OpenUrl(const std::string&) override {}
-};
+using bench::SilentPort;
 
 void GenerateFloorOverSeeds(benchmark::State& state) {
     SilentPort port;
