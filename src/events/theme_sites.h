@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the scenarios' themes: their sites on the map, the victory after a battle at one, the
-// finds in a dungeon and the demons' reward for a pillaged town. Not built yet: each does nothing.
+// finds in a dungeon and the demons' reward for a pillaged town. The theme is chosen by the scenario
+// number; the token themes live in theme_tokens.h, the duel, battle and bargain themes in
+// theme_bargains.h.
 
 #include "frame/game.h"
 
@@ -10,7 +12,7 @@ namespace varnholt {
 void EnterThemeSite(Game& game, int site);
 // The current lord won the battle against the neutral defender of theme site `site`.
 void ThemeSiteBattleWon(Game& game, int site);
-// One roll for a theme find after a dungeon was cleared without entering it, for lord `lord`.
+// One roll for a theme find for lord `lord` (after a won dungeon fight, or an automatic dungeon reward).
 void DungeonThemeFind(Game& game, int lord);
 // The demons reward a pillaged town (scenario 11).
 void DemonsPillageReward(Game& game);
