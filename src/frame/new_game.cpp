@@ -53,6 +53,8 @@ void ApplyNewGameDefaults(World& world) {
         const int32_t castleX = lordRecord[lord::kCastleX];
         const int32_t castleY = lordRecord[lord::kCastleY];
         Record& armyRecord = world.armies[i];
+        // A lord in play starts with its army in play; only an elimination takes it out again.
+        armyRecord[army::kInPlay] = lordRecord[lord::kInPlay] > 0 ? 1 : 0;
         armyRecord[army::kX] = castleX;
         armyRecord[army::kY] = castleY;
         armyRecord[army::kSoldiers] = kStartSoldiers;

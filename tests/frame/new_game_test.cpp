@@ -400,6 +400,7 @@ TEST(NewGameDefaults, EveryLordArmyHeroAndSharedTableStartsAsTheGameDefines) {
     w.lords[4][lord::kCastleX] = 40;  // a damaged map file
     w.lords[4][lord::kCastleY] = -3;
     w.armies[1][army::kKnights] = 9;
+    for (int i : {1, 3, 4}) w.lords[i][lord::kInPlay] = 1;
     w.hero(2)[hero::kExperience] = 999;
     w.factionNames[3] = "from the map file";
     w.heroLord = 2;
@@ -419,6 +420,7 @@ TEST(NewGameDefaults, EveryLordArmyHeroAndSharedTableStartsAsTheGameDefines) {
         EXPECT_EQ(w.lords[i][lord::kDifficulty], 1);
         EXPECT_EQ(w.armies[i][army::kX], w.lords[i][lord::kCastleX]);
         EXPECT_EQ(w.armies[i][army::kY], w.lords[i][lord::kCastleY]);
+        EXPECT_EQ(w.armies[i][army::kInPlay], i == 2 ? 0 : 1) << "only the lords in play field an army";
         EXPECT_EQ(w.armies[i][army::kSoldiers], 4);
         EXPECT_EQ(w.armies[i][army::kKnights], 0);
         EXPECT_EQ(w.armies[i][army::kArchers], 0);

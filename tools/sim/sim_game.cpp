@@ -99,6 +99,10 @@ void Summarise(const World& w, GameResult& result) {
         s.inPlay = InPlay(w, l);
         s.faction = w.factionNames[static_cast<std::size_t>(l)];
         s.gold = w.lords[l][lord::kGold];
+        for (int r = 0; r < 5; ++r) s.resources[static_cast<std::size_t>(r)] = w.lords[l][lord::kHonor + r];
+        s.strategy = w.lords[l][lord::kComputerStrategy];
+        s.buildingGoal = w.lords[l][lord::kBuildingGoal];
+        s.heroLevel = w.lords[l][lord::kHeroLevel];
         s.strength = ArmyStrength(w, l);
         for (int b = 0; b < 9; ++b) s.buildings += w.lords[l][lord::kFirstBuilding + b] != 0 ? 1 : 0;
         for (int x = 1; x <= kMapSize; ++x)
@@ -235,7 +239,10 @@ std::string DescribeGame(int number, const GameSetup& setup, const GameResult& r
         out << "  lord " << l << ' ' << s.faction << ": ";
         if (s.eliminatedInTurn != 0) out << "eliminated in turn " << s.eliminatedInTurn;
         else out << "gold " << s.gold << ", army strength " << s.strength << ", buildings " << s.buildings
-                 << ", fields " << s.fields;
+                 << ", fields " << s.fields << ", honor/wood/iron/stone/gems " << s.resources[0] << '/'
+                 << s.resources[1] << '/' << s.resources[2] << '/' << s.resources[3] << '/' << s.resources[4]
+                 << ", hero level " << s.heroLevel << ", strategy " << s.strategy << " (goal "
+                 << s.buildingGoal << ')';
         out << '\n';
     }
     return out.str();

@@ -37,6 +37,10 @@ struct LordSummary {
     bool inPlay = false;
     std::string faction;
     int32_t gold = 0;
+    std::array<int32_t, 5> resources{};  // honor, wood, iron, stone, gems
+    int32_t strategy = 0;
+    int32_t buildingGoal = 0;
+    int32_t heroLevel = 0;
     int32_t strength = 0;
     int32_t buildings = 0;
     int32_t fields = 0;
