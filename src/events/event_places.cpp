@@ -70,7 +70,7 @@ void VisitSorcerer(Game& game) {
     if (!VisitorIsHuman(w)) return;
     Record& me = w.lords[w.currentLord];
     auto refuse = [&](const char* picture, const char* text) {
-        ShowPictureMessage(game, kEventPicture, kSorcererTitle, kSorcererOffer);
+        ShowPictureMessage(game, kPlacePicture, kSorcererTitle, kSorcererOffer);
         ShowPictureMessage(game, picture, kSorcererTitle, text);
     };
     if (me[lord::kVoodooDoll] == 0) {
@@ -78,8 +78,8 @@ void VisitSorcerer(Game& game) {
     } else if (me[lord::kHonor] < kCurseHonor) {
         refuse(kHonorPicture, "Unfortunately you do not have enough honor. Maybe he can help you later.");
     } else if (me[lord::kGold] < kCurseGold) {
-        refuse(kEventPicture, "Unfortunately you do not have enough gold.");
-    } else if (AskTwoChoice(game, kSorcererTitle, kSorcererOffer, kEventPicture, "Accept (-6 honor, -2000 gold)",
+        refuse(kPlacePicture, "Unfortunately you do not have enough gold.");
+    } else if (AskTwoChoice(game, kSorcererTitle, kSorcererOffer, kPlacePicture, "Accept (-6 honor, -2000 gold)",
                             "Reject") == 1) {
         me[lord::kVoodooDoll] = 0;
         me[lord::kGold] -= kCurseGold;
@@ -95,13 +95,13 @@ void VisitShrine(Game& game) {
     Record& me = w.lords[w.currentLord];
     const std::string sign = kShrineSign;
     if (me[lord::kMagicDust] == 0) {
-        ShowPictureMessage(game, kEventPicture, kShrineTitle,
+        ShowPictureMessage(game, kPlacePicture, kShrineTitle,
                            sign + "You wonder what kind of dust it means, propably magic dust.");
     } else if (AskTwoChoice(game, kShrineTitle,
-                            sign + "Maybe...you think...its the magic dust you found in the dungeon.", kEventPicture,
+                            sign + "Maybe...you think...its the magic dust you found in the dungeon.", kPlacePicture,
                             "Scatter the dust", "Leave") == 1) {
         me[lord::kMagicDust] = 0;
-        ShowPictureMessage(game, kEventPicture, kShrineTitle,
+        ShowPictureMessage(game, kPlacePicture, kShrineTitle,
                            "The dust begins to shimmer. It gets stronger and stronger until you are bathed in "
                            "dazzling light. Suddenly everything stops and as you open your eyes you find a treasure "
                            "on the altar.");

@@ -90,13 +90,13 @@ void VisitCamp(Game& game, int s) {
     }
     if (!VisitorIsHuman(w)) return;
     if (site[site::kTimer] >= 1) {
-        ShowPictureMessage(game, kEventPicture, camp.title,
+        ShowPictureMessage(game, kPlacePicture, camp.title,
                            camp.closedBefore + std::to_string(site[site::kTimer]) + " turns.");
         return;
     }
-    if (AskChoice(game, kEventPicture, camp.title, camp.offer, {camp.hireCaption, "Leave"}) != 1) return;
+    if (AskChoice(game, kPlacePicture, camp.title, camp.offer, {camp.hireCaption, "Leave"}) != 1) return;
     if (gold < camp.price) {
-        ShowNotice(game, kNotEnoughGold);
+        ShowNotice(game, kSorryNotEnoughGold);
         return;
     }
     Hire(w, site, camp);
@@ -122,7 +122,7 @@ void VisitSettlers(Game& game, int s) {
     if (choice != 1 && choice != 2) return;
     const Settlement& city = choice == 1 ? kSmallCity : kLargeCity;
     if (gold < city.price) {
-        ShowNotice(game, kNotEnoughGold);
+        ShowNotice(game, kSorryNotEnoughGold);
         return;
     }
     FoundCity(w, site, city);

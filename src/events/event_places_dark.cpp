@@ -62,11 +62,11 @@ void VisitDarkPlace(Game& game, int s) {
     Record& me = w.lords[w.currentLord];
     const DarkPlace& place = site[site::kKind] == kWitchHutKind ? kWitchHut : kSoulstone;
     if (site[site::kTimer] >= 1) {
-        ShowPictureMessage(game, kEventPicture, place.closedTitle,
+        ShowPictureMessage(game, kPlacePicture, place.closedTitle,
                            place.closedBefore + std::to_string(site[site::kTimer]) + place.closedAfter);
         return;
     }
-    const int choice = AskChoice(game, kEventPicture, place.title, place.text, {place.bargain, place.destroy, "Leave"});
+    const int choice = AskChoice(game, kPlacePicture, place.title, place.text, {place.bargain, place.destroy, "Leave"});
     if (choice == 1) {
         if (me[lord::kHonor] < place.honorCost) {
             ShowNotice(game, "Sorry, but you do not have enough honor...");

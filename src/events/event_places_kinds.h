@@ -8,8 +8,8 @@
 
 namespace varnholt {
 
-inline constexpr const char* kEventPicture = "m1_book.jpg";
-inline constexpr const char* kNotEnoughGold = "Sorry, but you do not have enough gold...";
+inline constexpr const char* kPlacePicture = "m1_book.jpg";
+inline constexpr const char* kSorryNotEnoughGold = "Sorry, but you do not have enough gold...";
 
 bool VisitorIsHuman(const World& world);
 bool VisitorIsComputer(const World& world);
