@@ -94,13 +94,9 @@ void EnterDwarvenVillage(Game& game, int site) {
                 std::to_string(visitor[lord::kThemeCounter]) +
                 "). You can get them by mining ore in the \"dark mines\".");
     PayDwarves(w, site, l);
+    if (choice == 1) HireAxemen(w, l);
     UpdateStatusPanel(game);
-    if (choice == 1) {
-        HireAxemen(w, l);
-        UpdateStatusPanel(game);
-        ShowPictureMessage(game, "m1_dwarf.jpg", "Dwarfs", kAxemenJoin);
-        return;
-    }
+    if (choice == 1) return ShowPictureMessage(game, "m1_dwarf.jpg", "Dwarfs", kAxemenJoin);
     ShowPictureMessage(game, "m1_dwarf.jpg", "Dwarfs", kItemCrafted);
     const int item = DwarvenItem(game, visitor[lord::kHeroLevel]);
     w.heroLord = l;
