@@ -6,6 +6,7 @@
 #include "campaign/map_display.h"
 #include "dungeon/exploration.h"
 #include "dungeon/hero_state.h"
+#include "events/theme_sites.h"
 #include "frame/properties.h"
 #include "hero/items.h"
 #include "hero/progression.h"
@@ -331,6 +332,7 @@ void ResolveFight(Game& game) {
 
 void CollectRoomTreasure(Game& game) {
     World& w = game.world;
+    DungeonThemeFind(game, w.currentLord);
     const Record& h = Hero(game);
     if (w.dungeonActive == 1 && h[hero::kHealth] >= 1 && Opponent(game)[opponent::kHealth] < 1) {
         Record& r = w.room(h[hero::kColumn], h[hero::kRow]);

@@ -5,6 +5,8 @@
 #include "ai/status_report.h"
 #include "battle/battle_start.h"
 #include "campaign/map_display.h"
+#include "dungeon/combat.h"
+#include "dungeon/hero_state.h"
 #include "economy/trading.h"
 #include "events/event_places.h"
 #include "events/sites.h"
@@ -246,7 +248,9 @@ void RunSiteDuel(Game& game, const DuelOpponent& rival) {
     hero[hero::kHealth] = hero[hero::kBaseHealth] + hero[hero::kHealthBonus];
     w.monsterTexts.set(0, monster::kNameText, rival.name);
     w.monsterTexts.set(0, monster::kPictureText, rival.picture);
+    RecomputeHeroHealth(game);
     for (int p = 1; p <= 8; ++p) w.monsters[0][p] = rival.properties[static_cast<std::size_t>(p - 1)];
+    StartFight(game, 0);
     game.port.ShowModal(Screen::TForm3);
 }
 

@@ -30,6 +30,7 @@ struct DialogRequest {
     std::string text;
     std::vector<std::string> buttons;
     int disabledButton = 0;  // a button shown but not clickable (1-based); 0: all clickable
+    int alsoDisabledButton = 0;  // a second button shown but not clickable (1-based); 0: none
 };
 
 // Displays a rule can ask to be redrawn. Later parts of the game add their own.

@@ -6,6 +6,9 @@
 #include "ui/screens/look.h"
 
 namespace varnholt::ui {
+namespace {
+constexpr int kSmallestCaptionPixels = 9;
+}  // namespace
 
 FlatButton::FlatButton(const std::string& caption, QWidget* parent, int pixelSize) : QPushButton(parent) {
     setFont(SerifFont(pixelSize));
@@ -56,7 +59,15 @@ void FlatButton::paintEvent(QPaintEvent*) {
         captionArea = QRect(rect().left(), rect().bottom() - captionHeight - 1, rect().width(), captionHeight);
         alignment = Qt::AlignCenter;  // one line under the picture
     }
-    p.setFont(font());
+    // A caption too long for its plate is drawn smaller rather than cut off.
+    QFont captionFont = font();
+    auto overflows = [&] {
+        const QRect needed = QFontMetrics(captionFont).boundingRect(captionArea, alignment, caption);
+        return needed.height() > captionArea.height() || needed.width() > captionArea.width();
+    };
+    while (captionFont.pixelSize() > kSmallestCaptionPixels && overflows())
+        captionFont.setPixelSize(captionFont.pixelSize() - 1);
+    p.setFont(captionFont);
     p.setPen(!isEnabled() ? QColor(110, 110, 110) : hot ? kGold.lighter(130) : QColor(Qt::white));
     p.drawText(captionArea, alignment, caption);
 }

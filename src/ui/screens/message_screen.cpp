@@ -76,7 +76,8 @@ void MessageScreen::Prepare(const DialogRequest& request) {
     }
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->SetCaption(i < request.buttons.size() ? request.buttons[i] : std::string(kContinue));
-        buttons_[i]->setEnabled(static_cast<int>(i) + 1 != request.disabledButton);
+        const int number = static_cast<int>(i) + 1;
+        buttons_[i]->setEnabled(number != request.disabledButton && number != request.alsoDisabledButton);
     }
 }
 

@@ -5,6 +5,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include <array>
+
+#include "events/sites.h"
+#include "events/theme_tokens.h"
+#include "frame/properties.h"
 #include "support/ui_driver.h"
 #include "ui/dialogs.h"
 #include "ui/screens/choice_message.h"
@@ -24,6 +29,7 @@ private slots:
     void guardedDialogsIgnoreEscapeAndClose();
     void noticeClosesOnEscape();
     void choiceDialogHasTwoOrThreeOptions();
+    void closedDwarvenVillageDisablesBothServices();
 };
 
 void MessageDialogsTest::buttonsAnswerWithTheirNumber_data() {
@@ -132,6 +138,34 @@ void MessageDialogsTest::choiceDialogHasTwoOrThreeOptions() {
     QVERIFY(withThree.thirdVisible);
     QCOMPARE(withTwo.height, ui::TFMessage7::kTwoOptionHeight);
     QVERIFY(!withTwo.thirdVisible);
+}
+
+// Both services of a closed village are shown but cannot be pressed; only "Leave" answers.
+void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
+    QtGame g;
+    World& w = g.game.world;
+    w.scenarioSettings[kScenarioNumberSetting] = kDwarvesScenario;
+    w.sites[2][site::kActive] = 1;
+    w.sites[2][site::kKind] = -1;
+    w.sites[2][site::kTimer] = 4;
+    w.currentLord = 1;
+    w.lords[1][lord::kController] = lord::kHuman;
+    w.lords[1][lord::kGold] = 5000;
+    w.lords[1][lord::kThemeCounter] = 40;
+    std::array<bool, 3> enabled{};
+    UiDriver driver;
+    driver.Then("the village", [] { return UiDriver::ModalIs("TFMessage7"); }, [&] {
+        auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
+        for (int b = 1; b <= 3; ++b) enabled[static_cast<std::size_t>(b - 1)] = dialog->button(b)->isEnabled();
+        UiDriver::Click(dialog, "Button3");
+    });
+    driver.Start();
+    EnterTokenThemeSite(g.game, 2);
+    QVERIFY(driver.Finished());
+    QVERIFY(!enabled[0]);
+    QVERIFY(!enabled[1]);
+    QVERIFY(enabled[2]);
+    QCOMPARE(w.lords[1][lord::kGold], 5000);
 }
 
 QTEST_MAIN(MessageDialogsTest)
