@@ -19,7 +19,7 @@ namespace varnholt::sim {
 struct GameSetup {
     std::string scenario;  // base name of the module file, or a scenario number 1..13
     uint32_t seed = 1;
-    int turnLimit = 300;   // game turns
+    int turnLimit = 1000;  // game turns: an all-computer game of the slower scenarios runs 500 to 800
     int32_t difficulty = 1;
 };
 
