@@ -75,10 +75,12 @@ void ThemeColumn::Refresh() {
     Draw(troops_, troopsCount_, view.troops, context_.pictures);
     Draw(tokens_, tokenCount_, view.tokens, context_.pictures);
     armyPicture_->setVisible(!view.armyPicture.empty());
-    if (!view.armyPicture.empty()) {
+    const QString army = QString::fromStdString(view.armyPicture);
+    if (!army.isEmpty() && armyPicture_->property("picture").toString() != army) {
         const QSize inner = armyPicture_->size() - QSize(2, 2);
         armyPicture_->setPixmap(context_.pictures.Get(view.armyPicture, inner)
                                     .scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        armyPicture_->setProperty("picture", army);
     }
 }
 
