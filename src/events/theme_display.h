@@ -3,9 +3,9 @@
 // (with the keep rule of scenario 5), and the theme column of the campaign screen, which counts the
 // theme's special troops and tokens and explains them on hover and right click.
 
-#include <cstdint>
-
 #include "frame/game.h"
+
+#include <cstdint>
 
 namespace varnholt {
 
@@ -42,4 +42,4 @@ void ShowThemeHover(Game& game, ThemeSlot slot);
 // A right mouse press on a slot: its help message, whatever the tool-tips switch says.
 void ShowThemeHelp(Game& game, ThemeSlot slot);
 
-}  // namespace varnholt
+} // namespace varnholt

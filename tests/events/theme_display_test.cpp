@@ -1,23 +1,23 @@
-#include "events/theme_display.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "campaign/map_display.h"
 #include "events/sites.h"
+#include "events/theme_display.h"
 #include "frame/program_start.h"
 #include "frame/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "support/test_game.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+
 namespace varnholt {
 namespace {
 
 using testing::TestGame;
 
-void SetScenario(World& w, int32_t scenario) { w.scenarioSettings[kScenarioNumberSetting] = scenario; }
+void SetScenario(World& w, int32_t scenario) {
+    w.scenarioSettings[kScenarioNumberSetting] = scenario;
+}
 
 // Lord 1 human and current, lord 2 a computer lord; lords 3 and 4 are not in play.
 void SetUpLords(World& w) {
@@ -43,8 +43,9 @@ TEST(ThemeIntro, EveryScenarioHasItsRulesAndOnlyThePrincessChangesTheWinningCond
         ASSERT_TRUE(ThemeIntroFor(s, view)) << s;
         EXPECT_FALSE(view.rules.empty()) << s;
         EXPECT_EQ(view.winning, s == 13 ? "= Rescue the princess" : "= Defeat all other lords.") << s;
-        EXPECT_EQ(std::count_if(view.frames.begin(), view.frames.end(), [](const auto& f) { return !f.empty(); }),
-                  framesShown[static_cast<std::size_t>(s - 1)])
+        EXPECT_EQ(
+            std::count_if(view.frames.begin(), view.frames.end(), [](const auto& f) { return !f.empty(); }),
+            framesShown[static_cast<std::size_t>(s - 1)])
             << s;
     }
     ThemeIntroView two;
@@ -52,9 +53,9 @@ TEST(ThemeIntro, EveryScenarioHasItsRulesAndOnlyThePrincessChangesTheWinningCond
     EXPECT_EQ(two.frames, (std::array<std::string, 3>{"", "m1_orc_y.jpg", ""}));
     ThemeIntroView four;
     ThemeIntroFor(4, four);
-    EXPECT_EQ(four.rules,
-              "In the \"Arena Of Kings\" you may fight for gold and honor against vicious gladiators on your way to "
-              "glory.");
+    EXPECT_EQ(four.rules, "In the \"Arena Of Kings\" you may fight for gold and honor against vicious "
+                          "gladiators on your way to "
+                          "glory.");
 
     for (int32_t outside : {0, -1, 14}) {
         TestGame t;
@@ -99,21 +100,17 @@ TEST(ThemeIntro, ScenarioFiveGivesEveryLordAKeepEvenTheAbsentOnes) {
 TEST(ThemeDisplay, SlotsPicturesAndCountsFollowTheScenario) {
     struct Case {
         int32_t scenario;
-        const char* troops;  // "" hidden
+        const char* troops; // "" hidden
         const char* tokens;
-        int32_t tokenCount;  // other troops 7, theme counter 3
+        int32_t tokenCount; // other troops 7, theme counter 3
         const char* army;
     };
-    for (const Case& c : {Case{1, "", "m1_dragoneggs.jpg", 3, ""},
-                          Case{2, "", "m1_orc.jpg", 7, "m1_orc.jpg"},
-                          Case{3, "m1_dwarf_y.jpg", "iron_y.jpg", 3, "m1_dwarf_y.jpg"},
-                          Case{8, "m1_dragon.jpg", "m1_dragoneggs.jpg", 3, "m1_dragon.jpg"},
-                          Case{11, "", "m1_nightscare.jpg", 7, "m1_nightscare.jpg"},
-                          Case{13, "", "", 0, "m1_skeleton.jpg"},
-                          Case{4, "", "", 0, ""},
-                          Case{5, "", "", 0, ""},
-                          Case{10, "", "", 0, ""},
-                          Case{0, "", "", 0, ""}}) {
+    for (const Case& c :
+         {Case{1, "", "m1_dragoneggs.jpg", 3, ""}, Case{2, "", "m1_orc.jpg", 7, "m1_orc.jpg"},
+          Case{3, "m1_dwarf_y.jpg", "iron_y.jpg", 3, "m1_dwarf_y.jpg"},
+          Case{8, "m1_dragon.jpg", "m1_dragoneggs.jpg", 3, "m1_dragon.jpg"},
+          Case{11, "", "m1_nightscare.jpg", 7, "m1_nightscare.jpg"}, Case{13, "", "", 0, "m1_skeleton.jpg"},
+          Case{4, "", "", 0, ""}, Case{5, "", "", 0, ""}, Case{10, "", "", 0, ""}, Case{0, "", "", 0, ""}}) {
         TestGame t;
         World& w = t.game.world;
         SetUpLords(w);
@@ -191,14 +188,14 @@ TEST(ThemeDisplay, ScenariosWithoutThemeTextsExplainThemselvesGenerallyAndHaveNo
         SetScenario(t.game.world, scenario);
         ShowThemeHover(t.game, ThemeSlot::Tokens);
         EXPECT_EQ(t.game.hover.text, "This is a theme specific display.") << scenario;
-        ShowThemeHelp(t.game, ThemeSlot::Tokens);  // no dialog is expected
+        ShowThemeHelp(t.game, ThemeSlot::Tokens); // no dialog is expected
         EXPECT_TRUE(t.port.dialogs.empty()) << scenario;
     }
 }
 
 TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt) {
     TestGame t;
-    t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
+    t.port.Expect(Dialog::PictureMessage); // "Your adventures begin!"
     t.port.onModal[Screen::TFSelectMap] = [&] {
         World& w = t.game.world;
         SetUpLords(w);
@@ -216,8 +213,8 @@ TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt)
 
     MainMenuNewGame(t.game);
 
-    EXPECT_EQ(t.port.modalScreens,
-              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFIntro3, Screen::TFCampaign1}));
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty,
+                                                        Screen::TFIntro3, Screen::TFCampaign1}));
     EXPECT_TRUE(campaignVisible);
     EXPECT_EQ(tokensAtIntro, "iron_y.jpg");
     EXPECT_EQ(t.game.themeIntro.scenario, 3);
@@ -231,10 +228,12 @@ TEST(ThemeDisplay, LoadingAGameAndLeavingTheSaveScreenRebuildTheColumn) {
     ASSERT_TRUE(SaveGame(saved.game, 2));
 
     TestGame t;
-    std::filesystem::copy(saved.home.path(), t.home.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(saved.home.path(), t.home.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     RefreshSaveScreen(t.game);
     ASSERT_TRUE(t.game.saveScreen.row(2).loadEnabled);
-    t.port.Expect(Dialog::Notice);  // "Game loaded."
+    t.port.Expect(Dialog::Notice); // "Game loaded."
     SaveLoadLoad(t.game, 2);
     ASSERT_TRUE(t.port.ScriptDone());
     EXPECT_TRUE(t.game.theme.tokens.visible);
@@ -246,5 +245,5 @@ TEST(ThemeDisplay, LoadingAGameAndLeavingTheSaveScreenRebuildTheColumn) {
     EXPECT_FALSE(t.game.theme.tokens.visible);
 }
 
-}  // namespace
-}  // namespace varnholt
+} // namespace
+} // namespace varnholt

@@ -1,12 +1,12 @@
 #include "events/screens/theme_column.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-
 #include "events/theme_display.h"
 #include "frame/game.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
+
+#include <QEvent>
+#include <QMouseEvent>
 
 namespace varnholt::ui {
 namespace {
@@ -40,13 +40,14 @@ void Draw(QLabel* slot, QLabel* count, const ThemeSlotView& view, PictureCache& 
     if (!view.visible) return;
     const QSize inner = slot->size() - QSize(2, 2);
     if (slot->property("picture").toString().toStdString() != view.picture) {
-        slot->setPixmap(pictures.Get(view.picture, inner).scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        slot->setPixmap(
+            pictures.Get(view.picture, inner).scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         slot->setProperty("picture", QString::fromStdString(view.picture));
     }
     count->setText(QString::number(view.count));
 }
 
-}  // namespace
+} // namespace
 
 ThemeColumn::ThemeColumn(ScreenContext context, QWidget* screen, QRect column, QRect armyPicture)
     : QWidget(screen), context_(context) {
@@ -90,7 +91,7 @@ bool ThemeColumn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         ShowThemeHover(context_.game, slot);
     } else if (event->type() == QEvent::MouseMove) {
-        return true;  // moving inside a slot keeps its text; the screen's background would hide it
+        return true; // moving inside a slot keeps its text; the screen's background would hide it
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         ShowThemeHelp(context_.game, slot);
@@ -99,4 +100,4 @@ bool ThemeColumn::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace varnholt::ui
+} // namespace varnholt::ui

@@ -2,10 +2,6 @@
 // the intro's frames and "Continue", the slots with their counts, a hover with the tool-tips off and
 // the right-click help.
 
-#include <QEnterEvent>
-#include <QLabel>
-#include <QTest>
-
 #include "campaign/map_display.h"
 #include "campaign/screens/campaign_screen.h"
 #include "events/screens/theme_column.h"
@@ -16,6 +12,10 @@
 #include "support/ui_driver.h"
 #include "ui/screens/message_screen.h"
 
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTest>
+
 using namespace varnholt;
 using varnholt::testing::QtGame;
 using varnholt::testing::UiDriver;
@@ -24,7 +24,8 @@ namespace {
 
 void Screenshot(QWidget* widget, const char* name) {
     if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
-        widget->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QLatin1Char('/') + QLatin1String(name));
+        widget->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QLatin1Char('/') +
+                            QLatin1String(name));
 }
 
 // Lord 1 (human, current) on a small island of grass in the sea.
@@ -49,12 +50,12 @@ void SetUpCampaign(World& w, int32_t scenario) {
     w.currentLord = 1;
 }
 
-}  // namespace
+} // namespace
 
 class ThemeScreensTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void introShowsTheFramesOfItsScenarioAndContinues();
     void columnShowsCountsHoversAndHelps();
 };
@@ -66,19 +67,25 @@ void ThemeScreensTest::introShowsTheFramesOfItsScenarioAndContinues() {
     QString winning;
 
     UiDriver driver;
-    driver.Then("the intro of scenario 2", [] { return UiDriver::ModalIs("TFIntro3"); }, [&] {
-        for (int f = 0; f < 3; ++f) framesOfTwo.push_back(intro->frame(f)->isVisible());
-        UiDriver::Click(intro, "Continue");
-    });
+    driver.Then(
+        "the intro of scenario 2", [] { return UiDriver::ModalIs("TFIntro3"); },
+        [&] {
+            for (int f = 0; f < 3; ++f)
+                framesOfTwo.push_back(intro->frame(f)->isVisible());
+            UiDriver::Click(intro, "Continue");
+        });
     driver.Start();
     ShowThemeIntro(g.game, 2);
 
-    driver.Then("the intro of scenario 1", [] { return UiDriver::ModalIs("TFIntro3"); }, [&] {
-        for (int f = 0; f < 3; ++f) framesOfOne.push_back(intro->frame(f)->isVisible());
-        winning = intro->winningText();
-        Screenshot(intro, "theme_intro.png");
-        UiDriver::Click(intro, "Continue");
-    });
+    driver.Then(
+        "the intro of scenario 1", [] { return UiDriver::ModalIs("TFIntro3"); },
+        [&] {
+            for (int f = 0; f < 3; ++f)
+                framesOfOne.push_back(intro->frame(f)->isVisible());
+            winning = intro->winningText();
+            Screenshot(intro, "theme_intro.png");
+            UiDriver::Click(intro, "Continue");
+        });
     driver.Start();
     ShowThemeIntro(g.game, 1);
 
@@ -119,15 +126,18 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
     QApplication::sendEvent(column->troopsSlot(), &enter);
     QVERIFY(hoverPanel->isVisible());
     QCOMPARE(hoverPanel->geometry().topLeft(), QPoint(560, 355));
-    QCOMPARE(hoverPanel->text(), QStringLiteral("Dwarves are strong melee fighters (for more info right-click)."));
+    QCOMPARE(hoverPanel->text(),
+             QStringLiteral("Dwarves are strong melee fighters (for more info right-click)."));
     Screenshot(campaign, "theme_column.png");
 
     QString helpTitle;
     UiDriver driver;
-    driver.Then("the help of the token slot", [] { return UiDriver::ModalIs("TFHelpMessage"); }, [&] {
-        helpTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
+    driver.Then(
+        "the help of the token slot", [] { return UiDriver::ModalIs("TFHelpMessage"); },
+        [&] {
+            helpTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     driver.Start();
     g.game.general.tooltips = false;
     QTest::mousePress(column->tokenSlot(), Qt::RightButton);
