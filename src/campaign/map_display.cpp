@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "campaign/tile_names.h"
+#include "events/theme_display.h"
 #include "frame/properties.h"
 
 namespace varnholt {
@@ -199,6 +200,7 @@ void UpdateStatusPanel(Game& game) {
                       : moves == 3 ? "hourglass_75of100_sm.jpg"
                                    : "hourglass_100of100_sm.jpg";
     game.port.Refresh(Display::StatusPanel);
+    UpdateThemeCounts(game);
 }
 
 }  // namespace varnholt

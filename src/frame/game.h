@@ -11,6 +11,7 @@
 #include "campaign/map_view.h"
 #include "dungeon/dungeon_view.h"
 #include "economy/trade_offer.h"
+#include "events/theme_display_view.h"
 #include "frame/folders.h"
 #include "frame/new_game_state.h"
 #include "frame/port.h"
@@ -19,6 +20,7 @@
 #include "hero/item_screen_state.h"
 #include "persist/general_data_file.h"
 #include "persist/savegame_screen_state.h"
+#include "ui/intro_view.h"
 
 namespace varnholt {
 
@@ -90,6 +92,9 @@ public:
     DungeonView dungeon;              // what the dungeon screen shows, and the running fight
     StatusReportView statusReport;    // the lord status report
     ItemScreenState itemScreens;      // the item, replace, gold and guild screens
+    ThemeIntroView themeIntro;        // TFIntro3
+    ThemeDisplayView theme;           // the campaign screen's theme column
+    IntroView intro;                  // TFIntro2
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

@@ -49,6 +49,9 @@ enum class Display {
     DungeonHover,      // TForm3: the hover panel
     LevelUp,           // TFLevelUp: the new level
     StatusReport,      // the lord status report (TFAIStatusScreen)
+    ThemeColumn,       // the campaign screen's theme slots and the army panel's theme picture
+    ThemeIntro,        // TFIntro3: the scenario's theme rules
+    Intro,             // TFIntro2: the story picture and the flicker shapes
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -71,6 +74,8 @@ enum class TimerId {
     HeroFlash,         // TForm3, 500 ms once: the struck hero's portrait returns
     OpponentFlash,     // TForm3, 300 ms: the struck opponent flashes red
     DungeonHover,      // TForm3, 2000 ms: hides the hover panel
+    IntroScroll,       // TFIntro2, 50 ms: moves the story picture up
+    IntroFlicker,      // TFIntro2, 50 ms: the scratches of the old film
     Count
 };
 

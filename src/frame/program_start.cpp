@@ -5,6 +5,7 @@
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
 #include "events/spawns.h"
+#include "events/theme_display.h"
 #include "frame/new_game.h"
 #include "frame/scenario_choice.h"
 #include "persist/general_data.h"
@@ -102,7 +103,9 @@ void StartCampaign(Game& game) {
     for (int i = 0; i < kOpeningSiteUpdates; ++i) UpdateSites(game);
     NextLord(game);  // the new game leaves lord 4 current, so this starts the first game turn
     RedrawMap(game, true, false);
+    BuildThemeDisplay(game);
     game.port.SetVisible(Screen::TFCampaign1, true);
+    ShowThemeIntro(game, ScenarioNumber(game.world));
     ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
                        std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
     PlayAmbient2(game);

@@ -6,6 +6,7 @@
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_entry.h"
 #include "dungeon/dungeon_help.h"
+#include "ui/intro.h"
 #include "ui/message_rules.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
@@ -65,6 +66,12 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::DungeonHover:
         OnDungeonHoverTimer(game);
+        break;
+    case TimerId::IntroScroll:
+        OnIntroScrollTick(game);
+        break;
+    case TimerId::IntroFlicker:
+        OnIntroFlickerTick(game);
         break;
     case TimerId::Count:
         break;

@@ -1,5 +1,6 @@
 #include "persist/savegame_slots.h"
 
+#include "events/theme_display.h"
 #include "frame/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
@@ -78,11 +79,13 @@ void SaveLoadLoad(Game& game, int slot) {
     }
     ShowNotice(game, kGameLoaded);
     RefreshSaveScreen(game);
+    BuildThemeDisplay(game);
     game.port.CloseScreen(Screen::TFSaveLoad);
 }
 
 void SaveLoadBack(Game& game) {
     PlayClick(game);
+    BuildThemeDisplay(game);
     game.port.CloseScreen(Screen::TFSaveLoad);
 }
 

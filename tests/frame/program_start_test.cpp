@@ -38,7 +38,7 @@ TEST(StartUp, FreshInstallationCountsTheStartAndGreetsWithTheTutorial) {
     OnBackgroundClosing(t.game);
 
     EXPECT_TRUE(menuShownWithTutorial);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TForm2});
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFIntro2, Screen::TForm2}));
     EXPECT_EQ(t.game.general.startCount, 1);
     // Shutdown closes every channel but the mystic effect, which is only stopped.
     ASSERT_EQ(t.port.openChannels.size(), 1u);

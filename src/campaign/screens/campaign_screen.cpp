@@ -231,6 +231,7 @@ void TFCampaign1::BuildPanels() {
         AddExplained(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
                                                               static_cast<int>(i)));
     }
+    themeColumn_ = new ThemeColumn(context_, this, QRect(740, 360, 56, 152), QRect(748, 314, 40, 40));
     battlePanel_ = new BattlePanel(context_, this);
 }
 
@@ -305,6 +306,7 @@ void TFCampaign1::RefreshDisplay(int display) {
     }
     if (display == static_cast<int>(Display::Map)) DrawMap();
     if (display == static_cast<int>(Display::StatusPanel)) DrawStatus();
+    if (display == static_cast<int>(Display::ThemeColumn)) themeColumn_->Refresh();
     if (display == static_cast<int>(Display::BattlePanel)) {
         battlePanel_->Refresh();
         hoverPanel_->raise();

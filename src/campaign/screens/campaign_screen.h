@@ -11,6 +11,7 @@
 #include "campaign/map_view.h"
 #include "frame/world.h"
 #include "battle/screens/battle_panel.h"
+#include "events/screens/theme_column.h"
 #include "ui/screens/flat_button.h"
 #include "ui/screens/screen_base.h"
 
@@ -59,6 +60,7 @@ private:
     QHash<QObject*, CampaignControl> explained_;
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
+    ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel
 };
 
 }  // namespace varnholt::ui

@@ -1,14 +1,35 @@
 #pragma once
-// TFIntro3: the theme screen. Its rules are not built yet; it opens and closes.
+// TFIntro3: the rules of the scenario's theme, shown when a new game starts. The rules text and the
+// winning condition on the left, up to three pictures in ornamented frames on the right.
 
-#include "ui/screens/placeholder_screen.h"
+#include "events/theme_display_view.h"
+#include "ui/screens/screen_base.h"
+
+#include <QLabel>
+#include <array>
 
 namespace varnholt::ui {
 
-class TFIntro3 : public PlaceholderScreen {
-public:
-    TFIntro3(ScreenContext context, QWidget* parent)
-        : PlaceholderScreen(context, Screen::TFIntro3, QStringLiteral("Theme"), parent) {}
+class TFIntro3 : public ScreenBase {
+    Q_OBJECT
+  public:
+    TFIntro3(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+    QString rulesText() const { return rules_->text(); }
+    QString winningText() const { return winning_->text(); }
+    QLabel* frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
+
+  protected:
+    void OnOpening() override;
+
+  private:
+    void Fill();
+
+    QLabel* rules_ = nullptr;
+    QLabel* winning_ = nullptr;
+    std::array<QLabel*, kThemeIntroFrames> frames_{};
+    std::array<std::array<QLabel*, 4>, kThemeIntroFrames> ornaments_{}; // the corners of each frame
 };
 
-}  // namespace varnholt::ui
+} // namespace varnholt::ui

@@ -1,6 +1,8 @@
 #include "ui/screens/credits_screen.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <utility>
 
 #include "frame/game.h"
 #include "ui/screens/flat_button.h"
@@ -12,19 +14,29 @@ namespace {
 
 constexpr const char* kIconSetAddress = "https://game-icons.net/";
 
-// A web address that opens in the browser when clicked.
+// A web address: the whole label shows the hand cursor and opens the address when clicked.
+class WebLink : public QLabel {
+public:
+    WebLink(const QString& caption, QWidget* parent, Game& game, std::string address)
+        : QLabel(caption, parent), game_(game), address_(std::move(address)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) game_.port.OpenUrl(address_);
+    }
+
+private:
+    Game& game_;
+    std::string address_;
+};
+
 QLabel* AddLink(QWidget* parent, Game& game, const QString& caption, const std::string& address, QRect where) {
-    auto* link = new QLabel(caption, parent);
-    StyleCaption(link, 13, kGold.lighter(130));
-    link->setCursor(Qt::PointingHandCursor);
+    auto* link = new WebLink(caption, parent, game, address);
+    StyleCaption(link, 13, QColor(0xe0, 0xc0, 0x80));
     link->setGeometry(where);
     link->setAlignment(Qt::AlignCenter);
-    link->setTextInteractionFlags(Qt::NoTextInteraction);
-    QObject::connect(link, &QLabel::linkActivated, parent, [&game, address](const QString&) {
-        game.port.OpenUrl(address);
-    });
-    link->setText(QStringLiteral("<a style=\"color:#e0c080; text-decoration:none\" href=\"x\">%1</a>").arg(caption));
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     return link;
 }
 
@@ -53,8 +65,10 @@ TFCredits::TFCredits(ScreenContext context, QWidget* parent)
         "winter evenings.</p>"));
     body->setGeometry(kFrameWidth + 30, 64, width() - 2 * (kFrameWidth + 30), 290);
 
-    AddLink(this, context_.game, QStringLiteral("Our website"), context_.game.website, QRect(60, 360, 250, 24));
-    AddLink(this, context_.game, QStringLiteral("game-icons.net"), kIconSetAddress, QRect(338, 360, 250, 24));
+    AddLink(this, context_.game, QStringLiteral("Our website"), context_.game.website, QRect(60, 360, 250, 24))
+        ->setObjectName(QStringLiteral("WebsiteLink"));
+    AddLink(this, context_.game, QStringLiteral("game-icons.net"), kIconSetAddress, QRect(338, 360, 250, 24))
+        ->setObjectName(QStringLiteral("IconSetLink"));
 
     auto* back = new FlatButton("Back", this);
     back->setObjectName(QStringLiteral("Back"));

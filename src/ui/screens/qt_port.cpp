@@ -44,6 +44,9 @@ Screen ScreenOfDisplay(Display display) {
     case Display::DungeonHover: return Screen::TForm3;
     case Display::LevelUp: return Screen::TFLevelUp;
     case Display::StatusReport: return Screen::TFAIStatusScreen;
+    case Display::ThemeColumn: return Screen::TFCampaign1;
+    case Display::ThemeIntro: return Screen::TFIntro3;
+    case Display::Intro: return Screen::TFIntro2;
     }
     return Screen::TForm2;
 }

@@ -55,6 +55,8 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     std::vector<bool> levelsEnabled;
 
     UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
                 [&] { UiDriver::Click(menu, "NewGame"); });
     driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
@@ -82,6 +84,8 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         return UiDriver::ModalIs("TFCampaign1") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
     };
     auto armyAt = [&] { return std::make_pair(world.armies[1][army::kX], world.armies[1][army::kY]); };
+    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
     driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
         adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
         UiDriver::Click(UiDriver::Modal(), "Button1");

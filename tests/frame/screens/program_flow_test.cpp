@@ -31,6 +31,8 @@ void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
     bool creditsOpened = false;
 
     UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
         tutorialPanelShown = menu->tutorialPanel()->isVisible();
         UiDriver::Click(menu, "NewGame");
