@@ -235,6 +235,7 @@ TEST_F(TokenThemes, HumanAtTheDragonPass) {
     t.port.onModal[Screen::TForm3] = [&] { w.opponent()[opponent::kHealth] = 5; };
     t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::Question, 1);
+    t.port.Expect(Dialog::PictureMessage);  // the fight's "You are attacked!"
     Enter(1);
     EXPECT_EQ(w.monsterTexts.get(0, monster::kNameText), "Ancient dragon");
     EXPECT_EQ(w.monsters[0][monster::kLevel], 10);
@@ -246,6 +247,7 @@ TEST_F(TokenThemes, HumanAtTheDragonPass) {
     t.port.onModal[Screen::TForm3] = [&] { w.opponent()[opponent::kHealth] = 0; };
     t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::Question, 1);
+    t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::PictureMessage);
     Enter(1);
     EXPECT_EQ(t.port.dialogs.back().title, "Dragonhoard");
@@ -500,7 +502,7 @@ TEST_F(TokenThemes, CauldronSummonsAndFalls) {
         DungeonThemeFind(t.game, 1);
     };
     t.port.Expect(Dialog::Choice, 2);
-    for (int message = 0; message < 3; ++message) t.port.Expect(Dialog::PictureMessage);
+    for (int message = 0; message < 4; ++message) t.port.Expect(Dialog::PictureMessage);  // with "You are attacked!"
     Enter(1);
     EXPECT_EQ(w.monsterTexts.get(0, monster::kNameText), "Lich Lord");
     EXPECT_EQ(w.monsters[0][monster::kDuelOpponent], 1);
