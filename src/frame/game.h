@@ -19,6 +19,7 @@
 #include "hero/item_screen_state.h"
 #include "persist/general_data_file.h"
 #include "persist/savegame_screen_state.h"
+#include "ui/tutorial_view.h"
 
 namespace varnholt {
 
@@ -35,6 +36,7 @@ struct TutorialState {
     bool running = false;
     int32_t step = 0;
     TutorialWidgets mainMenu;
+    TutorialView view;  // the step panels and pointer on the screens the tutorial guides
 };
 
 struct AudioState {

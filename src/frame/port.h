@@ -48,6 +48,15 @@ enum class Display {
     DungeonHover,      // TForm3: the hover panel
     LevelUp,           // TFLevelUp: the new level
     StatusReport,      // the lord status report (TFAIStatusScreen)
+    // The tutorial's step panels and pointer (TutorialView) on each screen that hosts them.
+    TutorialSelectMap,
+    TutorialShowMap,
+    TutorialDifficulty,
+    TutorialCampaign,
+    TutorialBuildings,
+    TutorialHireTroops,
+    TutorialDungeon,
+    TutorialItemFound,
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -70,6 +79,7 @@ enum class TimerId {
     HeroFlash,         // TForm3, 500 ms once: the struck hero's portrait returns
     OpponentFlash,     // TForm3, 300 ms: the struck opponent flashes red
     DungeonHover,      // TForm3, 2000 ms: hides the hover panel
+    TutorialPointer,   // 1000 ms: the tutorial's pointer blinks on the screen of its step
     Count
 };
 

@@ -9,6 +9,7 @@
 #include "ui/message_rules.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
@@ -65,6 +66,9 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::DungeonHover:
         OnDungeonHoverTimer(game);
+        break;
+    case TimerId::TutorialPointer:
+        OnTutorialPointerTick(game);
         break;
     case TimerId::Count:
         break;
