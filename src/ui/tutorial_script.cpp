@@ -43,6 +43,7 @@ void ShowStepView(Game& game) {
     view.instruction = row.instruction;
     view.pointer = row.pointer;
     view.pointerTarget = row.target;
+    view.panelLow = row.lowPanel;
     view.pointerOn = !view.pointer.empty();
     game.tutorial.view = view;
     if (view.pointerOn) game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);

@@ -107,7 +107,7 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #24",
      "Lets try it out! We will now give you an item. You should NOT sell it, but instead choose \"Keep for "
      "yourself\"."},
-    {S::ItemFound, P::None, "", "", "", kCL, "HelpButton"},
+    {S::ItemFound, P::None, "", "", "", kCR, "HelpButton"},
     {S::Dungeon, P::ItemScreen, "Tutorial: #26", kTutorialItemScreenAgain},
     {S::Dungeon, P::Look, "Tutorial: #27",
      "Good. You got your first item. Of course its very weak, but it will help you in the coming battles anyway. "
@@ -119,29 +119,29 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #29",
      "This is the combat screen. At the left you can see the enemy you fight against, its health vessel and monster "
      "level.",
-     "", kVL, "OpponentPicture"},
+     "", kVL, "OpponentPicture", true},
     {S::Dungeon, P::Look, "Tutorial: #30",
      "You have to attack the enemy. The first option is the \"thrust\". The chance to hit is higher, but the damage "
      "dealt is lower.",
-     "", kVR, "Thrust"},
+     "", kVR, "Thrust", true},
     {S::Dungeon, P::Look, "Tutorial: #31", "\"Slice\" will have an average chance to hit and cause average damage.", "",
-     kVR, "Slash"},
+     kVR, "Slash", true},
     {S::Dungeon, P::Look, "Tutorial: #32", "\"Smash\" will have a lower chance to hit, but will deal a lot more damage.",
-     "", kVR, "Smash"},
+     "", kVR, "Smash", true},
     {S::Dungeon, P::Look, "Tutorial: #33",
      "If you hit the enemy there is a chance that you get a \"heroic special move\". The first one is a very "
      "powerful strike that always hits.",
-     "", kVR, "Strike"},
-    {S::Dungeon, P::Look, "Tutorial: #34", "\"Heal\" will restore some of your lost health.", "", kVR, "Heal"},
+     "", kVR, "Strike", true},
+    {S::Dungeon, P::Look, "Tutorial: #34", "\"Heal\" will restore some of your lost health.", "", kVR, "Heal", true},
     {S::Dungeon, P::Look, "Tutorial: #35", "\"Retreat\" makes it possible for you to flee from a fight.", "", kVR,
-     "Retreat"},
+     "Retreat", true},
     {S::Dungeon, P::Look, "Tutorial: #36",
      "We have given you a heal potion for tutorial purposes. You can use it if you are low on health by clicking on "
      "it.",
-     "", kVR, "BackpackRow"},
+     "", kVR, "BackpackRow", true},
     {S::Dungeon, P::Look, "Tutorial: #37",
      "Now it is up to you to win this fight. The tutorial will continue if this enemy is slain. The combat will be "
-     "in real-time so the enemy will strike at you if you hesitate! Time is precious!"},
+     "in real-time so the enemy will strike at you if you hesitate! Time is precious!", "", "", "", true},
     // 38: the fight runs without a panel.
     {},
     {S::Dungeon, P::Look, "Tutorial: #38",

@@ -26,6 +26,7 @@ struct TutorialStep {
     const char* instruction = "";
     const char* pointer = "";  // picture; "" for none
     const char* target = "";   // object name of the control pointed at on the step's screen
+    bool lowPanel = false;     // the panel takes the screen's second place (the dungeon's fight lessons)
 };
 
 // The row of a step; steps outside 0..57 read as an empty row.

@@ -36,6 +36,7 @@ struct TutorialView {
     std::string text;
     std::string instruction;
     bool panelHidden = false;  // "Hide" on the do panel: "Show tutorial" stands in its place
+    bool panelLow = false;     // the screen's second place, clear of what the step explains
     bool panelPlaced = false;  // false: the screen's own place for the panel
     int panelLeft = 0;         // when placed: relative to the control named by pointerTarget
     int panelTop = 0;

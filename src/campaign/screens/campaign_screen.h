@@ -16,6 +16,8 @@
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class TFCampaign1 : public ScreenBase {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ private:
     QHash<QObject*, CampaignControl> explained_;
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui
