@@ -104,7 +104,7 @@ TFSelectMap::TFSelectMap(ScreenContext context, QWidget* parent)
     corner->setObjectName(QStringLiteral("HiddenUnlock"));
     corner->setGeometry(kWidth - kCornerSize, 0, kCornerSize, kCornerSize);
     corner->raise();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 18));
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
 void TFSelectMap::BuildLegend() {

@@ -50,6 +50,7 @@ private slots:
     void firstStepsFromTheMenuToTheWood();
     void dungeonPanelsStandByTheHero();
     void buildingsScreenShowsItsDoPanel();
+    void hireScreenKeepsItsButtonsFree();
 };
 
 void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
@@ -212,6 +213,27 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
     QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #13"));
     Shot(buildings, "tutorial_buildings_13");
     buildings->hide();
+}
+
+void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
+    QtGame g;
+    g.game.world.currentLord = 1;
+    g.game.tutorial.running = true;
+    auto* hire = g.screen<ui::ScreenBase>(Screen::TFHireTroops);
+    hire->show();
+    for (int32_t step : {47, 48}) {
+        EnterTutorialStep(g.game, step);
+        QCoreApplication::processEvents();
+        QVERIFY(Shown(hire, "TutorialPanel1"));
+        const QRect panel = InScreen(hire, Named(hire, "TutorialPanel1"));
+        for (const char* button : {"Buy1", "Buy2", "Buy3", "Buy4", "Back"})
+            QVERIFY2(!panel.intersects(InScreen(hire, Named(hire, button))), button);
+        // "tutorialclick_right" stands left of what it points at.
+        const QRect target = InScreen(hire, Named(hire, step == 47 ? "Buy1" : "Back"));
+        QVERIFY(InScreen(hire, Named(hire, "TutorialHand")).right() < target.left());
+    }
+    Shot(hire, "tutorial_hire_47");
+    hire->hide();
 }
 
 QTEST_MAIN(TutorialScreensTest)
