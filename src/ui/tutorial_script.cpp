@@ -19,7 +19,6 @@ constexpr int32_t kIronSpawn = 2;
 constexpr int32_t kDungeonSpawn = 4;
 constexpr int32_t kScriptedTurnsLeft = 10000;
 constexpr int32_t kLastLookedAtStep = 35;   // refusals of the dungeon's leave and fight actions end after this
-constexpr int32_t kTutorialOrdersStep = 55;  // the battle orders panel
 constexpr int32_t kTutorialEndStep = kTutorialLastStep;
 constexpr int32_t kProtectedHealth = 6;
 constexpr int kPotionSlot = 2;
