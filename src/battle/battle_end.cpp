@@ -11,6 +11,7 @@
 #include "persist/general_data.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -101,7 +102,7 @@ void RaiseUndead(Game& game, BattleSide& side) {
 
 void EndBattle(Game& game) {
     World& w = game.world;
-    // The tutorial's last battle step waits for this moment; its hook joins here with the tutorial.
+    TutorialHook(game, kTutorialBattleStep);
     StopBattleMusic(game);
     StopBattleTimers(game);
     game.port.StopTimer(TimerId::InGameHelp);

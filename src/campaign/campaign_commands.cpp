@@ -6,12 +6,14 @@
 #include "frame/properties.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
 void CommandHire(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
+    TutorialHook(game, 46);
     PlayClick(game);
     game.port.ShowModal(Screen::TFHireTroops);
 }
@@ -19,6 +21,7 @@ void CommandHire(Game& game) {
 void CommandBuild(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
+    if (!TutorialHook(game, 11)) TutorialHook(game, 42);
     PlayClick(game);
     PlayCastleSound(game);
     game.port.ShowModal(Screen::TFBuildings);

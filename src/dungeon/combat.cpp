@@ -12,6 +12,7 @@
 #include "hero/progression.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -107,6 +108,7 @@ void Defeat(Game& game) {
 
 void Victory(Game& game) {
     World& w = game.world;
+    TutorialHook(game, kTutorialFightStep);
     StopFightTimers(game);
     const int m = Opponent(game)[opponent::kPictureMonster];
     const int32_t gained = ExperienceForKill(Hero(game)[hero::kLevel], w.monsters.get(m, monster::kLevel));
@@ -199,12 +201,14 @@ void StartFight(Game& game, int m) {
     v.fight.shown = true;
     UpdateHeroPanel(game);
     UpdateFightPictures(game);
+    TutorialHook(game, kTutorialFirstRoomStep);
 }
 
 bool FightWon(const Game& game) { return game.world.opponent()[opponent::kHealth] < 1; }
 
 void HeroAction(Game& game, Attack kind) {
     PlayClick(game);
+    if (TutorialRefuses(game, TutorialAction::FightAction)) return;
     if (!game.dungeon.fight.shown || !game.dungeon.fight.buttonsEnabled) return;
     if (kind == Attack::Strike && Hero(game)[hero::kHeroicReady] != 1) return;
     if (!game.port.TimerRunning(TimerId::OpponentBlow)) game.port.StartTimer(TimerId::OpponentBlow, kOpponentBlowMs);
@@ -252,6 +256,7 @@ void HeroAttack(Game& game, Attack kind) {
 }
 
 void MonsterAttack(Game& game) {
+    if (TutorialHoldsBlows(game)) return;
     Record& h = Hero(game);
     const Record& o = Opponent(game);
     const int32_t heroRoll = game.Random(12) + 2 + h[hero::kHitValue];
@@ -269,6 +274,7 @@ void MonsterAttack(Game& game) {
 
 void Heal(Game& game) {
     PlayClick(game);
+    if (TutorialRefuses(game, TutorialAction::FightAction)) return;
     Record& h = Hero(game);
     if (!game.dungeon.fight.shown || !game.dungeon.fight.buttonsEnabled || h[hero::kHeroicReady] != 1) return;
     game.port.StopTimer(TimerId::OpponentBlow);
@@ -290,6 +296,7 @@ void Heal(Game& game) {
 
 void Retreat(Game& game) {
     PlayClick(game);
+    if (TutorialRefuses(game, TutorialAction::FightAction)) return;
     Record& h = Hero(game);
     if (!game.dungeon.fight.shown || !game.dungeon.fight.buttonsEnabled || h[hero::kHeroicReady] != 1) return;
     SetButtons(game, false);
@@ -326,6 +333,7 @@ void ResolveFight(Game& game) {
     Record& h = Hero(game);
     // Nobody dies from a blow that also kills the opponent.
     if (h[hero::kHealth] < 1 && Opponent(game)[opponent::kHealth] < 1) h[hero::kHealth] = 1;
+    if (h[hero::kHealth] < 1 && TutorialProtectsHero(game)) return;
     if (h[hero::kHealth] < 1) return Defeat(game);
     if (Opponent(game)[opponent::kHealth] < 1) Victory(game);
 }

@@ -5,6 +5,7 @@
 #include "frame/properties.h"
 #include "ui/message_rules.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
@@ -57,6 +58,7 @@ void PlaceHeroOnFloor(Game& game) {
 void OnDungeonShowTick(Game& game) {
     game.port.StopTimer(TimerId::DungeonShow);
     game.port.CloseScreen(Screen::TFMessage6);
+    TutorialHook(game, kTutorialDungeonStep);
     game.world.dungeonClosed = false;
     game.port.ShowModal(Screen::TForm3);
 }

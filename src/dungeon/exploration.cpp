@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/help_warnings.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -99,6 +100,7 @@ void UpdateHeroPanel(Game& game) {
 void MoveHeroToward(Game& game, int direction) {
     if (direction < 0 || direction > 3 || game.dungeon.fight.shown || game.world.dungeonActive != 1) return;
     HideDungeonHover(game);
+    if (TutorialRefuses(game, TutorialAction::DungeonMove)) return;
     const Record& h = Hero(game);
     const auto d = static_cast<std::size_t>(direction);
     if (game.world.roomValue(h[hero::kColumn], h[hero::kRow], kDoor[d]) != 1) return;
@@ -132,8 +134,11 @@ void EnterRoom(Game& game) {
             ShowPictureMessage(game, RoomPictureBase(r[room::kType]) + ".jpg", RoomName(r[room::kType]),
                                RoomDescription(r[room::kType]));
         if (r[room::kExplored] != 1 && r[room::kMonster] == 0 && r[room::kEvent] == 0) {
-            if (game.Random(100) < 20) r[room::kEvent] = ChooseRoomEvent(game);
+            int32_t roll = game.Random(100);
+            if (TutorialForcesMonster(game)) roll = 100;  // the tutorial's first room holds its fight
+            if (roll < 20) r[room::kEvent] = ChooseRoomEvent(game);
             else r[room::kMonster] = ChooseRoomMonster(game, Hero(game)[hero::kLevel]);
+            if (TutorialForcesMonster(game)) r[room::kMonster] = 1;
         }
         if (r[room::kMonster] != 0 && r[room::kEvent] == 0 && r[room::kTreasure] == 0)
             r[room::kTreasure] = RollRoomTreasure(game, r[room::kMonster]);
@@ -270,6 +275,7 @@ void GrantClearingHonor(Game& game) {
 
 void CloseDungeonScreen(Game& game) {
     game.world.inDungeon = false;
+    TutorialHook(game, kTutorialRunStep);
     game.world.dungeonClosed = true;
     game.port.CloseScreen(Screen::TForm3);
 }
@@ -318,6 +324,7 @@ void Eat(Game& game) {
 void Leave(Game& game) {
     PlayClick(game);
     HideDungeonHover(game);
+    if (TutorialRefuses(game, TutorialAction::DungeonLeave)) return;
     if (game.dungeon.fight.shown) return RefuseDuringFight(game, "Sorry, but during combat you can not take this action.");
     if (AskTwoChoice(game, "Leave", "Do you really wish to leave this dungeon?", "m1_action_exit.jpg", "Yes", "No") != 1)
         return;

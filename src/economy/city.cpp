@@ -8,6 +8,7 @@
 #include "hero/items.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -57,7 +58,7 @@ void AttackCity(Game& game) {
     const int s = CityHere(w);
     const int l = w.currentLord;
     if (s == 0) return game.port.CloseScreen(Screen::TFCity);
-    if (game.tutorial.running && game.tutorial.step == kTutorialAttackStep) game.tutorial.step = kTutorialAttackStep + 1;
+    TutorialHook(game, kTutorialAttackStep);
     // The garrison fights as the neutral army 0, off the map and so without a castle bonus.
     w.lords[0][lord::kCastleX] = 0;
     w.lords[0][lord::kCastleY] = 0;

@@ -7,13 +7,12 @@
 #include "frame/properties.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
 
 constexpr int kRingScenario = 10;
-constexpr int kSoldierLessonStep = 47;
-constexpr int kSoldiersForTheLesson = 6;
 
 const std::array<TroopType, kTroopTypes> kTroops{{
     {"Soldier", "Melee", 1, 400, army::kSoldiers,
@@ -32,9 +31,7 @@ const std::array<TroopType, kTroopTypes> kTroops{{
 
 // The soldier lesson of the tutorial: more soldiers are asked for until the army holds six.
 void SoldierLesson(Game& game, int l) {
-    if (!game.tutorial.running || game.tutorial.step != kSoldierLessonStep) return;
-    if (game.world.armies[l][army::kSoldiers] < kSoldiersForTheLesson) ShowNotice(game, kSoldierLesson);
-    else game.tutorial.step = kSoldierLessonStep + 1;
+    TutorialSoldierHired(game, l);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "frame/properties.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -206,7 +207,7 @@ void ComputerCityVisit(Game& game, int s) {
 void HumanCityVisit(Game& game, int s) {
     World& w = game.world;
     const int l = w.currentLord;
-    if (game.tutorial.running && game.tutorial.step == kTutorialCityStep) game.tutorial.step = kTutorialCityStep + 1;
+    TutorialHook(game, kTutorialCityStep);
     auto owner = [&] { return w.sites[s][site::kOwner]; };
     auto open = [&] {
         PlayCastleSound(game);

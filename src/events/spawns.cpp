@@ -11,6 +11,7 @@
 #include "hero/progression.h"
 #include "ui/dialogs.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -105,7 +106,7 @@ void CollectResource(Game& game, int l, int slot, int property, const char* pict
 }
 
 void AdvanceTutorial(Game& game, int fromStep) {
-    if (game.tutorial.running && game.tutorial.step == fromStep) game.tutorial.step = fromStep + 1;
+    TutorialHook(game, fromStep);
 }
 
 void MeetTrader(Game& game, int l, int slot) {

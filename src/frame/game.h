@@ -21,6 +21,7 @@
 #include "persist/general_data_file.h"
 #include "persist/savegame_screen_state.h"
 #include "ui/intro_view.h"
+#include "ui/tutorial_view.h"
 
 namespace varnholt {
 
@@ -37,6 +38,7 @@ struct TutorialState {
     bool running = false;
     int32_t step = 0;
     TutorialWidgets mainMenu;
+    TutorialView view;  // the step panels and pointer on the screens the tutorial guides
 };
 
 struct AudioState {

@@ -6,6 +6,7 @@
 #include "frame/properties.h"
 #include "frame/scenario_table.h"
 #include "ui/sound.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -110,7 +111,7 @@ void ChooseDifficulty(Game& game, int level) {
 }
 
 void AdvanceTutorialFrom(Game& game, int32_t step) {
-    if (game.tutorial.running && game.tutorial.step == step) game.tutorial.step = step + 1;
+    TutorialHook(game, step);
 }
 
 }  // namespace varnholt

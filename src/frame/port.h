@@ -52,6 +52,15 @@ enum class Display {
     ThemeColumn,       // the campaign screen's theme slots and the army panel's theme picture
     ThemeIntro,        // TFIntro3: the scenario's theme rules
     Intro,             // TFIntro2: the story picture and the flicker shapes
+    // The tutorial's step panels and pointer (TutorialView) on each screen that hosts them.
+    TutorialSelectMap,
+    TutorialShowMap,
+    TutorialDifficulty,
+    TutorialCampaign,
+    TutorialBuildings,
+    TutorialHireTroops,
+    TutorialDungeon,
+    TutorialItemFound,
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
@@ -76,6 +85,7 @@ enum class TimerId {
     DungeonHover,      // TForm3, 2000 ms: hides the hover panel
     IntroScroll,       // TFIntro2, 50 ms: moves the story picture up
     IntroFlicker,      // TFIntro2, 50 ms: the scratches of the old film
+    TutorialPointer,   // 1000 ms: the tutorial's pointer blinks on the screen of its step
     Count
 };
 

@@ -14,6 +14,7 @@
 #include "ui/intro.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
@@ -51,7 +52,7 @@ void MainMenuStartTutorial(Game& game) {
     game.tutorial.mainMenu = TutorialWidgets{};
     game.port.StopTimer(TimerId::MainMenuTutorial);
     game.port.Refresh(Display::MainMenuTutorial);
-    game.tutorial.step = 1;
+    EnterTutorialStep(game, 1);
     RunNewGameRoute(game);
 }
 
@@ -108,6 +109,7 @@ void StartCampaign(Game& game) {
     ShowThemeIntro(game, ScenarioNumber(game.world));
     ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
                        std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
+    TutorialReachedCampaign(game);
     PlayAmbient2(game);
     game.port.SetVisible(Screen::TFCampaign1, false);
     if (game.world.gameOver) return;

@@ -10,6 +10,7 @@
 #include "ui/message_rules.h"
 #include "ui/sound.h"
 #include "ui/tutorial.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
@@ -72,6 +73,9 @@ void HandleTick(Game& game, TimerId timer) {
         break;
     case TimerId::IntroFlicker:
         OnIntroFlickerTick(game);
+        break;
+    case TimerId::TutorialPointer:
+        OnTutorialPointerTick(game);
         break;
     case TimerId::Count:
         break;

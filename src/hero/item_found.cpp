@@ -8,6 +8,7 @@
 #include "hero/dungeon_links.h"
 #include "hero/items.h"
 #include "ui/dialogs.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -118,6 +119,7 @@ void KeepFoundItem(Game& game) {
     RefreshHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
+    TutorialHook(game, kTutorialKeepStep);
 }
 
 void FoundItemHelp(Game& game) { ShowNotice(game, kKeepHelp); }

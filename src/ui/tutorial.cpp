@@ -1,6 +1,7 @@
 #include "ui/tutorial.h"
 
 #include "ui/dialogs.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt {
 
@@ -9,6 +10,9 @@ void ResetTutorial(Game& game) {
     game.tutorial.mainMenu = TutorialWidgets{};
     game.port.StopTimer(TimerId::MainMenuTutorial);
     game.port.Refresh(Display::MainMenuTutorial);
+    game.tutorial.view = TutorialView{};
+    game.port.StopTimer(TimerId::TutorialPointer);
+    RefreshTutorialDisplays(game);
 }
 
 void PrepareMainMenuTutorial(Game& game) {

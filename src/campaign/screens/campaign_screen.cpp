@@ -10,6 +10,7 @@
 #include "persist/savegame.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
+#include "ui/screens/tutorial_overlay.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,6 +66,7 @@ TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
     BuildMap();
     BuildPanels();
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
 }
 
 void TFCampaign1::BuildMap() {
@@ -169,6 +171,7 @@ void TFCampaign1::BuildPanels() {
 
     hero_ = new QLabel(this);
     hero_->setGeometry(kFrameWidth + 8, kFrameWidth + 8, 100, 100);
+    hero_->setObjectName(QStringLiteral("HeroPicture"));
     hero_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
     heroLevel_ = new QLabel(this);
     StyleCaption(heroLevel_, 15, kGold.lighter(130));
@@ -297,6 +300,7 @@ void TFCampaign1::DrawStatus() {
 }
 
 void TFCampaign1::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialCampaign)) return tutorial_->Refresh();
     if (display == static_cast<int>(Display::HoverHelp)) {
         const HoverHelp& hover = context_.game.hover;
         hoverPanel_->setText(QString::fromStdString(hover.text));

@@ -9,6 +9,7 @@
 #include "dungeon/screens/hero_status.h"
 #include "frame/game.h"
 #include "ui/screens/look.h"
+#include "ui/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -40,6 +41,8 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
         "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
     hoverPanel_->installEventFilter(this);
     hoverPanel_->hide();
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
+                                   QPoint(540, 388));
 }
 
 void TForm3::Explain(QWidget* widget, DungeonControl control) {
@@ -92,6 +95,7 @@ void TForm3::DrawHover() {
 }
 
 void TForm3::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialDungeon)) return tutorial_->Refresh();
     const DungeonView& view = context_.game.dungeon;
     switch (static_cast<Display>(display)) {
     case Display::DungeonFloor: grid_->Draw(view); break;
@@ -106,6 +110,7 @@ void TForm3::RefreshDisplay(int display) {
 }
 
 void TForm3::OnOpening() {
+    tutorial_->Refresh();
     for (Display d : {Display::DungeonFloor, Display::DungeonHeroPanel, Display::DungeonFight, Display::DungeonHover})
         RefreshDisplay(static_cast<int>(d));
 }

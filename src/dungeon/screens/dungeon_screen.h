@@ -11,6 +11,8 @@ class QLabel;
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class BackpackRow;
 class CombatPanel;
 class DungeonGrid;
@@ -39,6 +41,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     QHash<QObject*, DungeonControl> explained_;
     QWidget* hovered_ = nullptr;
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -10,6 +10,8 @@
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
 #include "ui/sound.h"
+#include "ui/screens/tutorial_overlay.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt::ui {
 namespace {
@@ -67,6 +69,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
+        if (!TutorialHook(context_.game, 13)) TutorialHook(context_.game, 45);
         close();
     });
 
@@ -113,9 +116,11 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
         HidePanel();
     });
     HidePanel();
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
 }
 
 void TFBuildings::OnOpening() {
+    tutorial_->Refresh();
     RefreshTiles();
     HidePanel();
 }
@@ -161,6 +166,7 @@ void TFBuildings::SelectBuilding(int b) {
     panel_->move(at);
     panel_->show();
     panel_->raise();
+    TutorialBuildingTile(context_.game, b);
 }
 
 void TFBuildings::HidePanel() {
@@ -174,6 +180,11 @@ void TFBuildings::Build() {
     if (!BuildForPlayer(context_.game, shown_)) return;
     RefreshTiles();
     HidePanel();
+    TutorialHook(context_.game, 44);
+}
+
+void TFBuildings::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialBuildings)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

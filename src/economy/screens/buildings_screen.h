@@ -12,12 +12,15 @@ class QLabel;
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class FlatButton;
 class PictureButton;
 
 class TFBuildings : public ScreenBase {
 public:
     TFBuildings(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
     // The chosen tile's cost panel; 0 while it is hidden.
     int shownBuilding() const { return shown_; }
@@ -41,6 +44,7 @@ private:
     std::array<QLabel*, 3> slotAmounts_{};
     FlatButton* build_ = nullptr;
     int shown_ = 0;
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -8,6 +8,8 @@
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
 #include "ui/sound.h"
+#include "ui/screens/tutorial_overlay.h"
+#include "ui/tutorial_script.h"
 
 namespace varnholt::ui {
 namespace {
@@ -65,11 +67,16 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
+        TutorialHook(context_.game, 48);
         close();
     });
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
 }
 
-void TFHireTroops::OnOpening() { RefreshRows(); }
+void TFHireTroops::OnOpening() {
+    RefreshRows();
+    tutorial_->Refresh();
+}
 
 void TFHireTroops::RefreshRows() {
     const Game& game = context_.game;
@@ -88,6 +95,10 @@ void TFHireTroops::RefreshRows() {
             buy_[i]->SetPicture(context_.pictures.Get(icon, kBuyButton));
         }
     }
+}
+
+void TFHireTroops::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialHireTroops)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

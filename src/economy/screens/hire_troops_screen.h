@@ -11,11 +11,14 @@ class QLabel;
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class PictureButton;
 
 class TFHireTroops : public ScreenBase {
 public:
     TFHireTroops(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
 protected:
     void OnOpening() override;
@@ -26,6 +29,7 @@ private:
     std::array<QLabel*, kTroopTypes> pictures_{};
     std::array<QLabel*, kTroopTypes> prices_{};
     std::array<PictureButton*, kTroopTypes> buy_{};
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

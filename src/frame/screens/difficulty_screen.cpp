@@ -6,6 +6,7 @@
 #include "frame/new_game.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
+#include "ui/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -38,9 +39,11 @@ TFDifficulty::TFDifficulty(ScreenContext context, QWidget* parent)
                 [this, level] { ChooseDifficulty(context_.game, level); });
         levels_[static_cast<std::size_t>(level - 1)] = button;
     }
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Difficulty, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
 void TFDifficulty::OnOpening() {
+    tutorial_->Refresh();
     const Game& game = context_.game;
     for (int level = 1; level <= kDifficultyLevels; ++level) {
         PictureButton* button = levelButton(level);
@@ -54,6 +57,10 @@ void TFDifficulty::OnOpening() {
 
 bool TFDifficulty::CanClose() {
     return context_.game.newGame.difficultyChosen;
+}
+
+void TFDifficulty::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialDifficulty)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

@@ -9,10 +9,13 @@
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class TFDifficulty : public ScreenBase {
     Q_OBJECT
   public:
     TFDifficulty(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
     PictureButton* levelButton(int level) const { return levels_[static_cast<std::size_t>(level - 1)]; }
 
@@ -23,6 +26,7 @@ class TFDifficulty : public ScreenBase {
 
   private:
     std::array<PictureButton*, kDifficultyLevels> levels_{};
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

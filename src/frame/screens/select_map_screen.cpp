@@ -6,6 +6,7 @@
 #include "frame/scenario_choice.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
+#include "ui/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -103,6 +104,7 @@ TFSelectMap::TFSelectMap(ScreenContext context, QWidget* parent)
     corner->setObjectName(QStringLiteral("HiddenUnlock"));
     corner->setGeometry(kWidth - kCornerSize, 0, kCornerSize, kCornerSize);
     corner->raise();
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
 void TFSelectMap::BuildLegend() {
@@ -153,6 +155,7 @@ void TFSelectMap::BuildCustomBox() {
 }
 
 void TFSelectMap::OnOpening() {
+    tutorial_->Refresh();
     customName_->setText(QString::fromLatin1(context_.game.newGame.customName.c_str()));
     ShowState();
 }
@@ -175,6 +178,10 @@ void TFSelectMap::ShowState() {
         button->SetPictureName(name);
         button->SetPicture(context_.pictures.Get(name, button->size()));
     }
+}
+
+void TFSelectMap::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialSelectMap)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

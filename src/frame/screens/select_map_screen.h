@@ -14,10 +14,13 @@
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class TFSelectMap : public ScreenBase {
     Q_OBJECT
   public:
     TFSelectMap(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
     PictureButton* scenarioButton(int k) const { return scenarios_[static_cast<std::size_t>(k - 1)]; }
     QWidget* page(int number) const { return number == 1 ? page1_ : page2_; }
@@ -37,6 +40,7 @@ class TFSelectMap : public ScreenBase {
     QWidget* page2_ = nullptr;
     QLineEdit* customName_ = nullptr;
     FlatButton* pageButton_ = nullptr;
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -5,6 +5,7 @@
 #include "frame/scenario_table.h"
 #include "ui/screens/look.h"
 #include "ui/screens/picture_cache.h"
+#include "ui/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -47,6 +48,7 @@ TFShowMap::TFShowMap(ScreenContext context, QWidget* parent)
     back->setObjectName(QStringLiteral("Back"));
     back->setGeometry(kFrameWidth + 24, kHeight - kFrameWidth - 56, 150, 40);
     connect(back, &QPushButton::clicked, this, [this] { ShowMapBack(context_.game); });
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::ShowMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
 void TFShowMap::BuildScenarioPart() {
@@ -149,6 +151,7 @@ QPixmap TFShowMap::ScenarioPicture(const std::string& name, QSize size) {
 }
 
 void TFShowMap::OnOpening() {
+    tutorial_->Refresh();
     const ShowMapState& state = context_.game.newGame.showMap;
     picture_->setPixmap(ScenarioPicture(state.picture, picture_->size()));
     title_->setText(CaptionText(state.title));
@@ -197,6 +200,10 @@ void TFShowMap::ShowChoice() {
         row.picture->setPixmap(
             Fitted(context_.pictures.Get(HeroPictureOf(game, lord), kHeroPicture), kHeroPicture));
     }
+}
+
+void TFShowMap::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialShowMap)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

@@ -12,10 +12,13 @@
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class TFShowMap : public ScreenBase {
     Q_OBJECT
   public:
     TFShowMap(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
     QLineEdit* factionBox(int lord) const { return rows_[Index(lord)].faction; }
     QLineEdit* heroBox(int lord) const { return rows_[Index(lord)].hero; }
@@ -48,6 +51,7 @@ class TFShowMap : public ScreenBase {
     std::array<QLabel*, 3> themeTexts_{};
     std::array<LordRow, 4> rows_{};
     FlatButton* start_ = nullptr;
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

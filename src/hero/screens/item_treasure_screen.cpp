@@ -8,6 +8,7 @@
 #include "hero/screens/item_detail_panel.h"
 #include "ui/screens/look.h"
 #include "ui/sound.h"
+#include "ui/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -54,11 +55,13 @@ TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
         PlayClick(context_.game);
         close();
     });
+    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
 QString TFItemTreasure::captionText() const { return caption_->text(); }
 
 void TFItemTreasure::OnOpening() {
+    tutorial_->Refresh();
     const Game& game = context_.game;
     const ItemScreenState& state = game.itemScreens;
     caption_->setText(QString::fromLatin1(ItemViewCaption(state.view)));
@@ -74,6 +77,10 @@ void TFItemTreasure::OnOpening() {
 bool TFItemTreasure::CanClose() {
     const ItemScreenState& state = context_.game.itemScreens;
     return state.view != ItemView::Found || state.foundSettled;
+}
+
+void TFItemTreasure::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialItemFound)) tutorial_->Refresh();
 }
 
 }  // namespace varnholt::ui

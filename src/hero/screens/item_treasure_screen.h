@@ -9,12 +9,15 @@ class QLabel;
 
 namespace varnholt::ui {
 
+class TutorialOverlay;
+
 class ItemDetailPanel;
 
 class TFItemTreasure : public ScreenBase {
     Q_OBJECT
 public:
     TFItemTreasure(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
     ItemDetailPanel* detail() const { return detail_; }
     QString captionText() const;
@@ -31,6 +34,7 @@ private:
     FlatButton* keep_;
     FlatButton* help_;
     FlatButton* back_;
+    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

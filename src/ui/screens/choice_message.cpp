@@ -66,6 +66,7 @@ void TFMessage7::OnOpening() {
     hand_->setPixmap(context_.pictures.Get("tutorialclick_right.jpg", hand_->size())
                          .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     hand_->setVisible(context_.game.messages.choiceHandVisible && context_.game.tutorial.running);
+    ShowCityChoiceTutorial();
     // The hand's clock runs whenever the dialog opens; it stops itself while the tutorial is off.
     context_.game.port.StartTimer(TimerId::ChoiceTutorial, kTutorialTimerMs);
 }
@@ -73,6 +74,21 @@ void TFMessage7::OnOpening() {
 void TFMessage7::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::ChoiceTutorial))
         hand_->setVisible(context_.game.messages.choiceHandVisible);
+    ShowCityChoiceTutorial();
+}
+
+// The tutorial's conquest step shows its panel, headed with the step, on this dialog.
+void TFMessage7::ShowCityChoiceTutorial() {
+    const TutorialState& tutorial = context_.game.tutorial;
+    const bool shown = tutorial.running && tutorial.view.screen == TutorialScreen::CityChoice;
+    if (shown) {
+        if (auto* heading = tutorialPanel_->findChild<QLabel*>()) heading->setText(CaptionText(tutorial.view.heading));
+        if (!tutorial.view.pointer.empty())
+            hand_->setPixmap(context_.pictures.Get(tutorial.view.pointer, hand_->size())
+                                 .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        tutorialPanel_->raise();
+    }
+    tutorialPanel_->setVisible(shown);
 }
 
 void TFMessage7::SetTutorialPanelVisible(bool visible) { tutorialPanel_->setVisible(visible); }

@@ -17,6 +17,7 @@ public:
     void Prepare(const DialogRequest& request) override;
     void RefreshDisplay(int display) override;
     void SetTutorialPanelVisible(bool visible);
+    void ShowCityChoiceTutorial();
     int optionCount() const { return optionCount_; }
     QWidget* thirdOption() const { return buttons_.at(2); }
     QWidget* tutorialHand() const { return hand_; }

@@ -47,6 +47,14 @@ Screen ScreenOfDisplay(Display display) {
     case Display::ThemeColumn: return Screen::TFCampaign1;
     case Display::ThemeIntro: return Screen::TFIntro3;
     case Display::Intro: return Screen::TFIntro2;
+    case Display::TutorialSelectMap: return Screen::TFSelectMap;
+    case Display::TutorialShowMap: return Screen::TFShowMap;
+    case Display::TutorialDifficulty: return Screen::TFDifficulty;
+    case Display::TutorialCampaign: return Screen::TFCampaign1;
+    case Display::TutorialBuildings: return Screen::TFBuildings;
+    case Display::TutorialHireTroops: return Screen::TFHireTroops;
+    case Display::TutorialDungeon: return Screen::TForm3;
+    case Display::TutorialItemFound: return Screen::TFItemTreasure;
     }
     return Screen::TForm2;
 }
