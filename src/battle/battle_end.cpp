@@ -102,7 +102,7 @@ void RaiseUndead(Game& game, BattleSide& side) {
 
 void EndBattle(Game& game) {
     World& w = game.world;
-    TutorialHook(game, kTutorialBattleStep);
+    TutorialBattleEnded(game);
     StopBattleMusic(game);
     StopBattleTimers(game);
     game.port.StopTimer(TimerId::InGameHelp);

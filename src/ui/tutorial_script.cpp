@@ -166,6 +166,12 @@ bool TutorialHook(Game& game, int32_t step) {
     return true;
 }
 
+void TutorialBattleEnded(Game& game) {
+    const int32_t step = game.tutorial.step;
+    if (game.tutorial.running && step > kTutorialConquerStep && step <= kTutorialBattleStep)
+        EnterTutorialStep(game, kTutorialBattleStep + 1);
+}
+
 void TutorialContinue(Game& game) {
     if (!game.tutorial.running) return;
     const int32_t step = game.tutorial.step;

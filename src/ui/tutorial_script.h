@@ -55,6 +55,9 @@ inline constexpr const char* kTutorialHonorLeft =
 void EnterTutorialStep(Game& game, int32_t step);
 // A step hook: when the tutorial runs and waits at `step`, the next step begins. True when it did.
 bool TutorialHook(Game& game, int32_t step);
+// The conquest battle has ended. It normally ends at step 56; a battle over while its explanation
+// panels (steps 51 to 55) were still up skips them, so the tutorial never waits for a battle that is gone.
+void TutorialBattleEnded(Game& game);
 // Redraws the tutorial widgets of every screen that hosts them.
 void RefreshTutorialDisplays(Game& game);
 

@@ -274,12 +274,30 @@ TEST(TutorialScript, ContinueClicks) {
     }
     TestGame t;
     RunningAt(t.game, 56);
-    TutorialHook(t.game, kTutorialBattleStep);
+    TutorialBattleEnded(t.game);
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: The End");
     TutorialContinue(t.game);
     EXPECT_FALSE(t.game.tutorial.running);
     EXPECT_EQ(t.game.tutorial.view.screen, TutorialScreen::None);
     EXPECT_FALSE(t.port.TimerRunning(TimerId::TutorialPointer));
+}
+
+// The conquest battle may end while its explanations are still up; the tutorial then goes straight to
+// its end instead of waiting at a step no battle will ever finish. Other steps ignore a battle's end.
+TEST(TutorialScript, BattleEndLeadsToTheEndFromEveryBattleStep) {
+    for (int32_t from : {51, 53, 55, 56}) {
+        TestGame t;
+        RunningAt(t.game, from);
+        TutorialBattleEnded(t.game);
+        EXPECT_EQ(t.game.tutorial.step, 57) << from;
+        EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: The End") << from;
+    }
+    for (int32_t from : {10, 50, 57}) {
+        TestGame t;
+        RunningAt(t.game, from);
+        TutorialBattleEnded(t.game);
+        EXPECT_EQ(t.game.tutorial.step, from);
+    }
 }
 
 TEST(TutorialScript, HideAndShowKeepTheStep) {

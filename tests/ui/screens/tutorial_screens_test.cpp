@@ -62,6 +62,8 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
     QRect hand, wood;
 
     UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
                 [&] { UiDriver::Click(menu, "StartTutorial"); });
     driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
@@ -82,6 +84,8 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
                     difficultyHand = true;
                     UiDriver::Click(UiDriver::Modal(), "Level1");
                 });
+    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
     driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
                 [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then("the campaign's look panel",
