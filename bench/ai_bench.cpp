@@ -9,8 +9,8 @@
 
 #include "ai/computer_turn.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
-#include "frame/timers.h"
+#include "core/properties.h"
+#include "program/timers.h"
 #include "sim/headless_port.h"
 #include "sim/sim_game.h"
 

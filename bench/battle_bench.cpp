@@ -7,7 +7,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "silent_port.h"
 
 namespace varnholt {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "silent_port.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/game.h"
-#include "frame/options.h"
-#include "frame/screens/background_window.h"
-#include "frame/screens/screen_registry.h"
-#include "ui/screens/audio_backend.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/screens/qt_port.h"
-#include "ui/screens/sdl_audio.h"
+#include "core/game.h"
+#include "core/options.h"
+#include "program/screens/background_window.h"
+#include "program/screens/screen_registry.h"
+#include "core/screens/audio_backend.h"
+#include "core/screens/picture_cache.h"
+#include "program/screens/qt_port.h"
+#include "core/screens/sdl_audio.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ai/strategy.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,12 +1,12 @@
 #include "ai/computer_turn.h"
 
 #include "ai/path_planning.h"
-#include "ai/status_report.h"
+#include "display/status_report.h"
 #include "ai/strategy.h"
 #include "campaign/field_entry.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

@@ -1,12 +1,12 @@
 #include "ai/field_value.h"
 
-#include "ai/army_strength.h"
+#include "core/army_strength.h"
 #include "ai/strategy.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

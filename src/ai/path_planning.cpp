@@ -3,8 +3,8 @@
 #include <array>
 
 #include "ai/field_value.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
+#include "display/map_display.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

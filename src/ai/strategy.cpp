@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ai/army_strength.h"
+#include "core/army_strength.h"
 #include "ai/computer_hire.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

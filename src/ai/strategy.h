@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "events/sites.h"  // ScenarioNumber
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -3,15 +3,15 @@
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
-#include "frame/properties.h"
-#include "persist/general_data.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/general_data.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -5,11 +5,11 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_rules.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

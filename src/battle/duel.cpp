@@ -1,8 +1,8 @@
 #include "battle/duel.h"
 
 #include "dungeon/combat.h"
-#include "dungeon/hero_state.h"
-#include "frame/properties.h"
+#include "display/hero_pictures.h"
+#include "core/properties.h"
 
 namespace varnholt {
 

@@ -1,12 +1,12 @@
 #include "campaign/campaign_commands.h"
 
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 

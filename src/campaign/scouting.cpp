@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

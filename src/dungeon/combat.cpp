@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
+#include "display/hero_pictures.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
 #include "hero/progression.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -1,11 +1,11 @@
 #include "dungeon/dungeon_entry.h"
 
 #include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
-#include "frame/properties.h"
-#include "ui/message_rules.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "display/hero_pictures.h"
+#include "core/properties.h"
+#include "dungeon/wait_screen.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 

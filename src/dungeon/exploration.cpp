@@ -4,17 +4,17 @@
 #include <array>
 #include <cstdint>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_help.h"
-#include "dungeon/hero_state.h"
+#include "display/hero_pictures.h"
 #include "dungeon/room_events.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/help_warnings.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/help_warnings.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

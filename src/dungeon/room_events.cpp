@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dungeon/room_event_steps.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/dungeon_links.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

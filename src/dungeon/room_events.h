@@ -2,7 +2,7 @@
 // The events a dungeon room can hold: traps, a trader, a mad wizard, moral choices that trade honor
 // for an item, and the two theme objects.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

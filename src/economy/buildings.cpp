@@ -1,9 +1,9 @@
 #include "economy/buildings.h"
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

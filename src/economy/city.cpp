@@ -1,14 +1,14 @@
 #include "economy/city.h"
 
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -1,20 +1,20 @@
 // The dispatcher of the map sites, the cities' visits and conquest, and the mechanics the event
 // places and theme rules share.
 
-#include "ai/army_strength.h"
-#include "ai/status_report.h"
+#include "core/army_strength.h"
+#include "display/status_report.h"
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "dungeon/hero_state.h"
+#include "display/hero_pictures.h"
 #include "economy/trading.h"
 #include "events/event_places.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

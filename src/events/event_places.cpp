@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/room_events.h"
 #include "events/event_places_kinds.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

@@ -3,7 +3,7 @@
 // crusader camp, the two mercenary camps, settlers, witch hut and soulstone. Human lords decide
 // through dialogs; computer lords use the camps and the settlers on their own and pass the others.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

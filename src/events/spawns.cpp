@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/dungeon_entry.h"
 #include "economy/trading.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/progression.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

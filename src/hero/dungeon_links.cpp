@@ -2,7 +2,7 @@
 
 #include "dungeon/combat.h"
 #include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
+#include "display/hero_pictures.h"
 
 namespace varnholt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The few calls into the dungeon screen's rules that items and room events make, kept in one place.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

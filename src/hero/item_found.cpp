@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
+#include "display/map_display.h"
+#include "core/properties.h"
 #include "hero/dungeon_links.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <limits>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/dungeon_links.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

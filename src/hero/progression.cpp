@@ -1,9 +1,9 @@
 #include "hero/progression.h"
 
 #include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
-#include "frame/properties.h"
-#include "ui/sound.h"
+#include "display/hero_pictures.h"
+#include "core/properties.h"
+#include "core/sound.h"
 
 namespace varnholt {
 

@@ -5,7 +5,7 @@
 #include "dungeon/exploration.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

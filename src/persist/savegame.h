@@ -1,7 +1,7 @@
 #pragma once
 // Saving the whole world into one of the five slots and loading it back.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "persist/atomic_file.h"
+#include "core/atomic_file.h"
 
 namespace varnholt {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/world.h"
+#include "core/world.h"
 
 namespace varnholt {
 

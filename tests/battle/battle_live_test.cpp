@@ -6,7 +6,7 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "campaign/turn_cycle.h"
-#include "frame/timers.h"
+#include "program/timers.h"
 
 namespace varnholt {
 namespace {

@@ -1,5 +1,5 @@
 #include "economy/buildings.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "economy/city.h"
 #include "economy/trading.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
 
 namespace varnholt {

@@ -1,5 +1,5 @@
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 

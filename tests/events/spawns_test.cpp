@@ -1,6 +1,6 @@
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 

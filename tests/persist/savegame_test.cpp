@@ -9,7 +9,7 @@
 #include <iterator>
 #include <memory>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 #include "persist/savegame_slots.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 #include "support/fake_port.h"
 #include "support/temp_folder.h"
 

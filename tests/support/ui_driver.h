@@ -15,13 +15,13 @@
 #include <string>
 #include <utility>
 
-#include "frame/game.h"
-#include "frame/screens/screen_registry.h"
+#include "core/game.h"
+#include "program/screens/screen_registry.h"
 #include "support/temp_folder.h"
-#include "ui/screens/audio_backend.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/screens/qt_port.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/audio_backend.h"
+#include "core/screens/picture_cache.h"
+#include "program/screens/qt_port.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::testing {
 

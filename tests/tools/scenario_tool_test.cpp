@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
-#include "frame/properties.h"
-#include "frame/scenario_files.h"
-#include "frame/scenario_loader.h"
+#include "core/properties.h"
+#include "core/scenario_files.h"
+#include "core/scenario_loader.h"
 #include "scenario/scenario_source.h"
 #include "scenario/scenario_tool.h"
 #include "support/temp_folder.h"

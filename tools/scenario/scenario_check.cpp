@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "frame/folders.h"
-#include "frame/properties.h"
+#include "core/folders.h"
+#include "core/properties.h"
 
 namespace varnholt::scenario {
 namespace {

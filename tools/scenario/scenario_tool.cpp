@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/folders.h"
-#include "frame/scenario_files.h"
-#include "persist/atomic_file.h"
+#include "core/folders.h"
+#include "core/scenario_files.h"
+#include "core/atomic_file.h"
 #include "scenario/scenario_check.h"
 #include "scenario/scenario_source.h"
 #include "scenario/source_tokens.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/port.h"
+#include "core/port.h"
 
 namespace varnholt::sim {
 

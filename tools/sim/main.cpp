@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/folders.h"
-#include "frame/random.h"
+#include "core/folders.h"
+#include "core/random.h"
 #include "sim/sim_game.h"
 
 namespace {

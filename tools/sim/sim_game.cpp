@@ -3,16 +3,16 @@
 #include <memory>
 #include <sstream>
 
-#include "ai/army_strength.h"
+#include "core/army_strength.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/game.h"
-#include "frame/new_game.h"
-#include "frame/properties.h"
-#include "frame/scenario_loader.h"
-#include "frame/scenario_table.h"
-#include "frame/timers.h"
+#include "core/game.h"
+#include "program/new_game.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "program/timers.h"
 #include "sim/headless_port.h"
 
 namespace varnholt::sim {

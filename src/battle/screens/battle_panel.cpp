@@ -7,10 +7,10 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_live.h"
-#include "frame/game.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,15 +2,15 @@
 
 #include "campaign/campaign_commands.h"
 #include "campaign/field_entry.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "persist/savegame.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "tutorial/screens/tutorial_overlay.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

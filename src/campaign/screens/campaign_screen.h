@@ -7,13 +7,13 @@
 #include <array>
 
 #include "campaign/campaign_help.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_view.h"
-#include "frame/world.h"
+#include "display/hover_help.h"
+#include "core/map_view.h"
+#include "core/world.h"
 #include "battle/screens/battle_panel.h"
-#include "events/screens/theme_column.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_base.h"
+#include "display/screens/theme_column.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
 

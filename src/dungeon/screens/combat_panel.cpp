@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "dungeon/combat.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "dungeon/exploration.h"
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt::ui {
 namespace {

@@ -7,9 +7,9 @@
 #include "dungeon/screens/combat_panel.h"
 #include "dungeon/screens/dungeon_grid.h"
 #include "dungeon/screens/hero_status.h"
-#include "frame/game.h"
-#include "ui/screens/look.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/game.h"
+#include "core/screens/look.h"
+#include "tutorial/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {

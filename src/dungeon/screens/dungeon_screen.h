@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "dungeon/dungeon_help.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/screen_base.h"
 
 class QLabel;
 

@@ -4,10 +4,10 @@
 
 #include "dungeon/combat.h"
 #include "dungeon/exploration.h"
-#include "frame/game.h"
+#include "core/game.h"
 #include "hero/items.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <QLabel>
 
-#include "frame/game.h"
-#include "frame/screens/picture_button.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
-#include "ui/screens/tutorial_overlay.h"
-#include "ui/tutorial_script.h"
+#include "core/game.h"
+#include "core/screens/picture_button.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
+#include "tutorial/screens/tutorial_overlay.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt::ui {
 namespace {

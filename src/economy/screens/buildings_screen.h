@@ -5,7 +5,7 @@
 #include <array>
 
 #include "economy/buildings.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/screen_base.h"
 
 class QFrame;
 class QLabel;

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "economy/city.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

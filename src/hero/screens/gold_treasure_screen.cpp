@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
-#include "ui/dialogs.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/dialogs.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <string>
 
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <string>
 
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
+#include "core/game.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
-#include "ui/screens/look.h"
-#include "ui/sound.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/screens/look.h"
+#include "core/sound.h"
+#include "tutorial/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {

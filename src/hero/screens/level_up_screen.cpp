@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
-#include "frame/properties.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/properties.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 

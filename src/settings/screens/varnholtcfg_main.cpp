@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "frame/folders.h"
+#include "core/folders.h"
 #include "settings/screens/settings_window.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "dungeon/dungeon_entry.h"
 #include "dungeon/screens/dungeon_screen.h"
-#include "frame/properties.h"
-#include "frame/timers.h"
+#include "core/properties.h"
+#include "program/timers.h"
 #include "hero/screens/gold_treasure_screen.h"
 #include "hero/screens/item_treasure_screen.h"
 #include "support/ui_driver.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -1,0 +1,158 @@
+#include "program/program_start.h"
+
+#include "display/hover_help.h"
+#include "display/map_display.h"
+#include "campaign/turn_cycle.h"
+#include "events/sites.h"
+#include "events/spawns.h"
+#include "display/theme_display.h"
+#include "program/new_game.h"
+#include "program/scenario_choice.h"
+#include "core/general_data.h"
+#include "persist/savegame_slots.h"
+#include "core/dialogs.h"
+#include "program/intro.h"
+#include "core/sound.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_script.h"
+
+namespace varnholt {
+
+void RunStartUp(Game& game) {
+    game.audio.musicState = 0;
+
+    ReadGeneralData(game);
+    game.general.startCount += 1;
+    WriteGeneralData(game);
+
+    OpenMediaChannels(game);
+    StartIntroMusic(game);
+    ShowStartUpIntro(game);
+    StopIntroMusic(game);
+
+    game.audio.musicState = 1;
+    PlayAmbient1(game);
+
+    ResetTutorial(game);
+    if (game.general.startCount < kTutorialStartLimit) {
+        game.tutorial.running = true;
+        PrepareMainMenuTutorial(game);
+    }
+
+    game.port.ShowModal(Screen::TForm2);
+
+    CloseMediaChannels(game);
+}
+
+void OnBackgroundClosing(Game& game) { WriteGeneralData(game); }
+
+void MainMenuStartTutorial(Game& game) {
+    PlayClick(game);
+    game.tutorial.running = true;
+    game.tutorial.mainMenu = TutorialWidgets{};
+    game.port.StopTimer(TimerId::MainMenuTutorial);
+    game.port.Refresh(Display::MainMenuTutorial);
+    EnterTutorialStep(game, 1);
+    RunNewGameRoute(game);
+}
+
+void MainMenuNewGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kNewGameRefusal);
+        return;
+    }
+    RunNewGameRoute(game);
+}
+
+void MainMenuLoadGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kLoadRefusal);
+        return;
+    }
+    RunLoadRoute(game);
+}
+
+void MainMenuCredits(Game& game) {
+    PlayClick(game);
+    game.port.ShowModal(Screen::TFCredits);
+}
+
+void MainMenuWebsite(Game& game) {
+    PlayClick(game);
+    game.port.OpenUrl(game.website);
+}
+
+void MainMenuQuit(Game& game) {
+    PlayClick(game);
+    game.port.CloseScreen(Screen::TForm2);
+}
+
+namespace {
+
+constexpr int kOpeningSpawnPasses = 11;
+constexpr int kOpeningSiteUpdates = 12;
+constexpr const char* kAdventureText =
+    "You are one of the prestigious lords of this kingdom and you dream of the crown - be it for selfish reasons or "
+    "to bring peace to the land. Hire a strong army, gain experience as a hero and finally your dream might ";
+
+// From a confirmed scenario to the campaign screen, which runs modally until the game ends or the
+// player quits it.
+void StartCampaign(Game& game) {
+    for (int i = 0; i < kOpeningSpawnPasses; ++i) PlaceSpawns(game, false);
+    for (int i = 0; i < kOpeningSiteUpdates; ++i) UpdateSites(game);
+    NextLord(game);  // the new game leaves lord 4 current, so this starts the first game turn
+    RedrawMap(game, true, false);
+    BuildThemeDisplay(game);
+    game.port.SetVisible(Screen::TFCampaign1, true);
+    ShowThemeIntro(game, ScenarioNumber(game.world));
+    ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
+                       std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
+    TutorialReachedCampaign(game);
+    PlayAmbient2(game);
+    game.port.SetVisible(Screen::TFCampaign1, false);
+    if (game.world.gameOver) return;
+    game.world.campaignClosedByGameEnd = false;
+    game.port.ShowModal(Screen::TFCampaign1);
+}
+
+}  // namespace
+
+void RunNewGameRoute(Game& game) {
+    game.world.setModuleLoaded(false);
+    ResetWorld(game.world);
+
+    game.port.SetVisible(Screen::TForm2, false);
+    OpenScenarioSelection(game);
+    game.port.ShowModal(Screen::TFSelectMap);
+
+    // The selection sets the module loaded flag only when the player started a scenario.
+    if (game.world.moduleLoaded()) {
+        SetDifficultyOfLordsInPlay(game.world, 1);
+        PrepareDifficultyChoice(game);
+        game.port.ShowModal(Screen::TFDifficulty);
+        game.port.SetVisible(Screen::TForm2, false);
+        StartCampaign(game);
+    }
+
+    PlayAmbient1(game);
+    game.port.SetVisible(Screen::TForm2, true);
+}
+
+void RunLoadRoute(Game& game) {
+    game.world.dungeonActive = -1;
+    RefreshSaveScreen(game);
+    game.port.ShowModal(Screen::TFSaveLoad);
+    // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays.
+    if (game.world.dungeonActive == -1) return;
+    PlayAmbient2(game);
+    RedrawMap(game, true, false);
+    game.world.campaignClosedByGameEnd = false;
+    HideHelpPanels(game);
+    // A game saved inside a dungeon goes back there when the campaign screen becomes active.
+    game.port.ShowModal(Screen::TFCampaign1);
+    PlayAmbient1(game);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,30 @@
+#pragma once
+// TForm2, the main menu: six buttons, and the tutorial panel that greets the first starts.
+
+#include <QLabel>
+
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
+
+namespace varnholt::ui {
+
+class TForm2 : public ScreenBase {
+    Q_OBJECT
+public:
+    TForm2(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+    QWidget* tutorialPanel() const { return tutorialPanel_; }
+    QWidget* showTutorialButton() const { return showTutorial_; }
+    QWidget* tutorialHand() const { return hand_; }
+
+private:
+    FlatButton* AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&));
+    void BuildTutorialPanel();
+
+    QWidget* tutorialPanel_ = nullptr;
+    FlatButton* showTutorial_ = nullptr;
+    QLabel* hand_ = nullptr;
+};
+
+}  // namespace varnholt::ui

@@ -1,0 +1,59 @@
+#include "display/hero_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include "dungeon/dungeon_fixture.h"
+
+namespace varnholt {
+namespace {
+
+using testing::TestGame;
+
+TEST(RecomputeHeroHealth, ItemsCountRelativeToTheHeroLevelAndNeverHeal) {
+    TestGame t;
+    World& w = t.game.world;
+    testing::FreshHero(w, 1, 1);
+    testing::FreshHero(w, 2, 3);
+    testing::FreshHero(w, 3, 1);
+    w.hero(3)[hero::kAlive] = 0;  // a cleared game's record keeps its values
+    w.hero(3)[hero::kHealthBonus] = 99;
+    testing::AddItem(w, 7, 1);
+    w.items[7][item::kHealthQuality] = 1;
+    for (int l : {1, 2, 3}) testing::GiveItem(w, l, 2, 7);
+    w.hero(1)[hero::kHealth] = 3;
+    w.hero(2)[hero::kHealth] = 60;
+    RecomputeHeroHealth(t.game);
+    EXPECT_EQ(w.hero(1)[hero::kHealthBonus], 5);   // 1 - 1 + 1
+    EXPECT_EQ(w.hero(1)[hero::kHealth], 3);        // never healed
+    EXPECT_EQ(w.hero(2)[hero::kHealthBonus], 0);   // 1 - 3 + 1 counts as nothing
+    EXPECT_EQ(w.hero(2)[hero::kHealth], 35);       // cut to the maximum
+    EXPECT_EQ(w.hero(3)[hero::kHealthBonus], 99);
+
+    // Taking the item away lowers the maximum and cuts a full hero down.
+    w.hero(1)[hero::kHealth] = 30;
+    w.backpacks[1][backpack::kFirstSlotRecord + 2] = {};
+    RecomputeHeroHealth(t.game);
+    EXPECT_EQ(w.hero(1)[hero::kHealth], 25);
+}
+
+TEST(VesselPictures, ThresholdsInEighthsAndTenths) {
+    struct Case {
+        int32_t value, maximum;
+        const char* health;
+    };
+    for (const Case& c : {Case{40, 40, "Health9.jpg"}, Case{39, 40, "Health8.jpg"}, Case{35, 40, "Health8.jpg"},
+                          Case{34, 40, "Health7.jpg"}, Case{6, 40, "Health2.jpg"}, Case{4, 40, "Health1.jpg"},
+                          Case{1, 40, "Health1.jpg"}, Case{0, 40, "Health0.jpg"}, Case{-3, 40, "Health0.jpg"},
+                          Case{24, 25, "Health8.jpg"}})
+        EXPECT_EQ(HealthPictureName(c.value, c.maximum), c.health) << c.value << " of " << c.maximum;
+    struct XpCase {
+        int32_t value, needed;
+        const char* picture;
+    };
+    for (const XpCase& c : {XpCase{0, 400, "XP01.jpg"}, XpCase{39, 400, "XP01.jpg"}, XpCase{40, 400, "XP02.jpg"},
+                            XpCase{359, 400, "XP09.jpg"}, XpCase{360, 400, "XP10.jpg"}, XpCase{500, 400, "XP10.jpg"}})
+        EXPECT_EQ(ExperiencePictureName(c.value, c.needed), c.picture) << c.value;
+}
+
+}  // namespace
+}  // namespace varnholt

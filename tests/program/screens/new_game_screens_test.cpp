@@ -1,0 +1,228 @@
+// The new game screens as a player meets them: from the main menu through the scenario selection,
+// the lord choice and the difficulty back to the main menu; the pages of the selection, a locked
+// scenario's preview and the hidden corner that unlocks everything.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <array>
+
+#include "core/map_view.h"
+#include "core/screens/message_screen.h"
+
+#include "core/properties.h"
+#include "core/scenario_files.h"
+#include "program/screens/background_window.h"
+#include "program/screens/difficulty_screen.h"
+#include "program/screens/main_menu_screen.h"
+#include "program/screens/select_map_screen.h"
+#include "program/screens/show_map_screen.h"
+#include "core/general_data_file.h"
+#include "support/ui_driver.h"
+
+using namespace varnholt;
+using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
+
+namespace {
+
+// Progress of a player past the tutorial starts: `scenarios` and `difficulty` unlocked.
+void WriteProgress(const std::filesystem::path& home, int32_t scenarios, int32_t difficulty) {
+    GeneralData data;
+    data.unlockedScenarios = scenarios;
+    data.unlockedDifficulty = difficulty;
+    data.startCount = 10;
+    QVERIFY(WriteGeneralDataFile(home / kGeneralDataFileName, data).empty());
+}
+
+}  // namespace
+
+class NewGameScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
+    void pagesLockedPreviewAndHiddenUnlock();
+};
+
+void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
+    QtGame g;
+    WriteProgress(g.home.path(), 1, 3);
+    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    bool menuHiddenDuringChoice = false;
+    QString firstFaction;
+    bool lordOneChosen = false;
+    std::vector<bool> levelsEnabled;
+
+    UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "NewGame"); });
+    driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        menuHiddenDuringChoice = !menu->isVisible();
+        UiDriver::Click(UiDriver::Modal(), "Scenario1");
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
+        firstFaction = showMap->factionBox(1)->text();
+        lordOneChosen = showMap->choiceButton(1)->isChecked();
+        QTest::keyClicks(showMap->heroBox(1), QStringLiteral(" the Bold"));
+        UiDriver::Click(showMap, "StartGame");
+    });
+    driver.Then("the difficulty", [] { return UiDriver::ModalIs("TFDifficulty"); }, [&] {
+        auto* difficulty = static_cast<ui::TFDifficulty*>(UiDriver::Modal());
+        for (int level = 1; level <= kDifficultyLevels; ++level)
+            levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
+        UiDriver::Click(difficulty, "Level3");
+    });
+    // The campaign: a step by a move marker, a step by an arrow key, a skipped turn, then quit.
+    QString adventureTitle;
+    std::vector<std::pair<int, int>> positions;
+    const World& world = g.game.world;
+    auto lordOneWaiting = [&] {
+        return UiDriver::ModalIs("TFCampaign1") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
+    };
+    auto armyAt = [&] { return std::make_pair(world.armies[1][army::kX], world.armies[1][army::kY]); };
+    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
+    driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
+        adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the campaign", lordOneWaiting, [&] {
+        positions.push_back(armyAt());
+        for (const char* name : {"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"}) {
+            auto* marker = UiDriver::Modal()->findChild<QWidget*>(QString::fromLatin1(name));
+            if (marker && marker->isVisible()) {
+                QTest::mouseClick(marker, Qt::LeftButton);
+                break;
+            }
+        }
+        positions.push_back(armyAt());
+    });
+    driver.Then("lord 1's next turn", lordOneWaiting, [&] {
+        const MapView& view = g.game.map;
+        const std::array<Qt::Key, 4> keys{Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+        for (std::size_t d = 0; d < keys.size(); ++d)
+            if (view.markers[d].visible) {
+                QTest::keyClick(UiDriver::Modal(), keys[d]);
+                break;
+            }
+        positions.push_back(armyAt());
+    });
+    driver.Then("the turn after the arrow step", lordOneWaiting,
+                [&] { UiDriver::Click(UiDriver::Modal(), "SkipTurn"); });
+    QString ownArmyNotice;
+    driver.Then("the turn after the skipped one", lordOneWaiting, [&] {
+        auto* campaign = UiDriver::Modal();
+        auto* map = campaign->findChild<QWidget*>(QStringLiteral("MapPanel"));
+        auto* army = campaign->findChild<QWidget*>(QStringLiteral("P1Image"));
+        QTest::mouseClick(map, Qt::RightButton, {}, army->geometry().center());
+    });
+    driver.Then("the right-click on the own army", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
+        ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    QString portalHelp;
+    driver.Then("the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
+        QTest::mouseClick(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Portal")), Qt::RightButton);
+    });
+    driver.Then("the portal's help", [] { return UiDriver::ModalIs("TFHelpMessage"); }, [&] {
+        portalHelp = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the campaign to quit", [] { return UiDriver::ModalIs("TFCampaign1"); },
+                [&] { UiDriver::Modal()->close(); });
+    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Start(30000);
+
+    g.registry.background().show();
+    QCoreApplication::exec();
+
+    QVERIFY(driver.Finished());
+    QVERIFY(menuHiddenDuringChoice);
+    QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
+    QCOMPARE(positions.size(), std::size_t(3));
+    QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
+    QCOMPARE(portalHelp, QStringLiteral("Help mode: Portal"));
+    QVERIFY2(positions[1] != positions[0], "the marker click moved the army");
+    QVERIFY2(positions[2] != positions[1], "the arrow key moved the army");
+    QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
+    QVERIFY(lordOneChosen);
+    QCOMPARE(levelsEnabled, (std::vector<bool>{true, true, true, false, false, false, false}));
+    const World& w = g.game.world;
+    QVERIFY(w.moduleLoaded());
+    QCOMPARE(w.heroName(1), std::string("Sir Arthur the Bold"));
+    QCOMPARE(w.lords[1][lord::kController], lord::kHuman);
+    int lordsInPlay = 0;
+    for (int i = 1; i <= kLordCount; ++i) {
+        if (w.lords[i][lord::kInPlay] <= 0) continue;
+        ++lordsInPlay;
+        QCOMPARE(w.lords[i][lord::kDifficulty], 5);
+    }
+    QVERIFY(lordsInPlay >= 2);
+    QVERIFY(g.clicks >= 5);
+}
+
+void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    g.game.general.unlockedScenarios = 1;
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    bool secondPageShown = false;
+    QString pageCaption;
+    QString previewHeading;
+    bool backOnFirstPage = false;
+    std::string pictureAfterUnlock;
+
+    UiDriver driver;
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
+        secondPageShown = !select->page(1)->isVisible();
+        pageCaption = select->findChild<QPushButton*>(QStringLiteral("PageButton"))->text();
+        UiDriver::Click(select, "Scenario13");
+    });
+    driver.Then("the preview", [] { return UiDriver::ModalIs("TFPreviewMap"); }, [&] {
+        previewHeading = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the selection after the preview", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the first page", [&] { return select->page(1)->isVisible(); }, [&] {
+        backOnFirstPage = !select->page(2)->isVisible();
+        QTest::mouseClick(select->findChild<QWidget*>(QStringLiteral("HiddenUnlock")), Qt::LeftButton);
+    });
+    driver.Then("the hidden unlock question", [] { return UiDriver::ModalIs("TFMessage5"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        pictureAfterUnlock = select->scenarioButton(13)->pictureName();
+        UiDriver::Click(select, "Back");
+    });
+    driver.Start();
+
+    // The bonus scenario's module, found in the user folder first; a preview reads nothing else.
+    ScenarioModule module;
+    module.texts[kModuleTitle] = "Princess in the Tower";
+    module.texts[kModuleDescription] = "A bonus for the bold.";
+    for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName})
+        module.texts[static_cast<std::size_t>(text)] = "princessalena";
+    QVERIFY(WriteScenarioFile(g.home.path() / "princessalena.mod", EncodeModule(module)).empty());
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(pictureAfterUnlock, std::string("b3_sm.jpg"));
+    QCOMPARE(g.game.general.unlockedScenarios, 12);
+    QVERIFY(secondPageShown);
+    QCOMPARE(pageCaption, QStringLiteral("Previous..."));
+    QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
+    QVERIFY(backOnFirstPage);
+    QVERIFY(!g.game.world.moduleLoaded());
+}
+
+QTEST_MAIN(NewGameScreensTest)
+#include "new_game_screens_test.moc"
