@@ -4,9 +4,11 @@
 #include "display/status_report.h"
 #include "ai/strategy.h"
 #include "campaign/field_entry.h"
-#include "display/map_display.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "ai/field_value.h"
-#include "display/map_display.h"
 #include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -5,9 +5,10 @@
 
 #include "core/army_strength.h"
 #include "ai/computer_hire.h"
-#include "display/map_display.h"
 #include "economy/buildings.h"
 #include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -65,10 +66,6 @@ bool MainThemeSiteActive(const World& w) {
 }
 
 }  // namespace
-
-bool Built(const World& world, int l, int building) {
-    return world.lords.get(l, lord::kFirstBuilding + building - 1) != 0;
-}
 
 StrategyChoice ChooseStrategy(const Game& game, int l) {
     const World& w = game.world;

@@ -7,6 +7,7 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

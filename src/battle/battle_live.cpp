@@ -10,6 +10,7 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

@@ -7,10 +7,11 @@
 #include "battle/battle_start.h"
 #include "battle/duel.h"
 #include "display/hover_help.h"
-#include "display/map_display.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -3,6 +3,7 @@
 #include "dungeon/combat.h"
 #include "display/hero_pictures.h"
 #include "core/properties.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 

@@ -8,6 +8,8 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

@@ -1,8 +1,9 @@
 #include "core/help_warnings.h"
 
-#include "display/map_display.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

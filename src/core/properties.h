@@ -2,6 +2,8 @@
 // Named indices into the 102-value property records. An index keeps its meaning in the scenario
 // files, the savegames and the rules alike, so these numbers never change.
 
+#include <cstdint>
+
 namespace varnholt {
 
 // Lord record.
@@ -188,5 +190,20 @@ inline constexpr int kX = 2;
 inline constexpr int kY = 3;
 inline constexpr int kCost = 4;
 }  // namespace path_entry
+
+// Computer strategy codes (lord property 34).
+namespace strategy {
+inline constexpr int32_t kNone = 0;
+inline constexpr int32_t kDefend = 10;          // an enemy army is near the castle: hire against it
+inline constexpr int32_t kBuildWalls = 20;
+inline constexpr int32_t kBuildBarracks = 25;
+inline constexpr int32_t kCounterThreat = 30;   // an enemy army is stronger: hire against it
+inline constexpr int32_t kBuildKeep = 40;
+inline constexpr int32_t kAttack = 45;          // march on the weakest enemy castle in reach
+inline constexpr int32_t kCompleteCastle = 50;
+inline constexpr int32_t kBuildBowmaker = 52;
+inline constexpr int32_t kBuildStables = 53;
+inline constexpr int32_t kHire = 60;
+}  // namespace strategy
 
 }  // namespace varnholt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/properties.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 
@@ -24,8 +25,6 @@ void RecomputeHeroHealth(Game& game) {
         h[hero::kHealth] = std::min(h[hero::kHealth], MaxHealth(h));
     }
 }
-
-int32_t MaxHealth(const Record& hero) { return hero[hero::kBaseHealth] + hero[hero::kHealthBonus]; }
 
 std::string HealthPictureName(int32_t health, int32_t maximum) {
     // Hundredths keep the eighths exact for small maxima; 64 bits keep them from overflowing.

@@ -11,8 +11,6 @@ namespace varnholt {
 // Recomputes the items' health bonus of every alive hero and cuts health down to the new maximum.
 // It never heals.
 void RecomputeHeroHealth(Game& game);
-// Base health plus the items' health bonus.
-int32_t MaxHealth(const Record& hero);
 
 // "Health0.jpg" .. "Health9.jpg": nine steps of an eighth of the maximum, 0 for no health left.
 std::string HealthPictureName(int32_t health, int32_t maximum);

@@ -1,18 +1,18 @@
 #include "display/map_display.h"
 
 #include <array>
-#include <cstdlib>
 
-#include "display/tile_names.h"
-#include "display/theme_display.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 #include "core/properties.h"
+#include "display/theme_display.h"
+#include "display/tile_names.h"
 
 namespace varnholt {
 namespace {
 
 constexpr int kField = 50;
 constexpr int kSharedArmy = 35;
-constexpr std::array<const char*, kLordCount + 1> kColours{"", "blue", "green", "red", "cyan"};
 
 // Corner offsets of an army that shares its field, relative to (x * 50, y * 50).
 struct Corner {
@@ -24,8 +24,6 @@ constexpr std::array<Corner, kLordCount + 1> kSharedCorners{{{0, 0}, {-48, -49},
 constexpr std::array<int, kDirections> kStepX{0, 1, 0, -1};
 constexpr std::array<int, kDirections> kStepY{-1, 0, 1, 0};
 constexpr std::array<Corner, kDirections> kMarkerOffsets{{{-50, -100}, {0, -50}, {-50, 0}, {-100, -50}}};
-
-const char* Colour(int lord) { return World::IsLord(lord) ? kColours[static_cast<std::size_t>(lord)] : ""; }
 
 bool IsHuman(const World& w, int lord) { return w.lords.get(lord, lord::kController) == lord::kHuman; }
 bool IsComputer(const World& w, int lord) { return w.lords.get(lord, lord::kController) == lord::kComputer; }
@@ -89,37 +87,6 @@ void PlaceCastles(Game& game) {
 }
 
 }  // namespace
-
-int32_t StepDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
-
-std::string ArmyPictureName(int lord) { return std::string("army_") + Colour(lord) + ".jpg"; }
-std::string CastlePictureName(int lord) { return std::string("castle_") + Colour(lord) + ".jpg"; }
-std::string FactionLogoName(int lord) { return std::string("factionlogo_") + Colour(lord) + ".jpg"; }
-
-std::string SpawnIconName(int32_t kind) {
-    switch (kind) {
-    case 1: return "d2_icon_wood.bmp";
-    case 2: return "d2_icon_iron.bmp";
-    case 3: return "d2_icon_trader.bmp";
-    case 4: return "d2_icon_dungeon.bmp";
-    case 5: return "d2_icon_stone.bmp";
-    case 10: return "m1_treasure_manycoins.jpg";
-    case 11: return "m1_treasure_necklace.jpg";
-    case 12:
-    case 13: return "m1_treasure_topas.jpg";
-    default: return "";
-    }
-}
-
-std::string SiteIconName(const Record& site) {
-    const int32_t kind = site[site::kKind];
-    if (kind < 0) return "d2_icon_theme.bmp";
-    if (kind != 1) return "d2_icon_event.bmp";
-    if (site[site::kTimer] > 0) return "d2_icon_village_grey.bmp";
-    const int32_t owner = site[site::kOwner];
-    if (!World::IsLord(owner)) return "d2_icon_village.bmp";
-    return std::string("d2_icon_village_") + Colour(owner) + ".bmp";
-}
 
 void RefreshSpawnIcon(Game& game, int slot) {
     if (slot < 1 || slot > kSpawnSlots) return;

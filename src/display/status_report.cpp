@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "ai/strategy.h"
-#include "display/map_display.h"
 #include "core/properties.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -1,10 +1,11 @@
 #include "display/theme_display.h"
 
 #include "display/map_display.h"
-#include "events/sites.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 #include <array>
 

@@ -6,6 +6,7 @@
 #include "dungeon/wait_screen.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 

@@ -15,6 +15,7 @@
 #include "core/help_warnings.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {

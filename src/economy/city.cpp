@@ -3,12 +3,13 @@
 #include "battle/battle_start.h"
 #include "display/map_display.h"
 #include "economy/buildings.h"
-#include "events/sites.h"
 #include "core/properties.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 
-inline constexpr int kCityKind = 1;
-inline constexpr int kScenarioNumberSetting = 2;
 inline constexpr const char* kConqueredPicture = "m1_village1.jpg";
 inline constexpr const char* kConqueredTitle = "Conquered";
 inline constexpr const char* kConqueredText =
@@ -21,17 +20,6 @@ inline constexpr const char* kConqueredText =
 inline constexpr const char* kAcceptSurrender = "Accept surrender (+2 honor)";
 inline constexpr const char* kPillageTown = "Pillage && burn town (-10 honor)";
 inline constexpr const char* kNotEnoughHonorToPillage = "You do not have enough honor for this evil action.";
-
-// The scenario number that selects the theme; 0 once a theme has ended.
-int32_t ScenarioNumber(const World& world);
-
-// The lowest active site at (x, y), or 0.
-int SiteAt(const World& world, int x, int y);
-// The highest active site of this kind, or 0.
-int LastSiteOfKind(const World& world, int32_t kind);
-bool SiteKindPresent(const World& world, int32_t kind);
-// The map picture of site s.
-std::string SiteIcon(const World& world, int site);
 
 // The game-turn update of every site: timers, garrisons, taxes, markets and the items on sale.
 void UpdateSites(Game& game);

@@ -5,13 +5,14 @@
 #include "display/map_display.h"
 #include "dungeon/dungeon_entry.h"
 #include "economy/trading.h"
-#include "events/sites.h"
 #include "events/theme_sites.h"
 #include "core/properties.h"
 #include "hero/progression.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -176,14 +177,6 @@ int32_t LevelChance(int32_t d) {
 bool ThemeWithOneFind(int32_t scenario) { return scenario == 6 || scenario == 7 || scenario == 12; }
 
 }  // namespace
-
-int SpawnAt(const World& world, int x, int y) {
-    for (int s = 1; s <= kSpawnSlots; ++s) {
-        const Record& slot = world.spawns[s];
-        if (slot[spawn::kActive] > 0 && slot[spawn::kX] == x && slot[spawn::kY] == y) return s;
-    }
-    return 0;
-}
 
 int FirstFreeSlot(const World& world) {
     for (int s = 1; s <= kSpawnSlots; ++s)

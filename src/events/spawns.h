@@ -21,8 +21,6 @@ inline constexpr const char* kDungeonCheatQuestion =
 // Places and ages the spawns; `tick` counts a game turn down first. Run at every game-turn start and
 // eleven times (without a tick) when a new game begins.
 void PlaceSpawns(Game& game, bool tick);
-// The lowest active slot at (x, y), or 0.
-int SpawnAt(const World& world, int x, int y);
 // The lowest free slot, or 0 when all six are active.
 int FirstFreeSlot(const World& world);
 // The spawn on the field the current lord's army has just entered.

@@ -11,6 +11,8 @@
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

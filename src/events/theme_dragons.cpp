@@ -7,6 +7,8 @@
 #include "events/theme_tokens.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "display/map_display.h"
-#include "events/sites.h"
 #include "core/properties.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -4,6 +4,7 @@
 #include "display/hero_pictures.h"
 #include "core/properties.h"
 #include "core/sound.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 

@@ -15,6 +15,7 @@
 #include "core/sound.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 

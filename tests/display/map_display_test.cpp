@@ -4,6 +4,7 @@
 
 #include "core/properties.h"
 #include "support/test_game.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

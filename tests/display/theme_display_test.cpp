@@ -6,6 +6,7 @@
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

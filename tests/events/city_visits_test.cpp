@@ -1,6 +1,7 @@
 #include "events/sites.h"
 #include "core/properties.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include "events/sites.h"
 #include "core/properties.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

@@ -2,6 +2,8 @@
 #include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 #include <gtest/gtest.h>
 

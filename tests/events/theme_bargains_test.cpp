@@ -12,6 +12,7 @@
 #include "events/theme_bargains.h"
 #include "events/theme_sites.h"
 #include "core/properties.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {

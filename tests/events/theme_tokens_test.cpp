@@ -5,6 +5,7 @@
 #include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 

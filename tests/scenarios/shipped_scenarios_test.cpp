@@ -19,6 +19,7 @@
 #include "core/scenario_table.h"
 #include "scenario/scenario_check.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "campaign/campaign_commands.h"
 #include "campaign/field_entry.h"
-#include "display/map_display.h"
 #include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
 #include "core/game.h"

@@ -170,3 +170,4 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
 
 QTEST_MAIN(MessageDialogsTest)
 #include "message_dialogs_test.moc"
+#include "core/lookups.h"

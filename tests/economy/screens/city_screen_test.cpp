@@ -127,3 +127,4 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
 
 QTEST_MAIN(CityScreenTest)
 #include "city_screen_test.moc"
+#include "core/lookups.h"
