@@ -1,9 +1,10 @@
 #include "battle/duel.h"
 
 #include "dungeon/combat.h"
-#include "display/hero_pictures.h"
 #include "core/properties.h"
 #include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 

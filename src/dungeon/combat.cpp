@@ -5,7 +5,7 @@
 
 #include "display/map_display.h"
 #include "dungeon/exploration.h"
-#include "display/hero_pictures.h"
+#include "display/dungeon_display.h"
 #include "events/theme_sites.h"
 #include "core/properties.h"
 #include "hero/items.h"
@@ -13,6 +13,7 @@
 #include "core/dialogs.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 namespace {

@@ -1,12 +1,13 @@
 #include "dungeon/dungeon_entry.h"
 
-#include "dungeon/exploration.h"
-#include "display/hero_pictures.h"
+#include "display/dungeon_display.h"
 #include "core/properties.h"
 #include "dungeon/wait_screen.h"
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
 #include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 

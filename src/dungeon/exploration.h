@@ -10,11 +10,6 @@ namespace varnholt {
 
 inline constexpr const char* kRefusedInTutorial = "Sorry, during the tutorial this is not possible.";
 
-// Redraws the grid, doors, hero marker and move fields, then the hero panel.
-void DrawFloor(Game& game);
-// Refreshes the status column and the backpack row.
-void UpdateHeroPanel(Game& game);
-
 // A move field was clicked: direction 0 north, 1 east, 2 south, 3 west of the hero's room.
 void MoveHeroToward(Game& game, int direction);
 // Moves the hero to the neighbouring room (x, y).

@@ -6,7 +6,6 @@
 #include "battle/battle_start.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "display/hero_pictures.h"
 #include "economy/trading.h"
 #include "events/event_places.h"
 #include "events/sites.h"
@@ -16,6 +15,8 @@
 #include "core/sound.h"
 #include "tutorial/tutorial_script.h"
 #include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

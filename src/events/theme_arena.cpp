@@ -7,12 +7,12 @@
 
 #include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "display/hero_pictures.h"
 #include "events/theme_bargains.h"
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
 #include "core/game.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 namespace {

@@ -1,8 +1,9 @@
 #include "hero/dungeon_links.h"
 
 #include "dungeon/combat.h"
-#include "dungeon/exploration.h"
-#include "display/hero_pictures.h"
+#include "display/dungeon_display.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 

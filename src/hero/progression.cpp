@@ -1,10 +1,11 @@
 #include "hero/progression.h"
 
-#include "dungeon/exploration.h"
-#include "display/hero_pictures.h"
+#include "display/dungeon_display.h"
 #include "core/properties.h"
 #include "core/sound.h"
 #include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "dungeon/exploration.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 #include "core/dialogs.h"
+#include "display/dungeon_display.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

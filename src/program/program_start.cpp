@@ -16,6 +16,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
 #include "core/lookups.h"
+#include "events/theme_intro.h"
 
 namespace varnholt {
 

@@ -4,12 +4,13 @@
 
 #include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "dungeon/exploration.h"
 #include "core/properties.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
+#include "display/dungeon_display.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -8,6 +8,7 @@
 #include "hero/items.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "display/dungeon_display.h"
 
 namespace varnholt::ui {
 namespace {

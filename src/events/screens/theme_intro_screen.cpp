@@ -1,10 +1,10 @@
 #include "events/screens/theme_intro_screen.h"
 
-#include "display/theme_display.h"
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "events/theme_intro.h"
 
 namespace varnholt::ui {
 namespace {

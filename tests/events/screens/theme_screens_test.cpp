@@ -156,3 +156,4 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
 QTEST_MAIN(ThemeScreensTest)
 #include "theme_screens_test.moc"
 #include "core/lookups.h"
+#include "events/theme_intro.h"

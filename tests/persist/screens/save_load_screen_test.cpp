@@ -229,3 +229,4 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
 
 QTEST_MAIN(SaveLoadScreenTest)
 #include "save_load_screen_test.moc"
+#include "display/dungeon_display.h"

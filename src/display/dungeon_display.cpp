@@ -1,29 +1,77 @@
-#include "display/hero_pictures.h"
+#include "display/dungeon_display.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
-#include "core/properties.h"
 #include "core/lookups.h"
+#include "core/properties.h"
 
 namespace varnholt {
+namespace {
 
-void RecomputeHeroHealth(Game& game) {
+constexpr std::array<int, 4> kDx{0, 1, 0, -1};  // north, east, south, west
+constexpr std::array<int, 4> kDy{-1, 0, 1, 0};
+constexpr std::array<int, 4> kDoor{room::kDoorNorth, room::kDoorEast, room::kDoorSouth, room::kDoorWest};
+
+const Record& Hero(const Game& game) { return game.world.hero(game.world.heroLord); }
+bool InGrid(int x, int y) { return x >= 1 && x <= kRoomColumns && y >= 1 && y <= kRoomRows; }
+
+}  // namespace
+
+void DrawFloor(Game& game) {
     World& w = game.world;
-    for (int l = 1; l <= kLordCount; ++l) {
-        Record& h = w.hero(l);
-        if (h[hero::kAlive] <= 0) continue;
-        int32_t bonus = 0;
-        for (int s = 1; s <= backpack::kSlots; ++s) {
-            const Record& slot = w.backpacks[static_cast<std::size_t>(l)][backpack::kFirstSlotRecord + s];
-            if (slot[backpack::kOccupied] != 1) continue;
-            const int item = slot[backpack::kItem];
-            const int32_t quality = w.items.get(item, item::kHealthQuality);
-            if (quality <= 0) continue;
-            bonus += 5 * std::max(0, w.items.get(item, item::kLevel) - h[hero::kLevel] + quality);
+    DungeonView& v = game.dungeon;
+    const Record& h = Hero(game);
+    const int hx = h[hero::kColumn];
+    const int hy = h[hero::kRow];
+    v.cells = {};
+    v.doorsNorth = {};
+    v.doorsEast = {};
+    for (int x = 1; x <= kRoomColumns; ++x)
+        for (int y = 1; y <= kRoomRows; ++y) {
+            const Record& r = w.room(x, y);
+            if (r[room::kExists] != 1) continue;
+            // A room shows once explored, or while a door of the hero's room leads into it.
+            bool seen = r[room::kExplored] == 1;
+            for (std::size_t d = 0; d < 4; ++d)
+                if (hx + kDx[d] == x && hy + kDy[d] == y && w.roomValue(hx, hy, kDoor[d]) == 1) seen = true;
+            v.cells[DungeonView::Cell(x, y)] = seen ? RoomPictureBase(r[room::kType]) + "_sm.jpg" : "blackroom_sm.jpg";
+            const bool explored = r[room::kExplored] == 1;
+            if (r[room::kDoorNorth] == 1)
+                v.doorsNorth[DungeonView::Cell(x, y)] = {w.roomValue(x, y - 1, room::kExplored) == 1, explored};
+            if (r[room::kDoorEast] == 1)
+                v.doorsEast[DungeonView::Cell(x, y)] = {explored, w.roomValue(x + 1, y, room::kExplored) == 1};
         }
-        h[hero::kHealthBonus] = bonus;
-        h[hero::kHealth] = std::min(h[hero::kHealth], MaxHealth(h));
+    v.heroX = hx;
+    v.heroY = hy;
+    for (std::size_t d = 0; d < 4; ++d) v.moveFields[d] = InGrid(hx, hy) && w.roomValue(hx, hy, kDoor[d]) == 1;
+    game.port.Refresh(Display::DungeonFloor);
+    UpdateHeroPanel(game);
+}
+
+void UpdateHeroPanel(Game& game) {
+    World& w = game.world;
+    HeroPanelView& p = game.dungeon.panel;
+    const Record& h = Hero(game);
+    p.name = w.heroName(w.heroLord);
+    if (!game.dungeon.heroFlash) p.portrait = PortraitName(h[hero::kPortrait]);
+    p.level = h[hero::kLevel];
+    p.healthPicture = HealthPictureName(h[hero::kHealth], MaxHealth(h));
+    p.experiencePicture = ExperiencePictureName(h[hero::kExperience], h[hero::kExperienceNeeded]);
+    p.gold = std::to_string(h[hero::kDungeonGold]) + " gold";
+    p.rations = std::to_string(h[hero::kRations]) + " rations left";
+    const auto& pack = w.backpacks[static_cast<std::size_t>(w.heroLord)];
+    for (int s = 1; s <= backpack::kSlots; ++s) {
+        const Record& slot = pack[backpack::kFirstSlotRecord + s];
+        BackpackSlotView& view = p.backpack[static_cast<std::size_t>(s)];
+        if (slot[backpack::kOccupied] == 1) {
+            view.picture = w.itemTexts.get(slot[backpack::kItem], item::kPictureText) + ".jpg";
+            view.name = w.itemTexts.get(slot[backpack::kItem], item::kShortNameText);
+        } else {
+            view = {"blackroom_sm.jpg", ""};
+        }
     }
+    game.port.Refresh(Display::DungeonHeroPanel);
 }
 
 std::string HealthPictureName(int32_t health, int32_t maximum) {

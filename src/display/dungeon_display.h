@@ -1,5 +1,6 @@
 #pragma once
-// The hero's health and the pictures and names of the dungeon's rooms and vessels.
+// What the dungeon screen shows outside of fights: the floor, the hero panel, and the pictures and
+// names of the rooms, vessels and portraits.
 
 #include <cstdint>
 #include <string>
@@ -8,9 +9,10 @@
 
 namespace varnholt {
 
-// Recomputes the items' health bonus of every alive hero and cuts health down to the new maximum.
-// It never heals.
-void RecomputeHeroHealth(Game& game);
+// Redraws the grid, doors, hero marker and move fields, then the hero panel.
+void DrawFloor(Game& game);
+// Refreshes the status column and the backpack row.
+void UpdateHeroPanel(Game& game);
 
 // "Health0.jpg" .. "Health9.jpg": nine steps of an eighth of the maximum, 0 for no health left.
 std::string HealthPictureName(int32_t health, int32_t maximum);
