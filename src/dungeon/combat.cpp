@@ -18,10 +18,6 @@
 namespace varnholt {
 namespace {
 
-constexpr std::array<TimerId, 4> kFightTimers{TimerId::FightCooldown, TimerId::OpponentBlow, TimerId::HeroFlash,
-                                              TimerId::OpponentFlash};
-constexpr std::array<int, 4> kFightIntervals{kCooldownMs, kOpponentBlowMs, kHeroFlashMs, kOpponentFlashMs};
-
 Record& Hero(Game& game) { return game.world.hero(game.world.heroLord); }
 Record& Opponent(Game& game) { return game.world.opponent(); }
 int OpponentMonster(const Game& game) { return game.world.opponent()[opponent::kMonster]; }
@@ -376,23 +372,11 @@ int32_t ExperienceForKill(int32_t heroLevel, int32_t monsterLevel) {
     return base + monsterLevel * base / 10;
 }
 
-void PauseFight(Game& game) {
-    DungeonView& v = game.dungeon;
-    if (v.fightPaused) return;
-    for (std::size_t i = 0; i < kFightTimers.size(); ++i) {
-        v.pausedTimers[i] = game.port.TimerRunning(kFightTimers[i]);
-        game.port.StopTimer(kFightTimers[i]);
-    }
-    v.fightPaused = true;
-}
-
-void ResumeFight(Game& game) {
-    DungeonView& v = game.dungeon;
-    if (!v.fightPaused) return;
-    v.fightPaused = false;
-    if (!v.fight.shown) return;
-    for (std::size_t i = 0; i < kFightTimers.size(); ++i)
-        if (v.pausedTimers[i]) game.port.StartTimer(kFightTimers[i], kFightIntervals[i]);
+// As an opponent's blow shows it: the struck portrait until the flash timer's tick.
+void FlashHeroHit(Game& game) {
+    game.dungeon.heroFlash = true;
+    game.dungeon.panel.portrait = "hero1_red.jpg";
+    game.port.StartTimer(TimerId::HeroFlash, kHeroFlashMs);
 }
 
 void RefuseDuringFight(Game& game, const std::string& text) {

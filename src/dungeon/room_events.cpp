@@ -4,7 +4,8 @@
 
 #include "dungeon/room_event_steps.h"
 #include "core/properties.h"
-#include "hero/dungeon_links.h"
+#include "display/dungeon_display.h"
+#include "dungeon/combat.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
@@ -102,7 +103,7 @@ void RunRoomEvent(Game& game, int code) {
         case kEventChasm: RunChasm(game); break;
         default: break;
     }
-    RefreshFloor(game);
+    DrawFloor(game);
 }
 
 // The shared steps.
@@ -128,15 +129,15 @@ void TrapDamage(Game& game, const std::string& picture, const std::string& title
     PlayHeroBlow(game);
     hero[hero::kHealth] -= game.Random(base / 2) + base / 4;
     FlashHeroHit(game);
-    RefreshHeroPanel(game);
+    UpdateHeroPanel(game);
     ShowPictureMessage(game, picture, title, text);
     game.world.opponent()[opponent::kHealth] = 1;
-    SettleFight(game);
+    ResolveFight(game);
 }
 
 void Reward(Game& game) {
     game.world.opponent()[opponent::kHealth] = 0;
-    CollectTreasure(game);
+    CollectRoomTreasure(game);
 }
 
 void GoBack(Game& game) {

@@ -5,7 +5,9 @@
 
 #include "display/map_display.h"
 #include "core/properties.h"
-#include "hero/dungeon_links.h"
+#include "display/dungeon_display.h"
+#include "hero/fight_pause.h"
+#include "hero/hero_health.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "tutorial/tutorial_script.h"
@@ -90,7 +92,7 @@ void SellFoundItem(Game& game) {
     }
     World& world = game.world;
     AddSaleGold(game, world.items.get(game.itemScreens.item, item::kPrice));
-    RefreshHeroPanel(game);
+    UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
 }
@@ -115,8 +117,8 @@ void KeepFoundItem(Game& game) {
     if (target == 0) return;  // back from the replace dialog: the player may still sell
     PutInSlot(world, target, item);
     SortBackpack(game);
-    RecomputeHealth(game);
-    RefreshHeroPanel(game);
+    RecomputeHeroHealth(game);
+    UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
     TutorialHook(game, kTutorialKeepStep);

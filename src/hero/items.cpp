@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/properties.h"
-#include "hero/dungeon_links.h"
+#include "display/dungeon_display.h"
+#include "hero/fight_pause.h"
+#include "hero/hero_health.h"
 #include "core/dialogs.h"
 
 namespace varnholt {
@@ -58,8 +60,8 @@ void DrinkPotion(Game& game, int slot) {
     Record& hero = world.hero(world.heroLord);
     hero[hero::kHealth] = Saturate(static_cast<int64_t>(hero[hero::kHealth]) + PotionHealing(world, SlotItem(world, slot)));
     EmptySlot(world, slot);
-    RecomputeHealth(game);
-    RefreshHeroPanel(game);
+    RecomputeHeroHealth(game);
+    UpdateHeroPanel(game);
 }
 
 }  // namespace
