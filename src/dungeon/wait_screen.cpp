@@ -5,17 +5,6 @@
 
 namespace varnholt {
 
-void OnChoiceTutorialTick(Game& game) {
-    if (!game.tutorial.running) {
-        game.port.StopTimer(TimerId::ChoiceTutorial);
-        game.messages.choiceHandVisible = false;
-        game.port.Refresh(Display::ChoiceTutorial);
-        return;
-    }
-    game.messages.choiceHandVisible = !game.messages.choiceHandVisible;
-    game.port.Refresh(Display::ChoiceTutorial);
-}
-
 void StartWaitScreen(Game& game) {
     game.world.floorReady = false;
     game.messages.waitDots = 0;

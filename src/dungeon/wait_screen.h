@@ -1,5 +1,5 @@
 #pragma once
-// Tick rules of the message dialogs: the tutorial hand of the choice dialog and the wait screen.
+// The wait screen (TFMessage6) while a dungeon floor is generated: its dots and its two clocks.
 
 #include <string>
 
@@ -11,9 +11,6 @@ inline constexpr int kWaitDotsMs = 100;
 inline constexpr int kWaitMinimumMs = 3000;
 inline constexpr int kWaitMaxDots = 6;
 inline constexpr const char* kWaitTitle = "Creating random dungeon";
-
-// TFMessage7's hand blinks while the tutorial runs; the timer stops itself when it does not.
-void OnChoiceTutorialTick(Game& game);
 
 // Starts the wait screen's two clocks with no dots yet and the floor not ready.
 void StartWaitScreen(Game& game);

@@ -48,4 +48,15 @@ void OnMainMenuTutorialTick(Game& game) {
     game.port.Refresh(Display::MainMenuTutorial);
 }
 
+void OnChoiceTutorialTick(Game& game) {
+    if (!game.tutorial.running) {
+        game.port.StopTimer(TimerId::ChoiceTutorial);
+        game.messages.choiceHandVisible = false;
+        game.port.Refresh(Display::ChoiceTutorial);
+        return;
+    }
+    game.messages.choiceHandVisible = !game.messages.choiceHandVisible;
+    game.port.Refresh(Display::ChoiceTutorial);
+}
+
 }  // namespace varnholt

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial switch and its panel on the main menu. The steps of the tutorial game itself hook in
-// from the screens they guide.
+// The tutorial switch, its panel on the main menu and the hand of the city choice dialog. The steps
+// of the tutorial game itself hook in from the screens they guide.
 
 #include "core/game.h"
 
@@ -24,5 +24,7 @@ void ShowMainMenuTutorial(Game& game);
 void TurnOffTutorial(Game& game);
 // The main menu's pointer blinks while the tutorial runs; the timer stops itself when it does not.
 void OnMainMenuTutorialTick(Game& game);
+// TFMessage7's hand blinks while the tutorial runs; the timer stops itself when it does not.
+void OnChoiceTutorialTick(Game& game);
 
 }  // namespace varnholt
