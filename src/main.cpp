@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/options.h"
+#include "program/game_hooks.h"
 #include "program/screens/background_window.h"
 #include "program/screens/screen_registry.h"
 #include "core/screens/audio_backend.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     varnholt::ui::QtPort port(OpenSound(folders));
     const uint32_t seed = options.seed ? *options.seed : varnholt::ClockSeed();
     varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), folders);
+    varnholt::InstallGameHooks(game);
     if (!options.website.empty()) game.website = options.website;
     else if (const char* env = std::getenv("VARNHOLT_WEBSITE"); env && *env) game.website = env;
 

@@ -11,6 +11,7 @@
 #include "core/dialogs.h"
 #include "core/sound.h"
 #include "core/picture_names.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -99,10 +100,7 @@ void StopBattleTimers(Game& game) {
 void GiveBattleCommand(Game& game, int command) {
     World& w = game.world;
     if (!game.battlePanelShowing || w.battleOver) return;
-    if (game.tutorial.running && game.tutorial.step < kTutorialCommandStep) {
-        ShowNotice(game, kTutorialCommandRefusal);
-        return;
-    }
+    if (TutorialRefuses(game, TutorialAction::BattleCommand)) return;
     HideHelpPanels(game);
     const int32_t serial = game.battle.serial;
     PlayerStrike(game, command);

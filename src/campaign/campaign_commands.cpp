@@ -6,14 +6,14 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 
 void CommandHire(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
-    TutorialHook(game, 46);
+    NotifyTutorial(game, TutorialEvent::HireOpened);
     PlayClick(game);
     game.port.ShowModal(Screen::TFHireTroops);
 }
@@ -21,7 +21,7 @@ void CommandHire(Game& game) {
 void CommandBuild(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
-    if (!TutorialHook(game, 11)) TutorialHook(game, 42);
+    NotifyTutorial(game, TutorialEvent::BuildOpened);
     PlayClick(game);
     PlayCastleSound(game);
     game.port.ShowModal(Screen::TFBuildings);

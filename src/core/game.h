@@ -19,6 +19,7 @@
 #include "core/world.h"
 #include "core/item_screen_state.h"
 #include "core/general_data_file.h"
+#include "core/hooks.h"
 #include "core/savegame_screen_state.h"
 #include "core/intro_view.h"
 #include "core/tutorial_view.h"
@@ -76,6 +77,7 @@ public:
 
     Port& port;
     World& world;
+    GameHooks hooks;  // the calls into higher layers, set once at start (InstallGameHooks)
     Folders folders;
     GeneralData general;
     // False after the general data file could not be read: the game then never overwrites it.

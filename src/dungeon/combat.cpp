@@ -6,13 +6,12 @@
 #include "display/map_display.h"
 #include "dungeon/exploration.h"
 #include "display/dungeon_display.h"
-#include "events/theme_sites.h"
 #include "core/properties.h"
 #include "hero/items.h"
 #include "hero/progression.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "hero/hero_health.h"
 
 namespace varnholt {
@@ -105,7 +104,7 @@ void Defeat(Game& game) {
 
 void Victory(Game& game) {
     World& w = game.world;
-    TutorialHook(game, kTutorialFightStep);
+    NotifyTutorial(game, TutorialEvent::OpponentSlain);
     StopFightTimers(game);
     const int m = Opponent(game)[opponent::kPictureMonster];
     const int32_t gained = ExperienceForKill(Hero(game)[hero::kLevel], w.monsters.get(m, monster::kLevel));
@@ -198,7 +197,7 @@ void StartFight(Game& game, int m) {
     v.fight.shown = true;
     UpdateHeroPanel(game);
     UpdateFightPictures(game);
-    TutorialHook(game, kTutorialFirstRoomStep);
+    NotifyTutorial(game, TutorialEvent::FightStarted);
 }
 
 bool FightWon(const Game& game) { return game.world.opponent()[opponent::kHealth] < 1; }
@@ -337,7 +336,7 @@ void ResolveFight(Game& game) {
 
 void CollectRoomTreasure(Game& game) {
     World& w = game.world;
-    DungeonThemeFind(game, w.currentLord);
+    game.hooks.DungeonThemeFind(game, w.currentLord);
     const Record& h = Hero(game);
     if (w.dungeonActive == 1 && h[hero::kHealth] >= 1 && Opponent(game)[opponent::kHealth] < 1) {
         Record& r = w.room(h[hero::kColumn], h[hero::kRow]);

@@ -4,7 +4,7 @@
 #include "core/properties.h"
 #include "dungeon/wait_screen.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "core/lookups.h"
 #include "hero/hero_health.h"
 #include "core/game.h"
@@ -60,7 +60,7 @@ void PlaceHeroOnFloor(Game& game) {
 void OnDungeonShowTick(Game& game) {
     game.port.StopTimer(TimerId::DungeonShow);
     game.port.CloseScreen(Screen::TFMessage6);
-    TutorialHook(game, kTutorialDungeonStep);
+    NotifyTutorial(game, TutorialEvent::DungeonEntered);
     game.world.dungeonClosed = false;
     game.port.ShowModal(Screen::TForm3);
 }

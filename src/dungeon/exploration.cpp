@@ -14,7 +14,7 @@
 #include "core/dialogs.h"
 #include "core/help_warnings.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "core/lookups.h"
 #include "hero/hero_health.h"
 
@@ -221,7 +221,7 @@ void GrantClearingHonor(Game& game) {
 
 void CloseDungeonScreen(Game& game) {
     game.world.inDungeon = false;
-    TutorialHook(game, kTutorialRunStep);
+    NotifyTutorial(game, TutorialEvent::DungeonRunEnded);
     game.world.dungeonClosed = true;
     game.port.CloseScreen(Screen::TForm3);
 }

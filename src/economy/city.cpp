@@ -7,14 +7,13 @@
 #include "hero/items.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "core/lookups.h"
 #include "core/game.h"
 
 namespace varnholt {
 namespace {
 
-constexpr int kTutorialAttackStep = 50;
 constexpr int32_t kVillagePicture = 1;
 constexpr int kGuildhouse = 9;
 
@@ -59,7 +58,7 @@ void AttackCity(Game& game) {
     const int s = CityHere(w);
     const int l = w.currentLord;
     if (s == 0) return game.port.CloseScreen(Screen::TFCity);
-    TutorialHook(game, kTutorialAttackStep);
+    NotifyTutorial(game, TutorialEvent::CityAttacked);
     // The garrison fights as the neutral army 0, off the map and so without a castle bonus.
     w.lords[0][lord::kCastleX] = 0;
     w.lords[0][lord::kCastleY] = 0;

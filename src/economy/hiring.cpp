@@ -7,7 +7,7 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -31,7 +31,7 @@ const std::array<TroopType, kTroopTypes> kTroops{{
 
 // The soldier lesson of the tutorial: more soldiers are asked for until the army holds six.
 void SoldierLesson(Game& game, int l) {
-    TutorialSoldierHired(game, l);
+    NotifyTutorial(game, TutorialEvent::SoldierHired, l);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "core/lookups.h"
 #include "hero/hero_health.h"
 #include "core/game.h"
@@ -22,7 +22,6 @@ namespace varnholt {
 namespace {
 
 constexpr int kNeutral = 0;
-constexpr int kTutorialCityStep = 49;
 constexpr int kDemonsScenario = 11;
 constexpr int32_t kConquestHonor = 2;
 constexpr int32_t kPillageHonor = 10;
@@ -209,7 +208,7 @@ void ComputerCityVisit(Game& game, int s) {
 void HumanCityVisit(Game& game, int s) {
     World& w = game.world;
     const int l = w.currentLord;
-    TutorialHook(game, kTutorialCityStep);
+    NotifyTutorial(game, TutorialEvent::CityEntered);
     auto owner = [&] { return w.sites[s][site::kOwner]; };
     auto open = [&] {
         PlayCastleSound(game);
@@ -234,6 +233,14 @@ void CityConquered(Game& game, int s) {
 void ThemeBattleWon(Game& game, int s) {
     if (s < 1 || s > kSiteCount) return;
     ThemeSiteBattleWon(game, s);
+}
+
+void SiteBattleWon(Game& game, int site) {
+    const int32_t kind = game.world.sites.get(site, site::kKind);
+    if (kind == kCityKind)
+        CityConquered(game, site);
+    else if (kind < 0)
+        ThemeBattleWon(game, site);
 }
 
 void AddOtherTroops(World& world, int armyNumber, int32_t count, int32_t type, int32_t unitClass) {

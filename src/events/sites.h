@@ -30,6 +30,8 @@ void EnterSiteField(Game& game);
 // the theme's victory at a theme site.
 void CityConquered(Game& game, int site);
 void ThemeBattleWon(Game& game, int site);
+// Either of the two, by the site's kind (the battle's hook when the player's army won at a site).
+void SiteBattleWon(Game& game, int site);
 
 // A computer lord's army has entered city `site`: taxes, trade, and attack or step back.
 void ComputerCityVisit(Game& game, int site);

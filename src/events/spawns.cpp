@@ -10,7 +10,7 @@
 #include "hero/progression.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 #include "core/lookups.h"
 #include "core/game.h"
 
@@ -22,8 +22,6 @@ constexpr int32_t kPlacementDraw = 650;
 constexpr int32_t kPlacementChance = 250;
 constexpr int kAttempts = 1001;
 constexpr int32_t kMinimumSpacing = 3;
-constexpr int kWoodTutorialStep = 10;
-constexpr int kIronTutorialStep = 14;
 
 int32_t RollKind(Game& game) {
     const int32_t r = game.Random(140);
@@ -104,10 +102,6 @@ void CollectResource(Game& game, int l, int slot, int property, const char* pict
     if (IsHuman(game.world, l)) ShowPictureMessage(game, picture, title, text);
     game.world.lords[l][property] += game.Random(2) + 2;
     game.world.spawns[slot][spawn::kActive] = 0;
-}
-
-void AdvanceTutorial(Game& game, int fromStep) {
-    TutorialHook(game, fromStep);
 }
 
 void MeetTrader(Game& game, int l, int slot) {
@@ -220,13 +214,13 @@ void EnterSpawnField(Game& game) {
         CollectResource(game, l, slot, lord::kWood, "wood.jpg", "Wood!",
                         "You come to a small forest. A band of lumberjacks have felled some trees and are just "
                         "cutting up the pieces. In the name of the kingdom you confiscate the wood.");
-        AdvanceTutorial(game, kWoodTutorialStep);
+        NotifyTutorial(game, TutorialEvent::WoodCollected);
         break;
     case kIronSpawn:
         CollectResource(game, l, slot, lord::kIron, "iron.jpg", "Iron!",
                         "You encounter a group of miners transporting their melted iron from the forge to their "
                         "homes. In the name of the kingdom you confiscate the ingots.");
-        AdvanceTutorial(game, kIronTutorialStep);
+        NotifyTutorial(game, TutorialEvent::IronCollected);
         break;
     case kStoneSpawn:
         CollectResource(game, l, slot, lord::kStone, "stone.jpg", "Stones!",

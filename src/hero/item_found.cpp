@@ -10,7 +10,7 @@
 #include "hero/hero_health.h"
 #include "hero/items.h"
 #include "core/dialogs.h"
-#include "tutorial/tutorial_script.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -86,10 +86,7 @@ std::string SellCaption(const Game& game) {
 }
 
 void SellFoundItem(Game& game) {
-    if (game.tutorial.running && game.tutorial.step == kTutorialKeepStep) {
-        ShowNotice(game, kTutorialKeepRefusal);
-        return;
-    }
+    if (TutorialRefuses(game, TutorialAction::SellFoundItem)) return;
     World& world = game.world;
     AddSaleGold(game, world.items.get(game.itemScreens.item, item::kPrice));
     UpdateHeroPanel(game);
@@ -121,7 +118,7 @@ void KeepFoundItem(Game& game) {
     UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
-    TutorialHook(game, kTutorialKeepStep);
+    NotifyTutorial(game, TutorialEvent::ItemKept);
 }
 
 void FoundItemHelp(Game& game) { ShowNotice(game, kKeepHelp); }

@@ -5,6 +5,7 @@
 #include "core/scenario_table.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 
@@ -54,7 +55,7 @@ void StartTheGame(Game& game) {
             state.selectedLord = 1;
             state.pictureLord = 1;
         }
-        AdvanceTutorialFrom(game, 2);
+        NotifyTutorial(game, TutorialEvent::GameStarted);
     }
     state.startConfirmed = true;
 

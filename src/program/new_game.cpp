@@ -6,7 +6,6 @@
 #include "core/properties.h"
 #include "core/scenario_table.h"
 #include "core/sound.h"
-#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -108,10 +107,6 @@ void ChooseDifficulty(Game& game, int level) {
     SetDifficultyOfLordsInPlay(game.world, DifficultyAt(level).value);
     game.newGame.difficultyChosen = true;
     game.port.CloseScreen(Screen::TFDifficulty);
-}
-
-void AdvanceTutorialFrom(Game& game, int32_t step) {
-    TutorialHook(game, step);
 }
 
 }  // namespace varnholt

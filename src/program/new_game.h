@@ -33,7 +33,4 @@ void PrepareDifficultyChoice(Game& game);
 // Level k pressed: every lord in play gets its value and the screen closes.
 void ChooseDifficulty(Game& game, int level);
 
-// A tutorial hook of the new game screens: moves the tutorial on from `step` when it waits there.
-void AdvanceTutorialFrom(Game& game, int32_t step);
-
 }  // namespace varnholt

@@ -54,7 +54,7 @@ void MainMenuStartTutorial(Game& game) {
     game.tutorial.mainMenu = TutorialWidgets{};
     game.port.StopTimer(TimerId::MainMenuTutorial);
     game.port.Refresh(Display::MainMenuTutorial);
-    EnterTutorialStep(game, 1);
+    EnterTutorialStep(game, kTutorialSelectStep);
     RunNewGameRoute(game);
 }
 

@@ -7,6 +7,7 @@
 #include "core/general_data.h"
 #include "core/dialogs.h"
 #include "core/sound.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -72,7 +73,7 @@ void ChooseScenario(Game& game, int k) {
             ShowNotice(game, kTutorialRefusal);
             return;
         }
-        AdvanceTutorialFrom(game, 1);
+        NotifyTutorial(game, TutorialEvent::ScenarioChosen);
     }
     const ScenarioEntry& scenario = ScenarioAt(k);
     if (ScenarioPlayable(k, game.general.unlockedScenarios)) {

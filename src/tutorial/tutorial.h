@@ -3,11 +3,11 @@
 // of the tutorial game itself hook in from the screens they guide.
 
 #include "core/game.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 
 inline constexpr int kTutorialStartLimit = 4;  // the tutorial greets the first three starts
-inline constexpr int kTutorialTimerMs = 1000;
 inline constexpr const char* kTutorialWelcome =
     "Welcome! This tutorial will lead you through your first steps in this exciting and addictive game. It can "
     "be turned off. Lets start! Right now you can see the start menu. To begin a new game:";

@@ -19,9 +19,6 @@ constexpr int32_t kWoodSpawn = 1;
 constexpr int32_t kIronSpawn = 2;
 constexpr int32_t kDungeonSpawn = 4;
 constexpr int32_t kScriptedTurnsLeft = 10000;
-constexpr int32_t kLastLookedAtStep = 35;   // refusals of the dungeon's leave and fight actions end after this
-constexpr int32_t kTutorialEndStep = kTutorialLastStep;
-constexpr int32_t kProtectedHealth = 6;
 constexpr int kPotionSlot = 2;
 constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
@@ -57,7 +54,8 @@ void HideStepView(Game& game) {
     RefreshTutorialDisplays(game);
 }
 
-// Steps 16 and 28 point at a room of the grid and keep their panel off the hero.
+// The dungeon hero step and the first room step point at a room of the grid and keep their panel
+// off the hero.
 void PlaceOnGrid(Game& game, int column, int row) {
     TutorialView& view = game.tutorial.view;
     const int heroColumn = game.world.hero(game.world.heroLord)[hero::kColumn];
@@ -103,7 +101,7 @@ void GiveItemOne(Game& game) {
     ItemFound(game, w.heroLord, kTutorialItem);
     UpdateHeroPanel(game);
     // An item screen left without keeping the item (replaced or used at once) still moves on.
-    if (Waits(game, kTutorialItemStep)) EnterTutorialStep(game, kTutorialItemStep + 1);
+    if (Waits(game, kTutorialItemStep)) EnterTutorialStep(game, kTutorialItemScreenAgainStep);
 }
 
 void EndOfRun(Game& game) {
@@ -129,14 +127,14 @@ void EnterTutorialStep(Game& game, int32_t step) {
     case kTutorialWoodStep: PlaceTutorialSpawn(game, 1, kWoodSpawn, 3, 9); break;
     case kTutorialIronStep: PlaceTutorialSpawn(game, 1, kIronSpawn, 5, 8); break;
     case kTutorialDungeonStep: PlaceTutorialSpawn(game, 2, kDungeonSpawn, 5, 6); break;
-    case 44: TutorialResourceTopUp(game); break;
-    case 46: TutorialGoldTopUp(game); break;
+    case kTutorialBuildBarracksStep: TutorialResourceTopUp(game); break;
+    case kTutorialHireStep: TutorialGoldTopUp(game); break;
     default: break;
     }
     if (game.tutorial.step != step) return;  // a dialog of the effect may have ended the tutorial
 
     if (step == kTutorialCampaignStep) {
-        // Until the new game route reaches the campaign, step 3 points at the difficulty levels.
+        // Until the new game route reaches the campaign, this step points at the difficulty levels.
         HideStepView(game);
         TutorialView& view = game.tutorial.view;
         view.screen = TutorialScreen::Difficulty;
@@ -149,13 +147,13 @@ void EnterTutorialStep(Game& game, int32_t step) {
     }
     ShowStepView(game);
     switch (step) {
-    case 16: PointAtHero(game); break;
+    case kTutorialDungeonHeroStep: PointAtHero(game); break;
     case kTutorialFirstRoomStep: PointAtNeighbour(game); break;
     case kTutorialItemStep: GiveItemOne(game); return;
-    case 36:
-    case 37:
-    case 39: GiveTutorialPotion(game); break;
-    case 41: EndOfRun(game); break;
+    case kTutorialPotionStep:
+    case kTutorialWinFightStep:
+    case kTutorialFightWonStep: GiveTutorialPotion(game); break;
+    case kTutorialRunEndedStep: EndOfRun(game); break;
     default: break;
     }
     RefreshTutorialDisplays(game);
@@ -170,14 +168,15 @@ bool TutorialHook(Game& game, int32_t step) {
 void TutorialBattleEnded(Game& game) {
     const int32_t step = game.tutorial.step;
     if (game.tutorial.running && step > kTutorialConquerStep && step <= kTutorialBattleStep)
-        EnterTutorialStep(game, kTutorialBattleStep + 1);
+        EnterTutorialStep(game, kTutorialLastStep);
 }
 
 void TutorialContinue(Game& game) {
     if (!game.tutorial.running) return;
     const int32_t step = game.tutorial.step;
-    // The campaign's look panel before step 4 (the welcome and the new game screens) shows step 4.
-    if (step >= 0 && step <= kTutorialCampaignStep) return EnterTutorialStep(game, 4);
+    // The campaign's look panel before the actions step (the welcome and the new game screens) shows it.
+    if (step >= kTutorialWelcomeStep && step <= kTutorialCampaignStep)
+        return EnterTutorialStep(game, kTutorialActionsStep);
     switch (TutorialStepAt(step).panel) {
     case TutorialPanel::Look:
     case TutorialPanel::ItemKinds:
@@ -186,7 +185,7 @@ void TutorialContinue(Game& game) {
     default: return;  // a do panel waits for its action
     }
     if (step == kTutorialBattleStep) return HideStepView(game);  // the battle is fought; the step waits
-    if (step == kTutorialEndStep) return ResetTutorial(game);
+    if (step == kTutorialLastStep) return ResetTutorial(game);
     EnterTutorialStep(game, step + 1);
 }
 
@@ -219,50 +218,13 @@ void TutorialReachedCampaign(Game& game) {
 
 void TutorialBuildingTile(Game& game, int building) {
     if (building != 1) return;  // the barracks
-    if (!TutorialHook(game, 12)) TutorialHook(game, 43);
+    if (!TutorialHook(game, kTutorialBarracksStep)) TutorialHook(game, kTutorialBarracksAgainStep);
 }
 
 void TutorialSoldierHired(Game& game, int l) {
     if (!Waits(game, kTutorialSoldierStep)) return;
     if (game.world.armies.get(l, army::kSoldiers) < kTutorialSoldiersWanted) ShowNotice(game, kTutorialSoldierAgain);
-    else EnterTutorialStep(game, kTutorialSoldierStep + 1);
-}
-
-bool TutorialRefuses(Game& game, TutorialAction action) {
-    if (!game.tutorial.running) return false;
-    const int32_t step = game.tutorial.step;
-    const char* text = nullptr;
-    switch (action) {
-    case TutorialAction::DungeonMove:
-        if (step < kTutorialFirstRoomStep) text = kTutorialNotPossible;
-        break;
-    case TutorialAction::DungeonLeave:
-        if (step <= kLastLookedAtStep) text = kTutorialNotPossible;
-        break;
-    case TutorialAction::FightAction:
-        if (step <= kLastLookedAtStep) text = kTutorialFollow;
-        break;
-    }
-    if (!text) return false;
-    ShowNotice(game, text);
-    return true;
-}
-
-bool TutorialHoldsBlows(const Game& game) {
-    return game.tutorial.running && game.tutorial.step < kTutorialFightStep;
-}
-
-bool TutorialForcesMonster(const Game& game) { return Waits(game, kTutorialFirstRoomStep); }
-
-bool TutorialProtectsHero(Game& game) {
-    Record& h = game.world.hero(game.world.heroLord);
-    if (!Waits(game, kTutorialFightStep) || h[hero::kHealth] > 0) return false;
-    game.port.StopTimer(TimerId::OpponentBlow);
-    h[hero::kHealth] = kProtectedHealth;
-    UpdateFightPictures(game);
-    ShowNotice(game, kTutorialFightProtection);
-    if (game.dungeon.fight.shown) game.port.StartTimer(TimerId::OpponentBlow, kOpponentBlowMs);
-    return true;
+    else EnterTutorialStep(game, kTutorialHireBackStep);
 }
 
 void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y) {

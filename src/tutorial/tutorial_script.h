@@ -1,39 +1,27 @@
 #pragma once
-// The tutorial's steps as rules: entering a step (its panel, pointer and scripted effects), the hooks
-// the screens call when the player does what a step asks, the continue clicks, the refusals and the
-// protections of the tutorial's fight and battle.
+// The tutorial's steps as rules: entering a step (its panel, pointer and scripted effects), moving on
+// when the player does what a step asks, the continue clicks and the scripted effects. What the rest
+// of the game tells the tutorial, and the refusals and protections it answers with, are in
+// tutorial_events.h.
 
 #include <cstdint>
 #include <string>
 
 #include "core/game.h"
+#include "tutorial/tutorial_steps.h"
 
 namespace varnholt {
 
 inline constexpr int kTutorialPointerMs = 1000;
 
-// Steps the hooks of the other screens wait at.
-inline constexpr int32_t kTutorialSelectStep = 1;      // the scenario 1 button
-inline constexpr int32_t kTutorialStartStep = 2;       // "Start the game"
-inline constexpr int32_t kTutorialCampaignStep = 3;    // the new game route reaches the campaign
-inline constexpr int32_t kTutorialWoodStep = 10;       // wood collected
-inline constexpr int32_t kTutorialIronStep = 14;       // iron collected
-inline constexpr int32_t kTutorialDungeonStep = 15;    // the dungeon's wait screen closes
-inline constexpr int32_t kTutorialItemStep = 25;       // "Keep for yourself"
-inline constexpr int32_t kTutorialFirstRoomStep = 28;  // a fight starts in the first new room
-inline constexpr int32_t kTutorialFightStep = 38;      // the opponent is slain; the hero may not die
-inline constexpr int32_t kTutorialRunStep = 40;        // the dungeon run ends
-inline constexpr int32_t kTutorialSoldierStep = 47;    // soldiers hired until the army holds six
-inline constexpr int32_t kTutorialTownStep = 49;       // the army enters a city
-inline constexpr int32_t kTutorialConquerStep = 50;    // the conquest battle starts
-inline constexpr int32_t kTutorialBattleStep = 56;     // the battle ends
-
 inline constexpr int32_t kTutorialSoldiersWanted = 6;
 inline constexpr int kTutorialPotion = 132;  // the heal potion of scenario 1's item table
-inline constexpr int kTutorialItem = 1;      // the item given at step 24
+inline constexpr int kTutorialItem = 1;      // the item given on kTutorialItemStep
 
 inline constexpr const char* kTutorialNotPossible = "Sorry, during the tutorial this is not possible.";
 inline constexpr const char* kTutorialFollow = "Sorry, please follow the tutorial (click on \"Continue\")";
+inline constexpr const char* kTutorialCommandRefusal = kTutorialFollow;
+inline constexpr const char* kTutorialKeepRefusal = "Tutorial: No, please choose \"Keep for yourself\" at this time.";
 inline constexpr const char* kTutorialSoldierAgain = "Good! Again please (you need 6 soldier batallions).";
 inline constexpr const char* kTutorialTopUp =
     "Have you not followed the instructions of the tutorial? Somehow you do not got enough resources, but we have "
@@ -55,8 +43,8 @@ inline constexpr const char* kTutorialHonorLeft =
 void EnterTutorialStep(Game& game, int32_t step);
 // A step hook: when the tutorial runs and waits at `step`, the next step begins. True when it did.
 bool TutorialHook(Game& game, int32_t step);
-// The conquest battle has ended. It normally ends at step 56; a battle over while its explanation
-// panels (steps 51 to 55) were still up skips them, so the tutorial never waits for a battle that is gone.
+// The conquest battle has ended. It normally ends at kTutorialBattleStep; a battle over while its
+// explanation panels were still up skips them, so the tutorial never waits for a battle that is gone.
 void TutorialBattleEnded(Game& game);
 // Redraws the tutorial widgets of every screen that hosts them.
 void RefreshTutorialDisplays(Game& game);
@@ -69,27 +57,12 @@ void ShowTutorialPanel(Game& game);
 // The pointer blinks while the tutorial runs; the timer stops itself when it does not.
 void OnTutorialPointerTick(Game& game);
 
-// The new game route has reached the campaign screen: step 3's panel shows there.
+// The new game route has reached the campaign screen: kTutorialCampaignStep's panel shows there.
 void TutorialReachedCampaign(Game& game);
-// The barracks tile of the buildings screen (building 1).
+// A tile of the buildings screen: the barracks (building 1) moves the barracks steps on.
 void TutorialBuildingTile(Game& game, int building);
 // A soldier was hired for lord l's army: more are asked for until it holds six.
 void TutorialSoldierHired(Game& game, int l);
-
-// Actions the tutorial refuses while it runs; a refused action shows its message and stops.
-enum class TutorialAction {
-    DungeonMove,   // to a neighbouring room, before step 28
-    DungeonLeave,  // "Leave", before step 36
-    FightAction,   // Thrust, Slash, Smash, Strike, Heal, Retreat, before step 36
-};
-bool TutorialRefuses(Game& game, TutorialAction action);
-
-// The opponent's blows are held back until the fight lesson of step 38.
-bool TutorialHoldsBlows(const Game& game);
-// The first new room entered at step 28 always holds monster 1.
-bool TutorialForcesMonster(const Game& game);
-// The protected fight of step 38: a hero at health 0 or less is healed to 6. True when it was.
-bool TutorialProtectsHero(Game& game);
 
 // Scripted effects, used on entering their steps.
 void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y);

@@ -18,7 +18,7 @@ constexpr const char* kEnemyCastle = "Castle_Player3";
 constexpr const char* kTown = "Mission2";
 
 constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
-    // 0: the welcome panel of the main menu has its own widgets.
+    // kTutorialWelcomeStep: the welcome panel of the main menu has its own widgets.
     {},
     {S::SelectMap, P::Do, "Tutorial: #1",
      "Here you choose the scenario to play. At first only the first scenario is open; every scenario you win "
@@ -142,14 +142,14 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #37",
      "Now it is up to you to win this fight. The tutorial will continue if this enemy is slain. The combat will be "
      "in real-time so the enemy will strike at you if you hesitate! Time is precious!", "", "", "", true},
-    // 38: the fight runs without a panel.
+    // kTutorialFightStep: the fight runs without a panel.
     {},
     {S::Dungeon, P::Look, "Tutorial: #38",
      "Very good! You defeated your first monster! You now know everything you need to know to crawl dungeons. Search "
      "all rooms in this dungeon for the boss monster and kill it. Afterwards this tutorial will continue."},
-    // 40: the player explores.
+    // kTutorialRunStep: the player explores.
     {},
-    // 41: the text depends on how the run ended (EndOfRunText).
+    // kTutorialRunEndedStep: the text depends on how the run ended (EndOfRunText).
     {S::Campaign, P::Look, "Tutorial: #40"},
     {S::Campaign, P::Do, "Tutorial: #41", "Lets go and build barracks. With barracks we can hire soldiers!",
      "Click on \"Build\"", kCL, "Build"},

@@ -15,6 +15,7 @@
 #include "core/scenario_table.h"
 #include "core/general_data_file.h"
 #include "support/test_game.h"
+#include "tutorial/tutorial_steps.h"
 
 namespace varnholt {
 namespace {
@@ -231,7 +232,7 @@ TEST(Tutorial, ScenarioScreensRefuseWhatLeavesTheScript) {
         t.game.newGame.customName = "theorctribes";
         t.game.general.unlockedScenarios = 12;
         t.game.tutorial.running = true;
-        t.game.tutorial.step = 1;
+        t.game.tutorial.step = kTutorialSelectStep;
         t.port.Expect(Dialog::Notice);
 
         c.press(t.game);
@@ -242,7 +243,7 @@ TEST(Tutorial, ScenarioScreensRefuseWhatLeavesTheScript) {
         EXPECT_TRUE(t.port.modalScreens.empty());
         EXPECT_TRUE(t.port.closedScreens.empty());
         EXPECT_EQ(t.game.newGame.selectPage, 1);
-        EXPECT_EQ(t.game.tutorial.step, 1);
+        EXPECT_EQ(t.game.tutorial.step, kTutorialSelectStep);
         EXPECT_TRUE(t.game.world.moduleTexts[1].empty());
     }
 }
@@ -251,7 +252,7 @@ TEST(Tutorial, ScenarioOneAdvancesAndTheStartForcesLordOne) {
     ScenarioGame t;
     t.WriteScenario("dragonhoard");
     t.game.tutorial.running = true;
-    t.game.tutorial.step = 1;
+    t.game.tutorial.step = kTutorialSelectStep;
     int32_t stepAtLordChoice = 0;
     t.port.onModal[Screen::TFShowMap] = [&] {
         stepAtLordChoice = t.game.tutorial.step;
@@ -262,8 +263,8 @@ TEST(Tutorial, ScenarioOneAdvancesAndTheStartForcesLordOne) {
     };
     ChooseScenario(t.game, 1);
 
-    EXPECT_EQ(stepAtLordChoice, 2);
-    EXPECT_EQ(t.game.tutorial.step, 3);
+    EXPECT_EQ(stepAtLordChoice, kTutorialStartStep);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialCampaignStep);
     EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{"During the tutorial you can only play the blue player. "
                                                              "This has been automatically changed now."});
     EXPECT_EQ(t.game.world.lords[1][lord::kController], lord::kHuman);

@@ -10,6 +10,7 @@
 #include "support/test_game.h"
 #include "program/timers.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_steps.h"
 
 namespace varnholt {
 namespace {
@@ -170,7 +171,7 @@ TEST(MainMenu, StartTheTutorialLeavesTheMenuPanelAndOpensTheScenarioChoice) {
     PrepareMainMenuTutorial(t.game);
     MainMenuStartTutorial(t.game);
     EXPECT_TRUE(t.game.tutorial.running);
-    EXPECT_EQ(t.game.tutorial.step, 1);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialSelectStep);
     EXPECT_FALSE(t.game.tutorial.mainMenu.panel);
     EXPECT_FALSE(t.port.TimerRunning(TimerId::MainMenuTutorial));
     EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSelectMap});

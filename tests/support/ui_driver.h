@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "program/game_hooks.h"
 #include "program/screens/screen_registry.h"
 #include "support/temp_folder.h"
 #include "core/screens/audio_backend.h"
@@ -48,7 +49,9 @@ struct QtGame {
         : port(std::make_unique<RecordingAudio>(&clicks)),
           game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path()}),
           pictures(game.folders),
-          registry({game, pictures}, port) {}
+          registry({game, pictures}, port) {
+        InstallGameHooks(game);
+    }
 
     template <typename S>
     S* screen(Screen s) {

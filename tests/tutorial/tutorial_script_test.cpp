@@ -41,18 +41,18 @@ void SetResources(World& w, int32_t gold, int32_t honor, int32_t wood, int32_t i
 }
 
 TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
-    EXPECT_EQ(TutorialStepAt(1).screen, TutorialScreen::SelectMap);
-    EXPECT_EQ(std::string(TutorialStepAt(2).heading), "Tutorial #2:");
-    EXPECT_EQ(TutorialStepAt(25).screen, TutorialScreen::ItemFound);
-    EXPECT_EQ(TutorialStepAt(38).screen, TutorialScreen::None);
-    EXPECT_EQ(std::string(TutorialStepAt(41).heading), "Tutorial: #40");
-    EXPECT_EQ(TutorialStepAt(50).screen, TutorialScreen::CityChoice);
-    EXPECT_EQ(TutorialStepAt(55).panel, TutorialPanel::BattleOrders);
-    EXPECT_EQ(std::string(TutorialStepAt(57).heading), "Tutorial: The End");
-    EXPECT_EQ(TutorialStepAt(58).screen, TutorialScreen::None);
-    EXPECT_EQ(TutorialStepAt(-1).screen, TutorialScreen::None);
-    // Every numbered heading names its own step, or the step before it from step 39 on.
-    for (int32_t step = 1; step <= kTutorialLastStep; ++step) {
+    EXPECT_EQ(TutorialStepAt(kTutorialSelectStep).screen, TutorialScreen::SelectMap);
+    EXPECT_EQ(std::string(TutorialStepAt(kTutorialStartStep).heading), "Tutorial #2:");
+    EXPECT_EQ(TutorialStepAt(kTutorialItemStep).screen, TutorialScreen::ItemFound);
+    EXPECT_EQ(TutorialStepAt(kTutorialFightStep).screen, TutorialScreen::None);
+    EXPECT_EQ(std::string(TutorialStepAt(kTutorialRunEndedStep).heading), "Tutorial: #40");
+    EXPECT_EQ(TutorialStepAt(kTutorialConquerStep).screen, TutorialScreen::CityChoice);
+    EXPECT_EQ(TutorialStepAt(kTutorialOrdersStep).panel, TutorialPanel::BattleOrders);
+    EXPECT_EQ(std::string(TutorialStepAt(kTutorialLastStep).heading), "Tutorial: The End");
+    EXPECT_EQ(TutorialStepAt(kTutorialLastStep + 1).screen, TutorialScreen::None);
+    EXPECT_EQ(TutorialStepAt(kTutorialWelcomeStep - 1).screen, TutorialScreen::None);
+    // Every numbered heading names its own step, or the step before it once the fight is won.
+    for (int32_t step = kTutorialSelectStep; step <= kTutorialLastStep; ++step) {
         const TutorialStep& row = TutorialStepAt(step);
         const std::string pointer = row.pointer;
         // The city choice dialog blinks its own hand; every other pointer names its target.
@@ -61,13 +61,14 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
         }
         const std::string heading = row.heading;
         if (heading.empty() || heading == "Tutorial #2:" || heading == "Tutorial: The End") continue;
-        const int shown = step >= 39 ? step - 1 : step;
+        const int shown = step >= kTutorialFightWonStep ? step - 1 : step;
         EXPECT_EQ(heading, "Tutorial: #" + std::to_string(shown)) << step;
     }
 }
 
-// The resource top-up on entering step 44 raises each short value to exactly what the barracks need.
-TEST(TutorialScript, ResourceTopUpOnStep44) {
+// The resource top-up on entering the build barracks step raises each short value to exactly what the
+// barracks need.
+TEST(TutorialScript, ResourceTopUpOnTheBuildBarracksStep) {
     struct Case {
         int32_t gold, honor, wood, iron;
         int32_t wantGold, wantHonor, wantWood, wantIron;
@@ -76,12 +77,12 @@ TEST(TutorialScript, ResourceTopUpOnStep44) {
     for (const Case& c : {Case{1200, 0, 3, 1, 1200, 1, 3, 2, true}, Case{500, 2, 0, 5, 1000, 2, 2, 5, true},
                           Case{1000, 1, 2, 2, 1000, 1, 2, 2, false}}) {
         TestGame t;
-        RunningAt(t.game, 43);
+        RunningAt(t.game, kTutorialBarracksAgainStep);
         SetResources(t.game.world, c.gold, c.honor, c.wood, c.iron);
         if (c.message) t.port.Expect(Dialog::Notice);
         TutorialBuildingTile(t.game, 1);
         const Record& l = t.game.world.lords[1];
-        EXPECT_EQ(t.game.tutorial.step, 44);
+        EXPECT_EQ(t.game.tutorial.step, kTutorialBuildBarracksStep);
         EXPECT_EQ(l[lord::kGold], c.wantGold);
         EXPECT_EQ(l[lord::kHonor], c.wantHonor);
         EXPECT_EQ(l[lord::kWood], c.wantWood);
@@ -94,19 +95,19 @@ TEST(TutorialScript, ResourceTopUpOnStep44) {
 
 TEST(TutorialScript, OnlyTheBarracksTileMovesTheBuildingsSteps) {
     TestGame t;
-    RunningAt(t.game, 12);
+    RunningAt(t.game, kTutorialBarracksStep);
     TutorialBuildingTile(t.game, 2);
-    EXPECT_EQ(t.game.tutorial.step, 12);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBarracksStep);
     TutorialBuildingTile(t.game, 1);
-    EXPECT_EQ(t.game.tutorial.step, 13);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBuildingsBackStep);
 }
 
-TEST(TutorialScript, GoldTopUpOnStep46) {
+TEST(TutorialScript, GoldTopUpOnTheHireStep) {
     for (const auto& [gold, want] : {std::pair{900, 1900}, std::pair{1000, 1000}, std::pair{2500, 2500}}) {
         TestGame t;
-        RunningAt(t.game, 45);
+        RunningAt(t.game, kTutorialBarracksBuiltStep);
         SetResources(t.game.world, gold, 1, 0, 0);
-        EXPECT_TRUE(TutorialHook(t.game, 45));
+        EXPECT_TRUE(TutorialHook(t.game, kTutorialBarracksBuiltStep));
         EXPECT_EQ(t.game.world.lords[1][lord::kGold], want) << gold;
         EXPECT_EQ(t.game.tutorial.view.screen, TutorialScreen::Campaign);
     }
@@ -118,7 +119,8 @@ TEST(TutorialScript, SoldierLessonAsksUntilTheArmyHoldsSix) {
         int32_t step;
         bool message;
     };
-    for (const Case& c : {Case{5, 47, true}, Case{6, 48, false}, Case{9, 48, false}}) {
+    for (const Case& c : {Case{5, kTutorialSoldierStep, true}, Case{6, kTutorialHireBackStep, false},
+                          Case{9, kTutorialHireBackStep, false}}) {
         TestGame t;
         RunningAt(t.game, kTutorialSoldierStep);
         t.game.world.armies[1][army::kSoldiers] = c.soldiers;
@@ -130,7 +132,7 @@ TEST(TutorialScript, SoldierLessonAsksUntilTheArmyHoldsSix) {
     }
     // Outside its step nothing is said.
     TestGame t;
-    RunningAt(t.game, 46);
+    RunningAt(t.game, kTutorialHireStep);
     TutorialSoldierHired(t.game, 1);
     EXPECT_TRUE(t.port.dialogs.empty());
 }
@@ -150,8 +152,8 @@ TEST(TutorialScript, DungeonPointerRule) {
     }
 }
 
-// Step 16 points at the hero, step 28 at the first room south, north, east or west of it; the panel
-// stands away from the hero.
+// The dungeon hero step points at the hero, the first room step at the first room south, north, east
+// or west of it; the panel stands away from the hero.
 TEST(TutorialScript, DungeonStepsPointAtTheGrid) {
     TestGame t;
     World& w = t.game.world;
@@ -160,7 +162,7 @@ TEST(TutorialScript, DungeonStepsPointAtTheGrid) {
     w.hero(1)[hero::kColumn] = 7;
     w.hero(1)[hero::kRow] = 3;
     w.room(7, 3)[room::kExists] = 1;
-    EnterTutorialStep(t.game, 16);
+    EnterTutorialStep(t.game, kTutorialDungeonHeroStep);
     const TutorialView& view = t.game.tutorial.view;
     EXPECT_EQ(view.pointer, kTutorialViewRight);
     EXPECT_EQ(view.pointerTarget, kTutorialDungeonGrid);
@@ -203,7 +205,8 @@ TEST(TutorialScript, ProtectedFightHealsEveryTime) {
 }
 
 TEST(TutorialScript, OpponentBlowsWaitForTheFightLesson) {
-    for (const auto& [step, held] : {std::pair{30, true}, std::pair{37, true}, std::pair{38, false}}) {
+    for (const auto& [step, held] : {std::pair{kTutorialThrustStep, true}, std::pair{kTutorialWinFightStep, true},
+                                     std::pair{kTutorialFightStep, false}}) {
         TestGame t;
         RunningAt(t.game, step);
         EXPECT_EQ(TutorialHoldsBlows(t.game), held) << step;
@@ -212,7 +215,7 @@ TEST(TutorialScript, OpponentBlowsWaitForTheFightLesson) {
     EXPECT_FALSE(TutorialHoldsBlows(off.game));
 }
 
-// The end of the run at step 40 shows one of three texts on the campaign and adds 2 honor.
+// The end of the run shows one of three texts on the campaign and adds 2 honor.
 TEST(TutorialScript, EndOfRunHonor) {
     struct Case {
         int32_t honor, health;
@@ -228,7 +231,7 @@ TEST(TutorialScript, EndOfRunHonor) {
         w.lords[1][lord::kHonor] = c.honor;
         w.hero(1)[hero::kHealth] = c.health;
         CloseDungeonScreen(t.game);
-        EXPECT_EQ(t.game.tutorial.step, 41);
+        EXPECT_EQ(t.game.tutorial.step, kTutorialRunEndedStep);
         EXPECT_EQ(t.game.tutorial.view.screen, TutorialScreen::Campaign);
         EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #40");
         EXPECT_EQ(t.game.tutorial.view.text, c.text);
@@ -236,8 +239,8 @@ TEST(TutorialScript, EndOfRunHonor) {
     }
 }
 
-TEST(TutorialScript, PotionIsGivenOnSteps36To39) {
-    for (int32_t from : {35, 36, 38}) {
+TEST(TutorialScript, PotionIsGivenOnThePotionStepsOfTheFightLesson) {
+    for (int32_t from : {kTutorialRetreatStep, kTutorialPotionStep, kTutorialFightStep}) {
         TestGame t;
         World& w = t.game.world;
         testing::DungeonWorld(w);
@@ -259,21 +262,25 @@ TEST(TutorialScript, ContinueClicks) {
         int32_t step;
         TutorialScreen screen;
     };
-    for (const Case& c : {Case{0, 4, TutorialScreen::Campaign}, Case{3, 4, TutorialScreen::Campaign},
-                          Case{10, 10, TutorialScreen::Campaign},  // a do panel waits for its action
-                          Case{21, 22, TutorialScreen::Dungeon}, Case{37, 38, TutorialScreen::None},
-                          Case{39, 40, TutorialScreen::None}, Case{54, 55, TutorialScreen::Campaign},
-                          Case{56, 56, TutorialScreen::None}}) {
+    for (const Case& c : {Case{kTutorialWelcomeStep, kTutorialActionsStep, TutorialScreen::Campaign},
+                          Case{kTutorialCampaignStep, kTutorialActionsStep, TutorialScreen::Campaign},
+                          // a do panel waits for its action
+                          Case{kTutorialWoodStep, kTutorialWoodStep, TutorialScreen::Campaign},
+                          Case{kTutorialBackpackStep, kTutorialItemKindsStep, TutorialScreen::Dungeon},
+                          Case{kTutorialWinFightStep, kTutorialFightStep, TutorialScreen::None},
+                          Case{kTutorialFightWonStep, kTutorialRunStep, TutorialScreen::None},
+                          Case{kTutorialHeroBonusStep, kTutorialOrdersStep, TutorialScreen::Campaign},
+                          Case{kTutorialBattleStep, kTutorialBattleStep, TutorialScreen::None}}) {
         TestGame t;
         RunningAt(t.game, c.from);
-        if (c.from == 10) EnterTutorialStep(t.game, 10);
+        if (c.from == kTutorialWoodStep) EnterTutorialStep(t.game, kTutorialWoodStep);
         TutorialContinue(t.game);
         EXPECT_EQ(t.game.tutorial.step, c.step) << c.from;
         EXPECT_EQ(t.game.tutorial.view.screen, c.screen) << c.from;
         EXPECT_TRUE(t.game.tutorial.running);
     }
     TestGame t;
-    RunningAt(t.game, 56);
+    RunningAt(t.game, kTutorialBattleStep);
     TutorialBattleEnded(t.game);
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: The End");
     TutorialContinue(t.game);
@@ -285,14 +292,14 @@ TEST(TutorialScript, ContinueClicks) {
 // The conquest battle may end while its explanations are still up; the tutorial then goes straight to
 // its end instead of waiting at a step no battle will ever finish. Other steps ignore a battle's end.
 TEST(TutorialScript, BattleEndLeadsToTheEndFromEveryBattleStep) {
-    for (int32_t from : {51, 53, 55, 56}) {
+    for (int32_t from : {kTutorialBattleScreenStep, kTutorialEnemyLogoStep, kTutorialOrdersStep, kTutorialBattleStep}) {
         TestGame t;
         RunningAt(t.game, from);
         TutorialBattleEnded(t.game);
-        EXPECT_EQ(t.game.tutorial.step, 57) << from;
+        EXPECT_EQ(t.game.tutorial.step, kTutorialLastStep) << from;
         EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: The End") << from;
     }
-    for (int32_t from : {10, 50, 57}) {
+    for (int32_t from : {kTutorialWoodStep, kTutorialConquerStep, kTutorialLastStep}) {
         TestGame t;
         RunningAt(t.game, from);
         TutorialBattleEnded(t.game);
@@ -302,20 +309,20 @@ TEST(TutorialScript, BattleEndLeadsToTheEndFromEveryBattleStep) {
 
 TEST(TutorialScript, HideAndShowKeepTheStep) {
     TestGame t;
-    RunningAt(t.game, 11);
-    EnterTutorialStep(t.game, 11);
+    RunningAt(t.game, kTutorialBuildStep);
+    EnterTutorialStep(t.game, kTutorialBuildStep);
     HideTutorialPanel(t.game);
     EXPECT_TRUE(t.game.tutorial.view.panelHidden);
     ShowTutorialPanel(t.game);
     EXPECT_FALSE(t.game.tutorial.view.panelHidden);
-    EXPECT_EQ(t.game.tutorial.step, 11);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBuildStep);
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #11");
 }
 
 TEST(TutorialScript, PointerBlinksWhileRunningAndStopsAfter) {
     TestGame t;
-    RunningAt(t.game, 11);
-    EnterTutorialStep(t.game, 11);
+    RunningAt(t.game, kTutorialBuildStep);
+    EnterTutorialStep(t.game, kTutorialBuildStep);
     EXPECT_TRUE(t.port.TimerRunning(TimerId::TutorialPointer));
     EXPECT_TRUE(t.game.tutorial.view.pointerOn);
     OnTutorialPointerTick(t.game);
@@ -333,12 +340,16 @@ TEST(TutorialScript, Refusals) {
         int32_t step;
         const char* text;  // nullptr: allowed
     };
-    for (const Case& c : {Case{TutorialAction::DungeonMove, 27, kTutorialNotPossible},
-                          Case{TutorialAction::DungeonMove, 28, nullptr},
-                          Case{TutorialAction::DungeonLeave, 35, kTutorialNotPossible},
-                          Case{TutorialAction::DungeonLeave, 36, nullptr},
-                          Case{TutorialAction::FightAction, 29, kTutorialFollow},
-                          Case{TutorialAction::FightAction, 36, nullptr}}) {
+    for (const Case& c : {Case{TutorialAction::DungeonMove, kTutorialFirstItemStep, kTutorialNotPossible},
+                          Case{TutorialAction::DungeonMove, kTutorialFirstRoomStep, nullptr},
+                          Case{TutorialAction::DungeonLeave, kTutorialRetreatStep, kTutorialNotPossible},
+                          Case{TutorialAction::DungeonLeave, kTutorialPotionStep, nullptr},
+                          Case{TutorialAction::FightAction, kTutorialCombatScreenStep, kTutorialFollow},
+                          Case{TutorialAction::FightAction, kTutorialPotionStep, nullptr},
+                          Case{TutorialAction::BattleCommand, kTutorialHeroBonusStep, kTutorialCommandRefusal},
+                          Case{TutorialAction::BattleCommand, kTutorialOrdersStep, nullptr},
+                          Case{TutorialAction::SellFoundItem, kTutorialItemStep, kTutorialKeepRefusal},
+                          Case{TutorialAction::SellFoundItem, kTutorialItemScreenAgainStep, nullptr}}) {
         TestGame t;
         RunningAt(t.game, c.step);
         if (c.text) t.port.Expect(Dialog::Notice);
@@ -353,7 +364,7 @@ TEST(TutorialScript, FightButtonsAndLeaveAreRefusedInTheDungeon) {
     TestGame t;
     World& w = t.game.world;
     testing::DungeonWorld(w);
-    RunningAt(t.game, 35);
+    RunningAt(t.game, kTutorialRetreatStep);
     t.game.dungeon.fight.shown = true;
     t.game.dungeon.fight.buttonsEnabled = true;
     w.opponent()[opponent::kHealth] = 10;
@@ -365,7 +376,7 @@ TEST(TutorialScript, FightButtonsAndLeaveAreRefusedInTheDungeon) {
     t.port.Expect(Dialog::Notice);
     Leave(t.game);
     EXPECT_EQ(w.dungeonActive, 1);
-    t.game.tutorial.step = 27;
+    t.game.tutorial.step = kTutorialFirstItemStep;
     t.port.Expect(Dialog::Notice);
     MoveHeroToward(t.game, 1);  // east
     EXPECT_EQ(w.hero(1)[hero::kColumn], 3);
@@ -373,10 +384,10 @@ TEST(TutorialScript, FightButtonsAndLeaveAreRefusedInTheDungeon) {
 }
 
 // The scripted spawns clear whatever stands on their field and last 10000 turns.
-TEST(TutorialScript, WoodIsPlacedOnStep10) {
+TEST(TutorialScript, WoodIsPlacedOnTheWoodStep) {
     TestGame t;
     World& w = t.game.world;
-    RunningAt(t.game, 9);
+    RunningAt(t.game, kTutorialCastleDuelStep);
     w.spawns[1] = Record{};
     w.spawns[3][spawn::kActive] = 1;
     w.spawns[3][spawn::kKind] = 3;
@@ -393,11 +404,11 @@ TEST(TutorialScript, WoodIsPlacedOnStep10) {
     EXPECT_EQ(wood[spawn::kTurnsLeft], 10000);
 }
 
-// Any wood advances step 10, also one placed at random elsewhere; the iron follows on step 14.
-TEST(TutorialScript, RandomWoodAlsoAdvancesStep10) {
+// Any wood advances the wood step, also one placed at random elsewhere; the iron has a step of its own.
+TEST(TutorialScript, RandomWoodAlsoAdvancesTheWoodStep) {
     TestGame t;
     World& w = t.game.world;
-    RunningAt(t.game, 9);
+    RunningAt(t.game, kTutorialCastleDuelStep);
     TutorialContinue(t.game);
     w.spawns[4][spawn::kActive] = 1;
     w.spawns[4][spawn::kKind] = 1;
@@ -407,16 +418,16 @@ TEST(TutorialScript, RandomWoodAlsoAdvancesStep10) {
     w.armies[1][army::kY] = 2;
     t.port.Expect(Dialog::PictureMessage);
     EnterSpawnField(t.game);
-    EXPECT_EQ(t.game.tutorial.step, 11);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBuildStep);
     EXPECT_EQ(w.spawns[4][spawn::kActive], 0);
     EXPECT_EQ(w.spawns[1][spawn::kActive], 1);  // the tutorial's own wood is still there
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #11");
 }
 
-TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtStep1) {
+TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtTheFirstStep) {
     TestGame t;
-    RunningAt(t.game, 30);
-    EnterTutorialStep(t.game, 30);
+    RunningAt(t.game, kTutorialThrustStep);
+    EnterTutorialStep(t.game, kTutorialThrustStep);
     t.port.Expect(Dialog::Question, 1);
     OptionsExitToMainMenu(t.game);
     EXPECT_FALSE(t.game.tutorial.running);
@@ -431,17 +442,17 @@ TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtStep1) {
     };
     MainMenuStartTutorial(t.game);
     EXPECT_TRUE(t.game.tutorial.running);
-    EXPECT_EQ(stepOnSelection, 1);
+    EXPECT_EQ(stepOnSelection, kTutorialSelectStep);
     EXPECT_EQ(screenOnSelection, TutorialScreen::SelectMap);
 }
 
-// Step 24's click gives item 1; keeping it moves on to step 26.
+// The item offer's click gives item 1; keeping it moves on past the keep step.
 TEST(TutorialScript, ItemIsGivenAndKept) {
     TestGame t;
     World& w = t.game.world;
     testing::DungeonWorld(w);
     testing::AddItem(w, 1, 1);
-    RunningAt(t.game, 24);
+    RunningAt(t.game, kTutorialItemOfferStep);
     TutorialScreen shownWhileOpen = TutorialScreen::None;
     t.port.onModal[Screen::TFItemTreasure] = [&] {
         shownWhileOpen = t.game.tutorial.view.screen;
@@ -449,13 +460,13 @@ TEST(TutorialScript, ItemIsGivenAndKept) {
     };
     TutorialContinue(t.game);
     EXPECT_EQ(shownWhileOpen, TutorialScreen::ItemFound);
-    EXPECT_EQ(t.game.tutorial.step, 26);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialItemScreenAgainStep);
     EXPECT_EQ(t.game.tutorial.view.panel, TutorialPanel::ItemScreen);
     EXPECT_EQ(t.game.tutorial.view.text, kTutorialItemScreenAgain);
     EXPECT_EQ(w.backpacks[1][backpack::kFirstSlotRecord + 1][backpack::kItem], 1);
 }
 
-// The first new room at step 28 holds monster 1 and its fight moves the tutorial on.
+// The first new room of the lesson holds monster 1 and its fight moves the tutorial on.
 TEST(TutorialScript, FirstRoomHoldsTheLessonFight) {
     TestGame t;
     World& w = t.game.world;
@@ -468,7 +479,7 @@ TEST(TutorialScript, FirstRoomHoldsTheLessonFight) {
     MoveHeroToward(t.game, 1);
     EXPECT_EQ(w.room(4, 3)[room::kMonster], 1);
     EXPECT_TRUE(t.game.dungeon.fight.shown);
-    EXPECT_EQ(t.game.tutorial.step, 29);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialCombatScreenStep);
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #29");
 }
 

@@ -12,6 +12,7 @@
 #include "core/properties.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
+#include "program/game_hooks.h"
 #include "program/timers.h"
 #include "sim/headless_port.h"
 
@@ -158,6 +159,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
     GameResult result;
     HeadlessPort port;
     Game game(port, std::make_unique<SeededRandom>(setup.seed), folders);
+    InstallGameHooks(game);
     if (!StartGame(game, setup)) {
         result.problem = "the scenario \"" + setup.scenario + "\" could not be read";
         return result;

@@ -9,7 +9,7 @@
 #include "persist/savegame.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,7 +65,7 @@ TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
     BuildMap();
     BuildPanels();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
 }
 
 void TFCampaign1::BuildMap() {

@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "tutorial/tutorial.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,14 +2,13 @@
 
 #include <QMouseEvent>
 
-#include "events/spawns.h"
 #include "core/game.h"
 
 namespace varnholt::ui {
 
 void TFMessage4::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!HiddenTrigger().contains(event->position().toPoint())) return MessageScreen::mouseDoubleClickEvent(event);
-    if (!OfferDungeonCheat(context_.game)) return;
+    if (!context_.game.hooks.OfferDungeonCheat(context_.game)) return;
     result_ = -1;
     answered_ = true;
     close();

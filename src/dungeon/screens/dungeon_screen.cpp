@@ -9,7 +9,7 @@
 #include "dungeon/screens/hero_status.h"
 #include "core/game.h"
 #include "core/screens/look.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -41,7 +41,7 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
         "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
     hoverPanel_->installEventFilter(this);
     hoverPanel_->hide();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
                                    QPoint(540, 388));
 }
 

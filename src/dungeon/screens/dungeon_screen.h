@@ -11,7 +11,7 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class BackpackRow;
 class CombatPanel;
@@ -41,7 +41,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     QHash<QObject*, DungeonControl> explained_;
     QWidget* hovered_ = nullptr;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

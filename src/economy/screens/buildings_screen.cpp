@@ -10,8 +10,8 @@
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
-#include "tutorial/screens/tutorial_overlay.h"
-#include "tutorial/tutorial_script.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
 namespace {
@@ -69,7 +69,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
-        if (!TutorialHook(context_.game, 13)) TutorialHook(context_.game, 45);
+        NotifyTutorial(context_.game, TutorialEvent::BuildingsLeft);
         close();
     });
 
@@ -116,7 +116,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
         HidePanel();
     });
     HidePanel();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
 }
 
 void TFBuildings::OnOpening() {
@@ -166,7 +166,7 @@ void TFBuildings::SelectBuilding(int b) {
     panel_->move(at);
     panel_->show();
     panel_->raise();
-    TutorialBuildingTile(context_.game, b);
+    NotifyTutorial(context_.game, TutorialEvent::BuildingTileChosen, b);
 }
 
 void TFBuildings::HidePanel() {
@@ -180,7 +180,7 @@ void TFBuildings::Build() {
     if (!BuildForPlayer(context_.game, shown_)) return;
     RefreshTiles();
     HidePanel();
-    TutorialHook(context_.game, 44);
+    NotifyTutorial(context_.game, TutorialEvent::BuildingBuilt);
 }
 
 void TFBuildings::RefreshDisplay(int display) {

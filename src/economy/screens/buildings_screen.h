@@ -12,7 +12,7 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class FlatButton;
 class PictureButton;
@@ -44,7 +44,7 @@ private:
     std::array<QLabel*, 3> slotAmounts_{};
     FlatButton* build_ = nullptr;
     int shown_ = 0;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -8,8 +8,8 @@
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
-#include "tutorial/screens/tutorial_overlay.h"
-#include "tutorial/tutorial_script.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
 namespace {
@@ -67,10 +67,10 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
-        TutorialHook(context_.game, 48);
+        NotifyTutorial(context_.game, TutorialEvent::HireLeft);
         close();
     });
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
 }
 
 void TFHireTroops::OnOpening() {

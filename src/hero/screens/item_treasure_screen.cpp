@@ -8,7 +8,7 @@
 #include "hero/screens/item_detail_panel.h"
 #include "core/screens/look.h"
 #include "core/sound.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -55,7 +55,7 @@ TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
         PlayClick(context_.game);
         close();
     });
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
 QString TFItemTreasure::captionText() const { return caption_->text(); }

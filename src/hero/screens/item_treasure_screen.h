@@ -9,7 +9,7 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class ItemDetailPanel;
 
@@ -34,7 +34,7 @@ private:
     FlatButton* keep_;
     FlatButton* help_;
     FlatButton* back_;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -6,7 +6,7 @@
 #include "program/new_game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -39,7 +39,7 @@ TFDifficulty::TFDifficulty(ScreenContext context, QWidget* parent)
                 [this, level] { ChooseDifficulty(context_.game, level); });
         levels_[static_cast<std::size_t>(level - 1)] = button;
     }
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Difficulty, QPoint(kFrameWidth + 6, kFrameWidth + 6));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Difficulty, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
 void TFDifficulty::OnOpening() {

@@ -9,7 +9,7 @@
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class TFDifficulty : public ScreenBase {
     Q_OBJECT
@@ -26,7 +26,7 @@ class TFDifficulty : public ScreenBase {
 
   private:
     std::array<PictureButton*, kDifficultyLevels> levels_{};
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -16,6 +16,7 @@
 #include "program/screens/preview_map_screen.h"
 #include "program/screens/select_map_screen.h"
 #include "program/screens/show_map_screen.h"
+#include "tutorial/screens/tutorial_overlay.h"
 #include "hero/screens/buy_items_screen.h"
 #include "hero/screens/gold_treasure_screen.h"
 #include "hero/screens/item_replace_screen.h"
@@ -84,10 +85,17 @@ constexpr std::array<std::pair<Screen, Factory>, kScreenCount - 1> kFactories{{
     {Screen::TFPreviewMap, &Make<TFPreviewMap>},
 }};
 
+// The guided screens get the tutorial's panels from the tutorial, which sits above them.
+ScreenContext WithTutorial(ScreenContext context) {
+    context.tutorialSlots = &NewTutorialOverlay;
+    return context;
+}
+
 }  // namespace
 
 ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port) : background_(std::make_unique<TForm1>(context)) {
-    for (const auto& [screen, make] : kFactories) screens_[static_cast<std::size_t>(screen)] = make(context, background_.get());
+    const ScreenContext guided = WithTutorial(context);
+    for (const auto& [screen, make] : kFactories) screens_[static_cast<std::size_t>(screen)] = make(guided, background_.get());
     port.Attach(context.game, background_.get(), screens_);
 }
 

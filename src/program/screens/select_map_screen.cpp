@@ -6,7 +6,7 @@
 #include "program/scenario_choice.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -104,7 +104,7 @@ TFSelectMap::TFSelectMap(ScreenContext context, QWidget* parent)
     corner->setObjectName(QStringLiteral("HiddenUnlock"));
     corner->setGeometry(kWidth - kCornerSize, 0, kCornerSize, kCornerSize);
     corner->raise();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 330));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
 void TFSelectMap::BuildLegend() {

@@ -14,7 +14,7 @@
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class TFSelectMap : public ScreenBase {
     Q_OBJECT
@@ -40,7 +40,7 @@ class TFSelectMap : public ScreenBase {
     QWidget* page2_ = nullptr;
     QLineEdit* customName_ = nullptr;
     FlatButton* pageButton_ = nullptr;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -5,7 +5,7 @@
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "tutorial/screens/tutorial_overlay.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -48,7 +48,7 @@ TFShowMap::TFShowMap(ScreenContext context, QWidget* parent)
     back->setObjectName(QStringLiteral("Back"));
     back->setGeometry(kFrameWidth + 24, kHeight - kFrameWidth - 56, 150, 40);
     connect(back, &QPushButton::clicked, this, [this] { ShowMapBack(context_.game); });
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::ShowMap, QPoint(800 - kFrameWidth - 245, 330));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::ShowMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
 void TFShowMap::BuildScenarioPart() {

@@ -12,7 +12,7 @@
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class TFShowMap : public ScreenBase {
     Q_OBJECT
@@ -51,7 +51,7 @@ class TFShowMap : public ScreenBase {
     std::array<QLabel*, 3> themeTexts_{};
     std::array<LordRow, 4> rows_{};
     FlatButton* start_ = nullptr;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

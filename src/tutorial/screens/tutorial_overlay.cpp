@@ -58,7 +58,7 @@ QString LargeText(const TutorialView& view) {
 
 TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
                                  QPoint lowAt)
-    : QObject(host), host_(host), context_(context), screen_(screen), panelAt_(panelAt),
+    : TutorialSlot(host), host_(host), context_(context), screen_(screen), panelAt_(panelAt),
       lowAt_(lowAt.x() < 0 ? panelAt : lowAt) {
     Game& game = context_.game;
 
@@ -245,6 +245,11 @@ void TutorialOverlay::Refresh() {
     }
     if (mine) PlaceHand(view);
     else hand_->hide();
+}
+
+TutorialSlot* NewTutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                 QPoint lowAt) {
+    return new TutorialOverlay(host, context, screen, panelAt, lowAt);
 }
 
 }  // namespace varnholt::ui

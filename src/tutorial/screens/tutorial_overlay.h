@@ -4,11 +4,11 @@
 // and TutorialPanel5) and the blinking pointer (TutorialHand). They draw the rules' TutorialView
 // when its screen is the host's and stay hidden otherwise; the pointer never takes a click.
 
-#include <QObject>
 #include <QPoint>
 #include <string>
 
 #include "core/screens/screen_context.h"
+#include "core/screens/tutorial_slot.h"
 #include "core/tutorial_view.h"
 
 class QFrame;
@@ -19,7 +19,7 @@ namespace varnholt::ui {
 
 class FlatButton;
 
-class TutorialOverlay : public QObject {
+class TutorialOverlay : public TutorialSlot {
     Q_OBJECT
 public:
     // panelAt: where the host wants the 233 x 177 panels, lowAt its second place for steps that
@@ -27,7 +27,7 @@ public:
     TutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
                     QPoint lowAt = QPoint(-1, -1));
 
-    void Refresh();
+    void Refresh() override;
 
     QWidget* doPanel() const;
     QWidget* lookPanel() const;
@@ -61,5 +61,9 @@ private:
     QLabel* hand_ = nullptr;
     std::string handPicture_;
 };
+
+// The maker the screen registry hands to the guided screens (ScreenContext::tutorialSlots).
+TutorialSlot* NewTutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                 QPoint lowAt);
 
 }  // namespace varnholt::ui

@@ -148,7 +148,7 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     g.game.tutorial.running = true;
     auto* dungeon = g.screen<ui::TForm3>(Screen::TForm3);
     dungeon->show();
-    EnterTutorialStep(g.game, 16);
+    EnterTutorialStep(g.game, kTutorialDungeonHeroStep);
     QCoreApplication::processEvents();
 
     QWidget* grid = Named(dungeon, "DungeonGrid");
@@ -162,7 +162,7 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel3")).topLeft(), InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
     Shot(dungeon, "tutorial_dungeon_16");
 
-    EnterTutorialStep(g.game, 22);
+    EnterTutorialStep(g.game, kTutorialItemKindsStep);
     QCoreApplication::processEvents();
     QVERIFY(!Shown(dungeon, "TutorialPanel3"));
     QVERIFY(!Shown(dungeon, "TutorialHand"));
@@ -170,13 +170,13 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     QCOMPARE(Heading(Named(dungeon, "TutorialPanel4")), QStringLiteral("Tutorial: #22"));
     Shot(dungeon, "tutorial_dungeon_22");
     UiDriver::Click(Named(dungeon, "TutorialPanel4"), "TutorialLargeContinue");
-    QCOMPARE(g.game.tutorial.step, 23);
+    QCOMPARE(g.game.tutorial.step, kTutorialItemScreenStep);
     QCOMPARE(Heading(Named(dungeon, "TutorialPanel4")), QStringLiteral("Tutorial: #23"));
 
-    // Step 28 from column 6: no room south or north, so the pointer aims east at column 7 and stands
-    // in column 6; the hero stands right, so the do panel stands left.
+    // The first room step from column 6: no room south or north, so the pointer aims east at column 7
+    // and stands in column 6; the hero stands right, so the do panel stands left.
     w.hero(1)[hero::kColumn] = 6;
-    EnterTutorialStep(g.game, 28);
+    EnterTutorialStep(g.game, kTutorialFirstRoomStep);
     QCoreApplication::processEvents();
     QVERIFY(Shown(dungeon, "TutorialPanel1"));
     QCOMPARE(g.game.tutorial.view.pointer, std::string("tutorialclick_right.jpg"));
@@ -188,7 +188,7 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     // The fight lessons keep their panel clear of the buttons they explain.
     g.game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
-    for (int32_t step = 29; step <= 35; ++step) {
+    for (int32_t step = kTutorialCombatScreenStep; step <= kTutorialRetreatStep; ++step) {
         EnterTutorialStep(g.game, step);
         QCoreApplication::processEvents();
         const QRect panel = InScreen(dungeon, Named(dungeon, "TutorialPanel3"));
@@ -205,7 +205,7 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
     g.game.tutorial.running = true;
     auto* buildings = g.screen<ui::TFBuildings>(Screen::TFBuildings);
     buildings->show();
-    EnterTutorialStep(g.game, 12);
+    EnterTutorialStep(g.game, kTutorialBarracksStep);
     QCoreApplication::processEvents();
     QVERIFY(Shown(buildings, "TutorialPanel1"));
     QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #12"));
@@ -213,7 +213,7 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
             InScreen(buildings, Named(buildings, "Building1")).right());
     Shot(buildings, "tutorial_buildings_12");
     UiDriver::Click(buildings, "Building1");
-    QCOMPARE(g.game.tutorial.step, 13);
+    QCOMPARE(g.game.tutorial.step, kTutorialBuildingsBackStep);
     QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #13"));
     Shot(buildings, "tutorial_buildings_13");
     buildings->hide();
@@ -225,7 +225,7 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     g.game.tutorial.running = true;
     auto* hire = g.screen<ui::ScreenBase>(Screen::TFHireTroops);
     hire->show();
-    for (int32_t step : {47, 48}) {
+    for (int32_t step : {kTutorialSoldierStep, kTutorialHireBackStep}) {
         EnterTutorialStep(g.game, step);
         QCoreApplication::processEvents();
         QVERIFY(Shown(hire, "TutorialPanel1"));
@@ -233,7 +233,7 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
         for (const char* button : {"Buy1", "Buy2", "Buy3", "Buy4", "Back"})
             QVERIFY2(!panel.intersects(InScreen(hire, Named(hire, button))), button);
         // "tutorialclick_right" stands left of what it points at.
-        const QRect target = InScreen(hire, Named(hire, step == 47 ? "Buy1" : "Back"));
+        const QRect target = InScreen(hire, Named(hire, step == kTutorialSoldierStep ? "Buy1" : "Back"));
         QVERIFY(InScreen(hire, Named(hire, "TutorialHand")).right() < target.left());
     }
     Shot(hire, "tutorial_hire_47");
