@@ -163,15 +163,15 @@ void TFCampaign1::BuildPanels() {
     hoverPanel_->setFixedSize(170, 80);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(QStringLiteral(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->setStyleSheet(LookStyle(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hoverPanel_->hide();
 
     hero_ = new QLabel(this);
     hero_->setGeometry(kFrameWidth + 8, kFrameWidth + 8, 100, 100);
     hero_->setObjectName(QStringLiteral("HeroPicture"));
-    hero_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    hero_->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     heroLevel_ = new QLabel(this);
     StyleCaption(heroLevel_, 15, kGold.lighter(130));
     heroLevel_->setGeometry(kFrameWidth + 8, 124, 100, 22);

@@ -98,4 +98,8 @@ void StyleCaption(QWidget* label, int pixelSize, const QColor& colour) {
     label->setPalette(palette);
 }
 
+QString LookStyle(const char* sheet) {
+    return QString::fromLatin1(sheet).replace(QStringLiteral("@gold"), kGold.name());
+}
+
 }  // namespace varnholt::ui

@@ -30,5 +30,7 @@ QString FromGameText(const std::string& text);
 void PaintStoneFrame(QPainter& painter, const QRect& area);
 // White bold serif text for a label, at `pixelSize`.
 void StyleCaption(QWidget* label, int pixelSize, const QColor& colour = Qt::white);
+// A style sheet in the look's colours: "@gold" stands for kGold.
+QString LookStyle(const char* sheet);
 
 }  // namespace varnholt::ui

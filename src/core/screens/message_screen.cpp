@@ -28,7 +28,7 @@ MessageScreen::MessageScreen(ScreenContext context, Screen screen, const Message
     if (layout.hasPicture) {
         picture_ = new QLabel(this);
         picture_->setAlignment(Qt::AlignCenter);
-        picture_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74); background: rgb(20,18,16);"));
+        picture_->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
         const int x = layout.pictureOnRight ? width - kMargin - kPictureSide : kMargin;
         PlacePicture(QRect(x, top, kPictureSide, std::min(kPictureSide, textBottom - top)));
         if (layout.pictureOnRight) textArea.setRight(x - 16);

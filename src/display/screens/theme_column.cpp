@@ -18,7 +18,7 @@ QLabel* MakeSlot(QWidget* parent, const QString& name, int top) {
     auto* slot = new QLabel(parent);
     slot->setObjectName(name);
     slot->setGeometry((parent->width() - kSlotSide) / 2, top, kSlotSide, kSlotSide);
-    slot->setStyleSheet(QStringLiteral("border: 1px solid rgb(201,162,74);"));
+    slot->setStyleSheet(LookStyle("border: 1px solid @gold;"));
     slot->hide();
     return slot;
 }
@@ -66,7 +66,7 @@ ThemeColumn::ThemeColumn(ScreenContext context, QWidget* screen, QRect column, Q
     armyPicture_ = new QLabel(screen);
     armyPicture_->setObjectName(QStringLiteral("ThemeArmyPicture"));
     armyPicture_->setGeometry(armyPicture);
-    armyPicture_->setStyleSheet(QStringLiteral("border: 1px solid rgb(201,162,74);"));
+    armyPicture_->setStyleSheet(LookStyle("border: 1px solid @gold;"));
     armyPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     armyPicture_->hide();
 }

@@ -37,8 +37,8 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
     hoverPanel_->setFixedSize(190, 84);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(QStringLiteral(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->setStyleSheet(LookStyle(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->installEventFilter(this);
     hoverPanel_->hide();
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),

@@ -52,7 +52,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     const QRect castleArea(kGridLeft + kColumnStep + 10, kGridTop, 3 * kColumnStep - kColumnStep + kTile.width() - 20,
                            kRowStep + kTile.height());
     castle->setGeometry(castleArea);
-    castle->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    castle->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     castle->setPixmap(context_.pictures.Get("m1_castle.jpg", castleArea.size())
                           .scaled(castleArea.size() - QSize(4, 4), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
@@ -76,7 +76,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("Panel33"));
     panel_->resize(kPanel);
-    panel_->setStyleSheet(QStringLiteral("QFrame#Panel33 { background: rgb(28,24,20); border: 2px solid rgb(201,162,74); }"));
+    panel_->setStyleSheet(LookStyle("QFrame#Panel33 { background: rgb(28,24,20); border: 2px solid @gold; }"));
     name_ = Caption(QString(), panel_, 20);
     name_->setObjectName(QStringLiteral("BuildingName"));
     name_->setGeometry(12, 8, kPanel.width() - 24, 28);

@@ -32,7 +32,7 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
         const int top = kRowsTop + (t - 1) * kRowStep;
         auto* picture = new QLabel(this);
         picture->setGeometry(QRect(QPoint(kFrameWidth + 18, top), kPicture));
-        picture->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+        picture->setStyleSheet(LookStyle("border: 2px solid @gold;"));
         pictures_[i] = picture;
 
         const int textLeft = kFrameWidth + 18 + kPicture.width() + 16;

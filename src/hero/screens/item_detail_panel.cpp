@@ -34,7 +34,7 @@ ItemDetailPanel::ItemDetailPanel(PictureCache& pictures, QSize size, int picture
 
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);
-    picture_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74); background: rgb(20,18,16);"));
+    picture_->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
     picture_->setGeometry(0, 36, pictureSide, pictureSide);
 
     const int left = pictureSide + 18;

@@ -44,7 +44,7 @@ TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
 
     Heading(this, "Your equipment:", right, top);
     marker_ = new QFrame(this);
-    marker_->setStyleSheet(QStringLiteral("border: 3px solid rgb(201,162,74);"));
+    marker_->setStyleSheet(LookStyle("border: 3px solid @gold;"));
     for (int slot = 1; slot <= 5; ++slot) {
         auto* button = new PictureButton("", this);
         button->setObjectName(QStringLiteral("Slot%1").arg(slot));

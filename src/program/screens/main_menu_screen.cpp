@@ -52,7 +52,7 @@ void TForm2::BuildTutorialPanel() {
     tutorialPanel_->setGeometry(kPanelLeft, kPanelTop, 233, 177);
     tutorialPanel_->setAutoFillBackground(true);
     tutorialPanel_->setStyleSheet(
-        QStringLiteral("#TutorialPanel1 { background: rgb(226,210,172); border: 2px solid rgb(201,162,74); }"
+        LookStyle("#TutorialPanel1 { background: rgb(226,210,172); border: 2px solid @gold; }"
                        "QLabel { color: rgb(30,20,10); }"));
     auto* layout = new QVBoxLayout(tutorialPanel_);
     layout->setContentsMargins(8, 6, 8, 6);

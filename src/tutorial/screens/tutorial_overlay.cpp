@@ -154,7 +154,7 @@ QFrame* TutorialOverlay::MakePanel(const char* name) {
     panel->setObjectName(QString::fromLatin1(name));
     panel->resize(kPanel);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgb(226,210,172); border: 2px solid rgb(201,162,74); }"
+    panel->setStyleSheet(LookStyle("QFrame#%1 { background: rgb(226,210,172); border: 2px solid @gold; }"
                                         "QLabel { color: rgb(30,20,10); background: transparent; }")
                              .arg(QString::fromLatin1(name)));
     panel->hide();
