@@ -102,9 +102,11 @@ std::string Named(const World& w, int m) {
 }
 
 std::string MonsterLine(const World& w, const Encounter& e) {
-    char head[64];
+    char head[128];
     std::snprintf(head, sizeof head, "    %3d %-36s weight %4d  ", e.monster, Named(w, e.monster).c_str(), e.weight);
-    return head + std::string("without items ") + Outcome(e.tally[0]) + "; with gear " + Outcome(e.tally[1]) + '\n';
+    std::string line(head);
+    line.append("without items ").append(Outcome(e.tally[0])).append("; with gear ").append(Outcome(e.tally[1]));
+    return line.append("\n");
 }
 
 std::string Shares(const FightTally& t) {
@@ -301,40 +303,39 @@ FightEnd FightArena::Fight(int heroLevel, Gear gear, int monster, uint32_t seed,
 
 std::string DescribeFights(FightArena& arena, const std::string& monsterFile, int fights, uint32_t seed) {
     const World& w = arena.world();
-    std::ostringstream out;
-    std::array<std::ostringstream, kGearCount> summary;
+    std::ostringstream out, summary;
     out << "Dungeon fights against the monsters of \"" << monsterFile << "\": " << fights
-        << " fights of each hero level against each monster it meets\n";
-    for (std::size_t g = 0; g < kGearCount; ++g)
-        summary[g] << (kGears[g] == Gear::None ? "\nA hero without items\n" : "\nA hero with the Common gear of its level\n")
-                   << "\n| Hero level | Health | Room fights won | Hardest room monster: won | Boss won / fled / died | "
-                      "Hardest boss: won / fled / died |\n|---|---|---|---|---|---|\n";
+        << " fights of each hero level, without items and with the Common gear of its level, against each "
+           "monster it meets\n";
+    summary << "\n| Hero level | Rooms won: no items / gear | Hardest room monster: won with no items | "
+               "Boss with no items: won / fled / died | Boss with gear: won / fled / died | "
+               "Hardest boss: won with no items / with gear |\n|---|---|---|---|---|---|\n";
     for (int level = 1; level <= kTopHeroLevel; ++level) {
         std::array<FightTally, kGearCount> rooms{}, bosses{};
         const auto roomFights = FightAll(arena, level, RoomMonsterWeights(w, level), false, fights, seed, rooms);
         const auto bossFights = FightAll(arena, level, BossWeights(w, level), true, fights, seed, bosses);
-        out << "hero level " << level << "\n  in rooms:\n";
+        out << "hero level " << level << " (health " << arena.PrepareHero(level, Gear::None) << ", with gear "
+            << arena.PrepareHero(level, Gear::Common) << ")\n  in rooms:\n";
         for (const Encounter& e : roomFights) out << MonsterLine(w, e);
         out << "    as drawn: without items " << Outcome(rooms[0]) << "; with gear " << Outcome(rooms[1])
             << "\n  as the boss:\n";
         for (const Encounter& e : bossFights) out << MonsterLine(w, e);
         out << "    as drawn: without items " << Outcome(bosses[0]) << "; with gear " << Outcome(bosses[1]) << '\n';
 
-        for (std::size_t g = 0; g < kGearCount; ++g) {
-            std::ostringstream& row = summary[g];
-            row << "| " << level << " | " << arena.PrepareHero(level, kGears[g]) << " | "
-                << Percent(rooms[g].won, rooms[g].Total(), 0) << " | ";
-            if (const Encounter* room = Hardest(roomFights, g))
-                row << Named(w, room->monster) << ": " << Percent(room->tally[g].won, room->tally[g].Total(), 0);
-            row << " | ";
-            if (const Encounter* boss = Hardest(bossFights, g))
-                row << Shares(bosses[g]) << " | " << Named(w, boss->monster) << ": " << Shares(boss->tally[g]);
-            else
-                row << "no boss | ";
-            row << " |\n";
-        }
+        summary << "| " << level << " | " << Percent(rooms[0].won, rooms[0].Total(), 0) << " / "
+                << Percent(rooms[1].won, rooms[1].Total(), 0) << " | ";
+        if (const Encounter* room = Hardest(roomFights, 0))
+            summary << Named(w, room->monster) << ": " << Percent(room->tally[0].won, room->tally[0].Total(), 0);
+        summary << " | ";
+        if (const Encounter* boss = Hardest(bossFights, 0))
+            summary << Shares(bosses[0]) << " | " << Shares(bosses[1]) << " | " << Named(w, boss->monster) << ": "
+                    << Percent(boss->tally[0].won, boss->tally[0].Total(), 0) << " / "
+                    << Percent(boss->tally[1].won, boss->tally[1].Total(), 0);
+        else
+            summary << "no boss | no boss | ";
+        summary << " |\n";
     }
-    out << summary[0].str() << summary[1].str();
+    out << summary.str();
     return out.str();
 }
 
