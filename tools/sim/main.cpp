@@ -12,12 +12,14 @@
 
 #include "frame/folders.h"
 #include "frame/random.h"
+#include "frame/version.h"
 #include "sim/sim_game.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: varnholt-sim SCENARIO [--seed N] [--turns N] [--games N] [--difficulty N] [--data DIR] [--check]\n";
+    "usage: varnholt-sim SCENARIO [--seed N] [--turns N] [--games N] [--difficulty N] [--data DIR] [--check]\n"
+    "       varnholt-sim --help | --version\n";
 
 bool ReadNumber(const std::string& text, long low, long high, long& value) {
     try {
@@ -43,7 +45,13 @@ int main(int argc, char** argv) {
         const std::string& arg = args[i];
         long value = 0;
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--check") {
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "varnholt-sim " << ProgramVersion() << "\n";
+            return 0;
+        } else if (arg == "--check") {
             check = true;
         } else if (arg == "--data" && hasValue) {
             dataOption = args[++i];
@@ -71,7 +79,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto data = ResolveDataFolder(dataOption);
+    std::string problem;
+    const auto data = ResolveDataFolder(dataOption, &problem);
+    if (data.empty()) {
+        std::cerr << "varnholt-sim: " << problem << "\n";
+        return 2;
+    }
     const Folders folders{data, data};
     std::vector<sim::GameResult> results;
     const uint32_t firstSeed = setup.seed;
