@@ -94,7 +94,8 @@ QImage RenderJob(const Job& job, const IconLibrary& icons) {
     const PainterInfo* painter = FindPainter(job.recipe.painter);
     const QString stem = job.recipe.fileName.left(job.recipe.fileName.lastIndexOf('.'));
     const PaintRequest request{job.recipe, icons, job.size, HashText(stem)};
-    QImage image = painter->paint(request).convertToFormat(QImage::Format_RGB32);
+    const bool transparent = job.fileName.endsWith(QLatin1String(".png"));
+    QImage image = painter->paint(request).convertToFormat(transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (const QString& effect : job.effects) ApplyEffect(image, effect);
     return image;
 }
@@ -104,15 +105,22 @@ bool SavePicture(const QImage& image, const QString& path, QString& error) {
     // is interrupted never leaves a half-written picture behind. No sync to disk: these are build
     // outputs, and syncing hundreds of small files dominates the run time.
     const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    const bool png = path.endsWith(QLatin1String(".png"));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QImage out = jpeg ? image : image.convertToFormat(QImage::Format_RGB888);
-    if (!out.save(&buffer, jpeg ? "JPEG" : "BMP", jpeg ? 90 : -1)) {
+    const QImage out = jpeg || png ? image : image.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(&buffer, jpeg ? "JPEG" : png ? "PNG" : "BMP", jpeg ? 90 : -1)) {
         error = path + ": could not encode the picture";
         return false;
     }
     return WriteReplacing(path, bytes, error);
+}
+
+bool SaveVectorJob(const Job& job, const IconLibrary& icons, const QString& path, QString& error) {
+    const PainterInfo* painter = FindPainter(job.recipe.painter);
+    const QString stem = job.recipe.fileName.left(job.recipe.fileName.lastIndexOf('.'));
+    return WriteReplacing(path, painter->vector({job.recipe, icons, job.size, HashText(stem)}), error);
 }
 
 }  // namespace artgen

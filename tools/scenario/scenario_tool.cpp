@@ -7,6 +7,7 @@
 
 #include "core/folders.h"
 #include "core/scenario_files.h"
+#include "core/version.h"
 #include "core/atomic_file.h"
 #include "scenario/scenario_check.h"
 #include "scenario/scenario_source.h"
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "                               enterable field reachable from every castle, theme sites, monsters\n"
     "                               and items for levels 1..10; with --data, every picture they name\n"
     "  --help                       show this text\n"
+    "  --version                    show the version\n"
     "\n"
     "The source format is described in docs/scenario-format.md.\n";
 
@@ -252,6 +254,10 @@ int RunScenarioTool(const std::vector<std::string>& args, std::ostream& out, std
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << kUsage;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "varnholt-scenario " << ProgramVersion() << "\n";
         return 0;
     }
     if (command == "compile" && args.size() == 3) return CompileSource(args[1], args[2], err) ? 0 : 1;

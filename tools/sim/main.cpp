@@ -8,6 +8,7 @@
 
 #include "core/folders.h"
 #include "core/random.h"
+#include "core/version.h"
 #include "sim/batch.h"
 #include "sim/fight_sim.h"
 #include "sim/options.h"
@@ -61,7 +62,16 @@ int main(int argc, char** argv) {
         std::cout << sim::kUsage;
         return 0;
     }
-    const auto data = ResolveDataFolder(options.data);
+    if (options.version) {
+        std::cout << "varnholt-sim " << ProgramVersion() << "\n";
+        return 0;
+    }
+    std::string problem;
+    const auto data = ResolveDataFolder(options.data, &problem);
+    if (data.empty()) {
+        std::cerr << "varnholt-sim: " << problem << "\n";
+        return 2;
+    }
     const Folders folders{data, data};
     return options.fights.empty() ? RunGames(folders, options) : RunFights(folders, options);
 }

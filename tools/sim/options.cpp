@@ -29,6 +29,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--check") {
             o.check = true;
         } else if (arg == "--data" && hasValue) {
@@ -55,7 +57,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return "bad argument \"" + arg + "\"";
         }
     }
-    if (o.help) return std::nullopt;
+    if (o.help || o.version) return std::nullopt;
     if (!o.fights.empty() && !o.setup.scenario.empty()) return "give a scenario or --fights, not both";
     if (o.fights.empty() && o.setup.scenario.empty()) return "no scenario given";
     return std::nullopt;

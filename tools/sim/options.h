@@ -13,7 +13,7 @@ inline constexpr const char* kUsage =
     "usage: varnholt-sim SCENARIO [--seed N] [--turns N] [--games N] [--difficulty N] [--jobs N] [--data DIR]\n"
     "                    [--check]\n"
     "       varnholt-sim --fights MONSTERS [--seed N] [--games N] [--difficulty N] [--reaction MS] [--data DIR]\n"
-    "       varnholt-sim --help\n"
+    "       varnholt-sim --help | --version\n"
     "\n"
     "Plays all-computer games of SCENARIO (a module base name or a scenario number 1..13) and prints\n"
     "each game's outcome and a summary. Game i uses seed N + i - 1 (the clock when no seed is given).\n"
@@ -33,6 +33,7 @@ inline constexpr const char* kUsage =
 
 struct Options {
     bool help = false;
+    bool version = false;
     GameSetup setup;       // setup.seed is the first game's seed
     bool seedGiven = false;
     int games = 1;
