@@ -97,6 +97,8 @@ TEST(ArtgenTransparency, OpaquePicturesStayPlainFiles) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The pictures are drawn off screen; listing the tests at build time has no display either.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
