@@ -174,6 +174,7 @@ void TFSelectMap::ShowState() {
     for (int k = 1; k <= kScenarioCount; ++k) {
         PictureButton* button = scenarioButton(k);
         const std::string name = ScenarioButtonPicture(game, k);
+        button->SetLocked(name == kLockedPicture);
         if (button->pictureName() == name) continue;
         button->SetPictureName(name);
         button->SetPicture(context_.pictures.Get(name, button->size()));

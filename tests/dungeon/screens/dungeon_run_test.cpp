@@ -3,6 +3,7 @@
 // clocks also fired by hand), answers the treasure and the room events as they come, asks for help, and
 // leaves with the gold.
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -71,6 +72,8 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QStringList titles;
     bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false, leaving = false;
     int heroActions = 0;
+    QStringList doubleCaptions;
+    bool attacksLookAlike = true;
     bool pending = false;
     int treasuresTaken = 0;
     int32_t goldCarriedOut = -1;
@@ -137,6 +140,19 @@ void DungeonRunTest::enterWalkFightAndLeave() {
         }
         auto* combat = dungeon->findChild<QWidget*>(QStringLiteral("CombatPanel"));
         if (combat->isVisible()) {
+            if (!fought) {
+                // Each action is a picture button with its name once, below it, never on it too.
+                for (const char* action : {"Thrust", "Slash", "Smash", "Strike", "Heal", "Retreat"}) {
+                    auto* button = combat->findChild<QPushButton*>(QString::fromLatin1(action));
+                    if (!button->text().isEmpty()) doubleCaptions << action;
+                    int named = 0;
+                    for (auto* label : combat->findChildren<QLabel*>()) named += label->text() == QLatin1String(action);
+                    if (named != 1) doubleCaptions << action;
+                }
+                const QImage thrust = combat->findChild<QPushButton*>(QStringLiteral("Thrust"))->grab().toImage();
+                const QImage slash = combat->findChild<QPushButton*>(QStringLiteral("Slash"))->grab().toImage();
+                attacksLookAlike = thrust == slash;
+            }
             fought = true;
             if (!shotTaken && heroActions == 2) {
                 shotTaken = true;
@@ -198,6 +214,8 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QVERIFY(waitScreenSeen);
     QVERIFY(titles.contains(QStringLiteral("Help mode: Eat food")));
     QVERIFY2(fought, "no monster met in ten rooms");
+    QVERIFY2(doubleCaptions.isEmpty(), qPrintable(doubleCaptions.join(QLatin1Char(' '))));
+    QVERIFY(!attacksLookAlike);
     QVERIFY(titles.contains(QStringLiteral("Enemy slain!")));
     QVERIFY(w.dungeonSteps >= 2);
     QCOMPARE(w.dungeonActive, 0);
