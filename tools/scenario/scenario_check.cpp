@@ -42,7 +42,7 @@ public:
         : module_(module), world_(world), data_(data) {}
 
     std::vector<Finding> Run() {
-        if (module_.texts[kModuleTitle].empty()) Warn("the module has no title");
+        if (module_.texts[kModuleTitle].empty()) Warn("the module has no title", Subject::Title);
         Castles();
         Sites();
         Reachability();

@@ -12,7 +12,7 @@
 namespace varnholt::scenario {
 
 // What a finding is about, so that an editor can point at it.
-enum class Subject { Scenario, Field, Lord, Site, Monsters, Items };
+enum class Subject { Scenario, Title, Field, Lord, Site, Monsters, Items };
 
 struct Finding {
     bool error = true;
