@@ -7,17 +7,21 @@
 
 namespace varnholt {
 
-std::vector<std::string> FindScenarioModules(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
+std::vector<ScenarioListing> ListScenarios(const std::filesystem::path& folder) {
+    std::vector<ScenarioListing> found;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::filesystem::path& file = it->path();
-        if (file.extension() != kModuleExtension || !it->is_regular_file(ec)) continue;
-        const std::string name = file.stem().string();
-        if (IsSafeScenarioName(name)) names.push_back(name);
+        std::error_code typeError;
+        if (file.extension() != kModuleExtension || !it->is_regular_file(typeError)) continue;
+        ScenarioListing listing{file.stem().string(), {}};
+        if (!IsSafeScenarioName(listing.name)) continue;
+        ScenarioModule module;
+        if (ReadModuleFileInto(file, module).empty()) listing.title = module.texts[kModuleTitle];
+        found.push_back(std::move(listing));
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return found;
 }
 
 }  // namespace varnholt

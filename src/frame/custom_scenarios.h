@@ -1,6 +1,6 @@
 #pragma once
-// The scenarios a folder holds: the base names of its module files, for the scenario selection's
-// custom scenario box and the scenario editor.
+// The scenarios a folder holds: its module files by name, with their titles. The scenario selection
+// offers those of the user folder in its custom scenario box; the scenario editor lists both folders.
 
 #include <filesystem>
 #include <string>
@@ -8,8 +8,13 @@
 
 namespace varnholt {
 
-// The names of the "*.mod" files in `folder` that are safe scenario names, sorted; empty when the
+struct ScenarioListing {
+    std::string name;   // the module file's base name: what the custom scenario box takes
+    std::string title;  // module text 1; empty when the module cannot be read
+};
+
+// The "*.mod" files in `folder` whose names are safe scenario names, sorted by name; empty when the
 // folder cannot be read.
-std::vector<std::string> FindScenarioModules(const std::filesystem::path& folder);
+std::vector<ScenarioListing> ListScenarios(const std::filesystem::path& folder);
 
 }  // namespace varnholt

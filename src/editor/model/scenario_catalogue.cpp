@@ -9,12 +9,11 @@ std::vector<CatalogueEntry> ScenarioCatalogue(const Folders& folders) {
     std::vector<CatalogueEntry> entries;
     for (bool users : {true, false}) {
         const std::filesystem::path& folder = users ? folders.user : folders.data;
-        for (const std::string& name : FindScenarioModules(folder)) {
-            CatalogueEntry entry{name, {}, folder / (name + kModuleExtension), users};
-            ScenarioModule module;
-            if (ReadModuleFileInto(entry.file, module).empty()) entry.title = module.texts[kModuleTitle];
+        for (ScenarioListing& listing : ListScenarios(folder)) {
+            CatalogueEntry entry{listing.name, std::move(listing.title), folder / (listing.name + kModuleExtension), users};
             std::error_code ec;
-            if (users && std::filesystem::is_regular_file(folder / (name + ".scn"), ec)) entry.file = folder / (name + ".scn");
+            if (users && std::filesystem::is_regular_file(folder / (listing.name + ".scn"), ec))
+                entry.file = folder / (listing.name + ".scn");
             entries.push_back(std::move(entry));
         }
     }

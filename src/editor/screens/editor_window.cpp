@@ -98,10 +98,14 @@ EditorWindow::EditorWindow(const Folders& folders, QWidget* parent)
     messageTimer_->setInterval(7000);
     connect(messageTimer_, &QTimer::timeout, this, [this] { status_->setText(hoverText_); });
 
-    connect(canvas_, &MapCanvas::Hovered, this, &EditorWindow::ShowHover);
+    connect(canvas_, &MapCanvas::Hovered, this, [this](int x, int y) {
+        shownField_ = QPoint(x, y);
+        ShowHover(x, y);
+    });
     connect(problems_, &ProblemList::Picked, this, &EditorWindow::ShowFinding);
     connect(&session_, &EditorSession::Message, this, &EditorWindow::ShowMessage);
     connect(&session_, &EditorSession::Changed, this, &EditorWindow::UpdateTitle);
+    connect(&session_, &EditorSession::Changed, this, [this] { ShowHover(hovered_.x(), hovered_.y()); });
     connect(&session_.history(), &QUndoStack::cleanChanged, this, &EditorWindow::UpdateTitle);
     connect(&session_.history(), &QUndoStack::canUndoChanged, undo_, &QWidget::setEnabled);
     connect(&session_.history(), &QUndoStack::canRedoChanged, redo_, &QWidget::setEnabled);
@@ -115,7 +119,7 @@ EditorWindow::EditorWindow(const Folders& folders, QWidget* parent)
     // The map's edits on the panels follow the selection.
     connect(&session_, &EditorSession::SelectionChanged, this, [this] {
         const Selection& s = session_.selection();
-        if (s.x > 0) ShowHover(s.x, s.y);
+        if (s.x > 0 && shownField_.isNull()) ShowHover(s.x, s.y);
     });
     UpdateTitle();
     status_->setText(QStringLiteral("Pick a tool on the left and click the map. Every change can be undone."));
@@ -179,6 +183,7 @@ void EditorWindow::UpdateTitle() {
 }
 
 void EditorWindow::ShowHover(int x, int y) {
+    hovered_ = QPoint(x, y);
     if (!World::OnMap(x, y)) {
         hoverText_.clear();
     } else {

@@ -96,6 +96,8 @@ private:
     QLabel* status_ = nullptr;
     QTimer* messageTimer_ = nullptr;
     QString hoverText_;
+    QPoint hovered_;     // the field the status line describes
+    QPoint shownField_;  // the field under the mouse, if any
     // Names of the game's own scenarios the author agreed to save over, for this run.
     std::set<std::string> replaceAgreed_;
 };
