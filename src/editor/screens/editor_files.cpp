@@ -125,8 +125,7 @@ bool EditorWindow::SaveAs() {
     bool ok = false;
     const QString name = QInputDialog::getText(
         this, QStringLiteral("Save as"),
-        QStringLiteral("The scenario's name: its files in the user folder, and what the game's custom scenario box "
-                       "takes (letters and digits, no blanks):"),
+        QStringLiteral("Name of the scenario's files (letters and digits, no blanks):"),
         QLineEdit::Normal,
         current.empty() ? SuggestedName(session_.state().module.texts[kModuleTitle]) : FromGame(current), &ok);
     if (!ok) return false;

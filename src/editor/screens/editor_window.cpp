@@ -136,7 +136,7 @@ void EditorWindow::BuildTopBar(QVBoxLayout* column) {
     caption_->setContentsMargins(12, 0, 0, 0);
     bar->addWidget(caption_, 1);
 
-    auto button = [&](const char* text, const char* name, QKeySequence keys, auto slot) {
+    auto button = [&](const char* text, const char* name, QList<QKeySequence> keys, auto slot) {
         auto* b = new ui::FlatButton(text, this, 14);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(b->sizeHint().width() + 22, 36);
@@ -144,19 +144,20 @@ void EditorWindow::BuildTopBar(QVBoxLayout* column) {
         connect(b, &QPushButton::clicked, this, slot);
         if (!keys.isEmpty()) {
             auto* action = new QAction(this);
-            action->setShortcut(keys);
+            action->setShortcuts(keys);
             connect(action, &QAction::triggered, this, slot);
             addAction(action);
-            b->setToolTip(keys.toString(QKeySequence::NativeText));
+            b->setToolTip(keys.front().toString(QKeySequence::NativeText));
         }
         return b;
     };
-    button("New", "NewButton", QKeySequence::New, [this] { NewScenario(); });
-    button("Open...", "OpenButton", QKeySequence::Open, [this] { OpenWithDialog(); });
-    button("Save", "SaveButton", QKeySequence::Save, [this] { Save(); });
-    button("Save as...", "SaveAsButton", QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { SaveAs(); });
-    undo_ = button("Undo", "UndoButton", QKeySequence::Undo, [this] { session_.history().undo(); });
-    redo_ = button("Redo", "RedoButton", QKeySequence::Redo, [this] { session_.history().redo(); });
+    button("New", "NewButton", {QKeySequence(QStringLiteral("Ctrl+N"))}, [this] { NewScenario(); });
+    button("Open...", "OpenButton", {QKeySequence(QStringLiteral("Ctrl+O"))}, [this] { OpenWithDialog(); });
+    button("Save", "SaveButton", {QKeySequence(QStringLiteral("Ctrl+S"))}, [this] { Save(); });
+    button("Save as...", "SaveAsButton", {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, [this] { SaveAs(); });
+    undo_ = button("Undo", "UndoButton", {QKeySequence(QStringLiteral("Ctrl+Z"))}, [this] { session_.history().undo(); });
+    redo_ = button("Redo", "RedoButton", {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+                   [this] { session_.history().redo(); });
     bar->addSpacing(14);
 
     difficulty_ = new QComboBox(this);
@@ -166,7 +167,7 @@ void EditorWindow::BuildTopBar(QVBoxLayout* column) {
     difficulty_->setCurrentIndex(kDefaultDifficulty - 1);
     difficulty_->setToolTip(QStringLiteral("The difficulty Test play starts the game with"));
     bar->addWidget(difficulty_);
-    button("Test play", "TestPlayButton", QKeySequence(Qt::Key_F5), [this] { TestPlay(); });
+    button("Test play", "TestPlayButton", {QKeySequence(Qt::Key_F5)}, [this] { TestPlay(); });
 }
 
 void EditorWindow::UpdateTitle() {
