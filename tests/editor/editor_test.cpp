@@ -316,6 +316,64 @@ private slots:
         e.Click(3, 1);  // beside the massif at (1, 1) to (2, 2)
         QVERIFY(e.state() == before);
     }
+
+    // Files the editor cannot use are refused with the file and the problem named; the scenario on
+    // screen stays as it was.
+    void BadFilesAreRefusedWithTheirProblem() {
+        testing::TempFolder files;
+        auto write = [&](const char* name, const std::string& bytes) {
+            std::ofstream(files.path() / name, std::ios::binary) << bytes;
+            return QString::fromStdString((files.path() / name).string());
+        };
+        const struct {
+            QString path;
+            const char* expected;
+        } cases[] = {
+            {write("broken.scn", "[module broken]\ntitle \"Broken\nmap broken\n"), "broken.scn:2: a quoted text is not closed"},
+            {QStringLiteral(VARNHOLT_SOURCE_DIR "/data/scenarios/beasts.scn"), "holds no [module] section"},
+            {write("short.mod", std::string(300, '\x01')), "short.mod"},
+            {write("lost.scn", "[module lost]\nmap nowhere\nmonsters beasts\nitems armoury\n"), "The map \"nowhere\" of module lost"},
+            {QString::fromStdString((files.path() / "missing.mod").string()), "missing.mod: no such module file"},
+        };
+        Editor e;
+        e.Tool("CastleTool1");
+        e.Click(2, 2);
+        const ScenarioState before = e.state();
+        for (const auto& c : cases) {
+            e.answers.Queue(QStringLiteral("Don't save"));
+            QVERIFY2(!e.window.OpenFile(c.path), qPrintable(c.path));
+            QVERIFY2(!e.answers.asked().isEmpty() && e.answers.asked().last().contains(QString::fromLatin1(c.expected)),
+                     qPrintable(e.answers.asked().isEmpty() ? QString() : e.answers.asked().last()));
+            QVERIFY(e.state() == before);
+        }
+    }
+
+    // Saving asks before it replaces what it should not replace silently, and refuses names that
+    // cannot be file names.
+    void SavingAsksBeforeReplacing() {
+        Editor e;
+        e.Tool("CastleTool1");
+        e.Click(2, 2);
+        QVERIFY(!e.window.SaveUnder("two words"));
+        QVERIFY(e.answers.asked().last().contains(QStringLiteral("cannot be a scenario name")));
+
+        // One of the game's own names: cancelled, nothing written.
+        e.answers.Queue(QStringLiteral("Save anyway"));
+        e.answers.Queue(QStringLiteral("Cancel"));
+        QVERIFY(!e.window.SaveUnder("dragonhoard"));
+        QVERIFY(e.answers.asked().last().contains(QStringLiteral("one of the game's own scenarios")));
+        QVERIFY(FilesIn(e.home.path()).empty());
+
+        // A source written by hand: replaced only when the author agrees.
+        std::ofstream(e.home.path() / "mine.scn") << "# my notes\n[module mine]\n";
+        e.answers.Queue(QStringLiteral("Save anyway"));
+        e.answers.Queue(QStringLiteral("Replace"));  // another scenario of that name
+        e.answers.Queue(QStringLiteral("Cancel"));   // but written by hand
+        QVERIFY(!e.window.SaveUnder("mine"));
+        QVERIFY(e.answers.asked().last().contains(QStringLiteral("was written by hand")));
+        QCOMPARE(ReadBytes(e.home.path() / "mine.scn"), std::string("# my notes\n[module mine]\n"));
+        QVERIFY(e.window.session().IsModified());
+    }
 };
 
 QTEST_MAIN(EditorTest)

@@ -55,8 +55,9 @@ void EditorWindow::ShowError(const QString& text) {
 bool EditorWindow::MaybeSave() {
     if (!session_.IsModified()) return true;
     const std::string& name = session_.document().name();
-    const int answer = Ask(QStringLiteral("The scenario %1 has changes that are not saved. Save them first?")
-                               .arg(name.empty() ? QString() : QStringLiteral("\"%1\"").arg(FromGame(name))),
+    const int answer = Ask(QStringLiteral("%1 has changes that are not saved. Save them first?")
+                               .arg(name.empty() ? QStringLiteral("The new scenario")
+                                                 : QStringLiteral("The scenario \"%1\"").arg(FromGame(name))),
                            {QStringLiteral("Save"), QStringLiteral("Don't save"), QStringLiteral("Cancel")});
     if (answer == 0) return Save();
     return answer == 1;

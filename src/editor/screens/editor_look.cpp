@@ -9,7 +9,9 @@ namespace varnholt::editor {
 
 QString EditorStyleSheet() {
     return QStringLiteral(
-        "QWidget { color: white; font-family: 'DejaVu Serif'; font-size: 13px; }"
+        "QWidget { color: white; }"
+        "QLineEdit, QPlainTextEdit, QSpinBox, QComboBox, QListWidget, QTableWidget, QHeaderView, QTabBar, QCheckBox,"
+        " QPushButton, QToolTip, QMenu { font-family: 'DejaVu Serif'; font-size: 13px; }"
         "QLabel { font-weight: bold; background: transparent; }"
         "QLineEdit, QPlainTextEdit, QSpinBox, QComboBox {"
         " background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(112,104,94);"
@@ -49,6 +51,8 @@ QString EditorStyleSheet() {
         " border: 1px solid rgb(201,162,74); padding: 4px 18px; font-weight: bold; }"
         "QDialog QPushButton:hover, QMessageBox QPushButton:hover { color: rgb(231,196,110); }");
 }
+
+QFont EditorFont() { return ui::SerifFont(13, false); }
 
 QLabel* Caption(const QString& text, int pixelSize, QWidget* parent, bool gold) {
     auto* label = new QLabel(text, parent);

@@ -14,6 +14,8 @@ namespace varnholt::editor {
 // The style sheet of the whole editor (forms, lists, tables, tabs, message boxes).
 QString EditorStyleSheet();
 
+// The font of the editor's forms and lists (set on its windows; captions set their own).
+QFont EditorFont();
 // A white (or gold) bold serif caption.
 QLabel* Caption(const QString& text, int pixelSize, QWidget* parent, bool gold = false);
 

@@ -50,6 +50,7 @@ EditorWindow::EditorWindow(const Folders& folders, QWidget* parent)
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    setFont(EditorFont());
     setStyleSheet(EditorStyleSheet());
 
     auto* column = new QVBoxLayout(this);

@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
 #include "ui/screens/flat_button.h"
+#include "ui/screens/look.h"
 
 namespace varnholt::editor {
 
@@ -16,9 +18,11 @@ OpenScenarioDialog::OpenScenarioDialog(const Folders& folders, QWidget* parent)
     : QDialog(parent), entries_(ScenarioCatalogue(folders)) {
     setObjectName(QStringLiteral("OpenScenarioDialog"));
     setWindowTitle(QStringLiteral("Open a scenario"));
+    setFont(EditorFont());
     setStyleSheet(EditorStyleSheet());
-    resize(520, 520);
+    resize(540, 540);
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
     column->addWidget(Caption(QStringLiteral("Open a scenario"), 20, this, true));
 
     list_ = new QListWidget(this);
@@ -36,6 +40,7 @@ OpenScenarioDialog::OpenScenarioDialog(const Folders& folders, QWidget* parent)
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const CatalogueEntry& entry = entries_[i];
         if (users && !entry.users) {
+            if (i == 0) heading(QStringLiteral("    (none yet: Save puts them there)"));
             users = false;
             heading(QStringLiteral("The game's scenarios"));
         }
@@ -43,7 +48,10 @@ OpenScenarioDialog::OpenScenarioDialog(const Folders& folders, QWidget* parent)
         auto* item = new QListWidgetItem(QStringLiteral("    %1   -   %2").arg(title, FromGame(entry.name)), list_);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
-    if (users) heading(QStringLiteral("The game's scenarios"));
+    if (users) {
+        if (entries_.empty()) heading(QStringLiteral("    (none yet: Save puts them there)"));
+        heading(QStringLiteral("The game's scenarios"));
+    }
     column->addWidget(list_, 1);
     connect(list_, &QListWidget::itemDoubleClicked, this, &OpenScenarioDialog::Choose);
 
@@ -62,6 +70,12 @@ OpenScenarioDialog::OpenScenarioDialog(const Folders& folders, QWidget* parent)
     connect(file, &QPushButton::clicked, this, &OpenScenarioDialog::ChooseFile);
     connect(open, &QPushButton::clicked, this, &OpenScenarioDialog::Choose);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OpenScenarioDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    ui::PaintStoneFrame(p, rect());
 }
 
 void OpenScenarioDialog::Choose() {

@@ -18,6 +18,9 @@ public:
     QString path() const { return path_; }
     QString module() const { return module_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Choose();
     void ChooseFile();

@@ -114,7 +114,9 @@ void PropertyPanel::Refresh() {
         };
         cell(0, QString::number(index), false)->setForeground(ui::kGold.lighter(125));
         const char* name = ValueName(ref.kind, index);
-        cell(1, name ? QString::fromLatin1(name) : QString(), false)->setForeground(ui::kParchment);
+        QTableWidgetItem* meaning = cell(1, name ? QString::fromLatin1(name) : QString(), false);
+        meaning->setForeground(ui::kParchment);
+        meaning->setToolTip(meaning->text());
         const QString value = ref.kind == RecordKind::ModuleTexts ? FromGame(ReadText(state, index))
                                                                   : QString::number(ReadValue(state, ref, index));
         // The map file always takes the scenario's name when saved: not edited here.
