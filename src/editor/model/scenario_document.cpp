@@ -240,8 +240,9 @@ std::string ScenarioDocument::SourceText() const {
     text += scenario::FormatModule(name, state.module) + "\n";
     const auto world = AssembledWorld();
     text += scenario::FormatMap(state.module.texts[kModuleMapName], *world);
-    if (const OwnSet* own = Own(SetKind::Monsters)) text += "\n" + scenario::FormatMonsters(own->name, *own->content);
-    if (const OwnSet* own = Own(SetKind::Items)) text += "\n" + scenario::FormatItems(own->name, *own->content);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\n" + string in release builds.
+    if (const OwnSet* own = Own(SetKind::Monsters)) (text += '\n') += scenario::FormatMonsters(own->name, *own->content);
+    if (const OwnSet* own = Own(SetKind::Items)) (text += '\n') += scenario::FormatItems(own->name, *own->content);
     return text;
 }
 
