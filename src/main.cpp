@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     if (!options.website.empty()) game.website = options.website;
     else if (const char* env = std::getenv("VARNHOLT_WEBSITE"); env && *env) game.website = env;
 
+    game.newGame.start = {options.scenario, options.difficulty};
+
     varnholt::ui::PictureCache pictures(game.folders);
     varnholt::ui::ScreenRegistry registry({game, pictures}, port);
     // Without a window manager a maximise request is ignored, so the window starts at full size too.

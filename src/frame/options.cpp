@@ -35,6 +35,13 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
             value(options.userFolder);
         } else if (arg == "--website") {
             value(options.website);
+        } else if (arg == "--scenario") {
+            value(options.scenario);
+        } else if (arg == "--difficulty") {
+            int level = 0;
+            if (!value(text)) break;
+            if (ParseNumber(text, level) && level >= 1 && level <= 7) options.difficulty = level;
+            else options.error = "--difficulty needs a whole number from 1 to 7, not \"" + text + "\"";
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) break;
