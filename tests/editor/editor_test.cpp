@@ -177,6 +177,11 @@ private slots:
         QVERIFY(e.answers.asked().isEmpty());
         QVERIFY(!e.window.session().IsModified());
         QCOMPARE(FilesIn(e.home.path()), (std::vector<std::string>{"painted.map", "painted.mod", "painted.scn"}));
+        // Test play starts the game on what was saved, at the difficulty beside the button.
+        e.window.findChild<QComboBox*>(QStringLiteral("Difficulty"))->setCurrentIndex(5);
+        QCOMPARE(e.window.TestPlayArguments(),
+                 (QStringList{"--data", VARNHOLT_DATA_DIR, "--home", QString::fromStdString(e.home.path().string()),
+                              "--scenario", "painted", "--difficulty", "6"}));
 
         testing::TempFolder out;
         QProcess tool;
