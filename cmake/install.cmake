@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, and the Debian package made from it (`cpack -G DEB`):
 #
-#   games/                         the game and its settings program (VARNHOLT_INSTALL_GAMESDIR)
+#   games/                         the game, its settings program and the scenario editor
+#                                  (VARNHOLT_INSTALL_GAMESDIR)
 #   bin/                           the tools: the scenario compiler and the simulator
 #   share/varnholt/                what the game loads: pictures, sounds, scenario files
 #   share/applications/            desktop entries (data/desktop/<program>.desktop)
@@ -38,6 +39,7 @@ endfunction()
 
 varnholt_install_program(varnholt DESTINATION "${VARNHOLT_INSTALL_GAMESDIR}" SECTION 6)
 varnholt_install_program(varnholtcfg DESTINATION "${VARNHOLT_INSTALL_GAMESDIR}" SECTION 6)
+varnholt_install_program(varnholt-editor DESTINATION "${VARNHOLT_INSTALL_GAMESDIR}" SECTION 6)
 varnholt_install_program(varnholt-scenario DESTINATION "${CMAKE_INSTALL_BINDIR}" SECTION 1)
 varnholt_install_program(varnholt-sim DESTINATION "${CMAKE_INSTALL_BINDIR}" SECTION 1)
 

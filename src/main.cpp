@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     varnholt::InstallGameHooks(game);
     if (!options.website.empty()) game.website = options.website;
 
+    game.newGame.start = {options.scenario, options.difficulty};
+
     varnholt::ui::PictureCache pictures(game.folders);
     varnholt::ui::ScreenRegistry registry({game, pictures}, port);
     // Without a window manager a maximise request is ignored, so the window starts at full size too.

@@ -53,6 +53,19 @@ std::string TakeWebsite(ProgramOptions& o, const std::string& value, const std::
     return {};
 }
 
+std::string TakeScenario(ProgramOptions& o, const std::string& value, const std::string&) {
+    if (value.empty()) return "a scenario name";
+    o.scenario = value;
+    return {};
+}
+
+std::string TakeDifficulty(ProgramOptions& o, const std::string& value, const std::string&) {
+    int level = 0;
+    if (!ParseNumber(value, level) || level < 1 || level > 7) return "a whole number from 1 to 7";
+    o.difficulty = level;
+    return {};
+}
+
 constexpr OptionRow kData{"data", "DIR", "Read pictures, sounds and scenarios from DIR.", "VARNHOLT_DATA",
                           TakeData};
 constexpr OptionRow kHome{"home", "DIR", "Keep progress, saved games and custom scenarios in DIR.",
@@ -65,7 +78,16 @@ constexpr OptionRow kScale{
 constexpr OptionRow kWebsite{"website", "URL", "The address the main menu's \"Visit our website\" opens.",
                              "VARNHOLT_WEBSITE", TakeWebsite};
 
-constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kWebsite};
+constexpr OptionRow kScenario{
+    "scenario", "NAME",
+    "Start the scenario NAME (a module file in the user or data folder) at once, the human on lord 1 (or the "
+    "first lord in play).",
+    "", TakeScenario};
+constexpr OptionRow kDifficulty{"difficulty", "N",
+                                "That game's difficulty level, 1 (Very easy) to 7 (God-like); default 1.", "",
+                                TakeDifficulty};
+
+constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kWebsite, kScenario, kDifficulty};
 constexpr std::array kSettingsRows{
     OptionRow{"home", "DIR", "The game's user folder, which holds GeneralData.int.", "VARNHOLT_HOME",
               TakeHome},

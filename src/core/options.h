@@ -22,6 +22,8 @@ struct ProgramOptions {
     int scale = 0;         // 0 = the largest whole factor that fits the screen
     std::string scaleFrom;  // where a scale was asked for ("--scale", "VARNHOLT_SCALE"), for messages
     std::string website;
+    std::string scenario;  // --scenario: start this scenario at once
+    int difficulty = 1;    // --difficulty: its level 1..7
 };
 
 struct OptionRow {

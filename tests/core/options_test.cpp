@@ -30,7 +30,9 @@ TEST(Options, TakesEveryOptionFromTheCommandLineOrItsVariable) {
                     {"home", "/h"},
                     {"seed", "42"},
                     {"scale", "2"},
-                    {"website", "https://x.example/"}},
+                    {"website", "https://x.example/"},
+                    {"scenario", "twinbays"},
+                    {"difficulty", "5"}},
                    {}, o),
               "");
     EXPECT_EQ(o.dataFolder, "/d");
@@ -39,6 +41,9 @@ TEST(Options, TakesEveryOptionFromTheCommandLineOrItsVariable) {
     EXPECT_EQ(o.scale, 2);
     EXPECT_EQ(o.scaleFrom, "--scale");
     EXPECT_EQ(o.website, "https://x.example/");
+    EXPECT_EQ(o.scenario, "twinbays");
+    EXPECT_EQ(o.difficulty, 5);
+    EXPECT_EQ(ProgramOptions{}.difficulty, 1) << "a scenario without a level starts at the lowest";
 
     ProgramOptions e;
     EXPECT_EQ(Read({},
@@ -77,6 +82,9 @@ TEST(Options, RefusesWhatItCannotUseAndNamesWhereItCameFrom) {
                   {{"VARNHOLT_SCALE", "3abc"}},
                   "VARNHOLT_SCALE needs a whole number from 1 to 8, not \"3abc\""},
              Case{{{"home", ""}}, {}, "--home needs a folder, not \"\""},
+             Case{{{"difficulty", "0"}}, {}, "--difficulty needs a whole number from 1 to 7"},
+             Case{{{"difficulty", "8"}}, {}, "--difficulty needs a whole number from 1 to 7"},
+             Case{{{"scenario", ""}}, {}, "--scenario needs a scenario name"},
              Case{{{"data", ""}}, {}, "--data needs a folder"},
              Case{{{"website", ""}}, {}, "--website needs an address"},
          }) {

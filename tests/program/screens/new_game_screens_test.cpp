@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -70,6 +72,7 @@ class NewGameScreensTest : public QObject {
 private slots:
     void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
     void pagesLockedPreviewAndHiddenUnlock();
+    void customScenariosOfTheUserFolderAreOffered();
 };
 
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
@@ -285,6 +288,50 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
     QVERIFY(backOnFirstPage);
     QVERIFY(!g.game.world.moduleLoaded());
+}
+
+// The second page lists the scenarios of the user folder: a click puts the name into the box, a
+// double click plays it; the box completes the names too.
+void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    // A custom module on the game's first map, as the scenario editor would save it.
+    ScenarioModule module;
+    QVERIFY(ReadModuleFileInto(g.game.folders.data / "dragonhoard.mod", module).empty());
+    module.texts[kModuleTitle] = "My own hoard";
+    QVERIFY(WriteScenarioFile(g.home.path() / "myhoard.mod", EncodeModule(module)).empty());
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    QStringList listed, completions;
+    QString boxAfterClick, shownTitle;
+
+    UiDriver driver;
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
+        auto* list = select->findChild<QListWidget*>(QStringLiteral("CustomScenarios"));
+        for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+        auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
+        box->completer()->setCompletionPrefix(QStringLiteral("MY"));
+        for (int i = 0; box->completer()->setCurrentRow(i); ++i) completions << box->completer()->currentCompletion();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        boxAfterClick = box->text();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        shownTitle = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("ScenarioTitle"))->text();
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "Back"); });
+    driver.Start();
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(listed, QStringList{QStringLiteral("myhoard  -  My own hoard")});
+    QCOMPARE(completions, QStringList{QStringLiteral("myhoard")});
+    QCOMPARE(boxAfterClick, QStringLiteral("myhoard"));
+    QCOMPARE(g.game.newGame.customName, std::string("myhoard"));
+    QCOMPARE(shownTitle, QStringLiteral("My own hoard"));
 }
 
 QTEST_MAIN(NewGameScreensTest)
