@@ -25,8 +25,8 @@ mv "$work/installed" "$work/p"
 p=$work/p
 
 # The layout.
-for file in games/varnholt games/varnholtcfg bin/varnholt-scenario bin/varnholt-sim \
-            share/applications/varnholt.desktop share/icons/hicolor/scalable/apps/varnholt.svg \
+for file in games/varnholt games/varnholtcfg games/varnholt-editor bin/varnholt-scenario bin/varnholt-sim \
+            share/applications/varnholt.desktop share/applications/varnholt-editor.desktop share/icons/hicolor/scalable/apps/varnholt.svg \
             share/doc/varnholt/README.md share/doc/varnholt/CREDITS.md; do
   [ -e "$p/$file" ] || fail "$file is not installed"
 done
