@@ -14,7 +14,9 @@
 #include "core/random.h"
 #include "core/scenario_files.h"
 #include "program/timers.h"
+#include "hero/hero_health.h"
 #include "hero/progression.h"
+#include "core/lookups.h"
 
 namespace varnholt::sim {
 namespace {

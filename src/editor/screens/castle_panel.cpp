@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "display/map_display.h"
+#include "core/picture_names.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
 #include "core/properties.h"

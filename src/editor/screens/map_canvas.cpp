@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/picture_names.h"
 #include "display/map_display.h"
 #include "display/tile_names.h"
 #include "editor/model/map_edits.h"

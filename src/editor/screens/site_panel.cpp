@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/picture_names.h"
 #include "display/map_display.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/editor_look.h"

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/picture_names.h"
 #include "display/map_display.h"
 #include "editor/screens/editor_look.h"
 #include "core/properties.h"

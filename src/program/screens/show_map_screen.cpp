@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/game.h"
+#include "core/picture_names.h"
 #include "program/lord_choice.h"
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
