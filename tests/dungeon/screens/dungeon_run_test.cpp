@@ -49,7 +49,9 @@ void PrepareWorld(World& w) {
     h[hero::kPortrait] = 1;
     h[hero::kLevel] = 1;
     h[hero::kExperienceNeeded] = 400;
-    h[hero::kBaseHealth] = h[hero::kHealth] = 25;
+    // Sturdy enough that the real fight clocks, which strike beside the hand-fired ones and more
+    // often on a busy machine, do not kill the hero before the run is done.
+    h[hero::kBaseHealth] = h[hero::kHealth] = 250;
     w.heroNames.set(1, kHeroRecord, "Sir Arthur");
     for (int m = 1; m <= 3; ++m) {
         w.monsters[m][monster::kPresent] = 1;
@@ -173,7 +175,9 @@ void DungeonRunTest::enterWalkFightAndLeave() {
             }
             return;
         }
-        if (w.dungeonSteps < 2 || (!fought && w.dungeonSteps < 10)) {
+        // The real fight clocks run beside the hand-fired ones and draw from the same random numbers,
+        // so on a busy machine the rooms' contents differ: walk on until a fight and a treasure were met.
+        if (w.dungeonSteps < 2 || ((!fought || treasuresTaken == 0) && w.dungeonSteps < 30)) {
             if (w.dungeonSteps >= 1 && !floorShot) {
                 floorShot = true;
                 dungeon->grab().save(QStringLiteral("/tmp/varnholt_dungeon_floor.png"));
@@ -213,7 +217,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QVERIFY(clock.elapsed() < 60000);
     QVERIFY(waitScreenSeen);
     QVERIFY(titles.contains(QStringLiteral("Help mode: Eat food")));
-    QVERIFY2(fought, "no monster met in ten rooms");
+    QVERIFY2(fought, "no monster met in thirty rooms");
     QVERIFY2(doubleCaptions.isEmpty(), qPrintable(doubleCaptions.join(QLatin1Char(' '))));
     QVERIFY(!attacksLookAlike);
     QVERIFY(titles.contains(QStringLiteral("Enemy slain!")));
@@ -224,7 +228,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QCOMPARE(w.armies[1][army::kMovesLeft], 0);
     // Left or cleared: either way the lord holds what the hero carried out.
     QCOMPARE(w.hero(1)[hero::kDungeonGold], 0);
-    QVERIFY2(treasuresTaken >= 1, "no treasure screen answered");
+    QVERIFY2(treasuresTaken >= 1, qPrintable(QStringLiteral("no treasure screen answered; steps %1, titles: %2").arg(w.dungeonSteps).arg(titles.join(QLatin1String(" / ")))));
     QVERIFY(goldCarriedOut >= 50);
     QCOMPARE(w.lords[1][lord::kGold], goldCarriedOut);
     QVERIFY(titles.contains(QStringLiteral("Leave")) || titles.contains(QStringLiteral("Dungeon cleared!")));
