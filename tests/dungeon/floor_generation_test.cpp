@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <queue>
 #include <set>
@@ -46,7 +47,8 @@ TEST(GenerateFloor, EveryFloorIsAPlayableLayout) {
                 const Record& r = w.room(x, y);
                 EXPECT_EQ(r[room::kMonster], 0);
                 if (r[room::kExists] != 1) {
-                    for (int p = room::kDoorNorth; p <= room::kDoorWest; ++p) EXPECT_EQ(r[static_cast<std::size_t>(p)], 0);
+                    for (int p = room::kDoorNorth; p <= room::kDoorWest; ++p)
+                        EXPECT_EQ(r[static_cast<std::size_t>(p)], 0);
                     continue;
                 }
                 ++rooms;
@@ -92,12 +94,50 @@ TEST(GenerateFloor, EveryFloorIsAPlayableLayout) {
     }
 }
 
+// A fingerprint of one call: the attempts it made, whether it succeeded, every stored property of
+// every room, and the generator's next draw (so the call used up exactly the same draws).
+uint32_t FloorFingerprint(uint32_t seed) {
+    TestGame t(std::make_unique<SeededRandom>(seed));
+    World& w = t.game.world;
+    uint32_t hash = 2166136261u;
+    const auto mix = [&hash](int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= static_cast<uint32_t>((value >> (8 * byte)) & 0xff);
+            hash *= 16777619u;
+        }
+    };
+    mix(GenerateFloor(t.game));
+    mix(w.floorReady ? 1 : 0);
+    for (int x = 1; x <= kRoomColumns; ++x)
+        for (int y = 1; y <= kRoomRows; ++y)
+            for (int p = kFirstStoredProperty; p <= kLastStoredProperty; ++p)
+                mix(w.room(x, y)[static_cast<std::size_t>(p)]);
+    mix(t.game.Random(1000000000));
+    return hash;
+}
+
+// Recorded from the first, plain version of the generator: any faster bookkeeping must grow the
+// very same floors from the same draws, giving up on the same seeds after the same draws.
+TEST(GenerateFloor, SameFloorsFromTheSameDraws) {
+    constexpr std::array<uint32_t, 60> kRecorded{
+        0xb85309b2, 0xffe8b3b4, 0xf21366ee, 0x44c9bb7b, 0x9cdc35f9, 0x9b521dfd, 0xdbfa095a, 0x7e60270b, 0x12779655,
+        0xc6826911, 0xc1f30f17, 0x8aeab000, 0x1d6f3f54, 0xc1e5d47f, 0xb5fbbb9c, 0x21ce175f, 0x6d8af1b2, 0x91a95dee,
+        0x8d72758b, 0x52037178, 0x520a2477, 0xadb87515, 0x1a0c6658, 0x28e25871, 0x5b351094, 0xfafa065d, 0x28ac5c7e,
+        0x62769032, 0x1c5fb169, 0xe1119e67, 0xaa663e51, 0xfd399b34, 0xda51bff9, 0x39ace46b, 0xb83dba14, 0x3cde74d5,
+        0x70cb62eb, 0xfea50ba1, 0xf3fad298, 0x94e3479d, 0x4db38c4,  0xaae51c8,  0x4613b4ff, 0x77b2f1bb, 0x2de1dd24,
+        0x3e54ef74, 0xe7e297dc, 0xc2aaeb7c, 0xe5e1b44d, 0x7b964e63, 0xd0eeecd,  0xa3085ee1, 0x8f500285, 0x15af9e2,
+        0x8b68cf44, 0x132de794, 0x74129bed, 0xbbfd22b9, 0x3d458844, 0xece357c9,
+    };
+    for (uint32_t seed = 1; seed <= kRecorded.size(); ++seed)
+        EXPECT_EQ(FloorFingerprint(seed), kRecorded[seed - 1]) << "seed " << seed;
+}
+
 TEST(GenerateFloor, RoomTypesFollowTheDrawnRanges) {
     struct Case {
         int32_t draw, type;
     };
-    for (const Case& c : {Case{0, 1}, Case{20, 1}, Case{21, 4}, Case{60, 5}, Case{61, 8}, Case{100, 9},
-                          Case{101, 10}, Case{120, 10}, Case{121, 11}, Case{139, 11}}) {
+    for (const Case& c : {Case{0, 1}, Case{20, 1}, Case{21, 4}, Case{60, 5}, Case{61, 8}, Case{100, 9}, Case{101, 10},
+                          Case{120, 10}, Case{121, 11}, Case{139, 11}}) {
         auto* random = new testing::ScriptedRandom;
         TestGame t{std::unique_ptr<RandomSource>(random)};
         random->Queue(140, c.draw);
