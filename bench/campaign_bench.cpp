@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "core/properties.h"
+#include "display/map_display.h"
 #include "program/game_hooks.h"
 #include "silent_port.h"
 

@@ -45,7 +45,8 @@ struct ScenarioOnDisk {
         ScenarioModule module;
         module.texts[kModuleTitle] = "Benchmark";
         const std::string names[] = {"bench.mod", "bench.map", "bench.mon", "bench.itm"};
-        const std::string bytes[] = {EncodeModule(module), EncodeMap(*world), EncodeMonsters(*world), EncodeItems(*world)};
+        const std::string bytes[] = {EncodeModule(module), EncodeMap(*world), EncodeMonsters(*world),
+                                     EncodeItems(*world)};
         for (int f = 0; f < 4; ++f) {
             files.push_back(folder / names[f]);
             WriteScenarioFile(files.back(), bytes[f]);

@@ -11,14 +11,14 @@
 
 #include "core/game.h"
 #include "core/options.h"
-#include "program/game_hooks.h"
-#include "program/screens/background_window.h"
-#include "program/screens/screen_registry.h"
 #include "core/screens/audio_backend.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/program_setup.h"
-#include "program/screens/qt_port.h"
 #include "core/screens/sdl_audio.h"
+#include "program/game_hooks.h"
+#include "program/screens/background_window.h"
+#include "program/screens/qt_port.h"
+#include "program/screens/screen_registry.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ std::unique_ptr<varnholt::ui::AudioBackend> OpenSound(const varnholt::Folders& f
 }  // namespace
 
 int main(int argc, char** argv) {
-    const varnholt::ui::ProgramIdentity identity{
-        "varnholt", "Varnholt", "A fantasy game of four lords: castles, armies, battles and dungeons.",
-        varnholt::GameOptionRows()};
+    const varnholt::ui::ProgramIdentity identity{"varnholt", "Varnholt",
+                                                 "A fantasy game of four lords: castles, armies, battles and dungeons.",
+                                                 varnholt::GameOptionRows()};
     varnholt::ProgramOptions options;
     if (const std::optional<int> exitCode = varnholt::ui::ReadCommandLine(identity, argc, argv, options))
         return *exitCode;

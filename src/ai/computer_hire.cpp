@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/properties.h"
-#include "core/lookups.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {
@@ -41,8 +41,7 @@ void ComputerHire(Game& game, int32_t budget, int opponent) {
 
     Weights weights = WeighAgainst(w, opponent);
     // A lord with nothing better to do saves for its first catapult.
-    if (lordRecord[lord::kComputerStrategy] == strategy::kHire && own[army::kCatapults] == 0)
-        weights = {1, 0, 0, 0};
+    if (lordRecord[lord::kComputerStrategy] == strategy::kHire && own[army::kCatapults] == 0) weights = {1, 0, 0, 0};
     if (!Built(w, l, 1)) weights.soldiers = 0;
     if (!Built(w, l, 4)) weights.archers = 0;
     if (!Built(w, l, 6) && weights.knights > 0 && Built(w, l, 4)) {

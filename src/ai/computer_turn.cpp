@@ -1,13 +1,13 @@
 #include "ai/computer_turn.h"
 
 #include "ai/path_planning.h"
-#include "display/status_report.h"
 #include "ai/strategy.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/game.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
-#include "core/game.h"
+#include "core/properties.h"
+#include "display/status_report.h"
 
 namespace varnholt {
 namespace {
@@ -67,7 +67,8 @@ void OpenComputerPortal(Game& game, int l) {
     game.port.Refresh(Display::StatusPanel);
     for (int k = 1; k <= kLordCount; ++k) {
         Record& human = w.lords[k];
-        if (human[lord::kInPlay] <= 0 || human[lord::kController] != lord::kHuman || human[lord::kPortalNoticeShown] != 0)
+        if (human[lord::kInPlay] <= 0 || human[lord::kController] != lord::kHuman ||
+            human[lord::kPortalNoticeShown] != 0)
             continue;
         human[lord::kPortalNoticeShown] = 1;
         ShowPictureMessage(game, FactionLogoName(l), kPortalTitle,

@@ -1,10 +1,10 @@
 #include "ai/field_value.h"
 
 #include "core/army_strength.h"
-#include "economy/buildings.h"
-#include "core/properties.h"
-#include "core/lookups.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "economy/buildings.h"
 
 namespace varnholt {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "ai/field_value.h"
-#include "core/properties.h"
-#include "core/lookups.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

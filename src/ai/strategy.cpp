@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/army_strength.h"
 #include "ai/computer_hire.h"
-#include "economy/buildings.h"
-#include "core/properties.h"
-#include "core/lookups.h"
+#include "core/army_strength.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "economy/buildings.h"
 
 namespace varnholt {
 namespace {
@@ -21,7 +21,7 @@ constexpr int32_t kKeepPriority = 8000;
 constexpr int32_t kAttackPriority = 7500;
 constexpr int32_t kCastlePriority = 7000;
 constexpr int32_t kHirePriority = 6000;
-constexpr int32_t kDefenceDistance = 3;       // an enemy army closer than this is at the gates
+constexpr int32_t kDefenceDistance = 3;  // an enemy army closer than this is at the gates
 constexpr int32_t kGoldPerPotentialSoldier = 400;
 constexpr int32_t kManySoldiers = 10;
 constexpr int32_t kTooManySoldiersForNoKeep = 20;
@@ -104,9 +104,9 @@ StrategyChoice ChooseStrategy(const Game& game, int l) {
     }
     for (int k = 1; k <= kLordCount; ++k) {
         if (k == l) continue;
-        const int64_t potential = int64_t{ArmyStrength(w, k)} +
-                                  int64_t{w.lords[k][lord::kGold] / kGoldPerPotentialSoldier} *
-                                      w.unitStat(1, kUnitHitPoints);
+        const int64_t potential =
+            int64_t{ArmyStrength(w, k)} +
+            int64_t{w.lords[k][lord::kGold] / kGoldPerPotentialSoldier} * w.unitStat(1, kUnitHitPoints);
         if (mine < potential && p < kThreatPriority && InPlay(w, k) && potential > best) {
             s = strategy::kCounterThreat;
             t = k;
@@ -144,9 +144,8 @@ StrategyChoice ChooseStrategy(const Game& game, int l) {
         p = kAttackPriority;
         const int32_t theirs = ArmyStrength(w, t);
         if (mine < theirs + theirs / 3) s = strategy::kHire;
-        if (s == strategy::kHire &&
-            (!Built(w, l, kBarracks) || (Built(w, t, kBowmaker) && !Built(w, l, kStables)) ||
-             (Built(w, t, kStables) && !Built(w, l, kStables))))
+        if (s == strategy::kHire && (!Built(w, l, kBarracks) || (Built(w, t, kBowmaker) && !Built(w, l, kStables)) ||
+                                     (Built(w, t, kStables) && !Built(w, l, kStables))))
             s = strategy::kCompleteCastle;
     }
     // The dragon pass scenario: nobody marches on a castle while the pass is held.

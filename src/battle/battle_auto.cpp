@@ -1,13 +1,13 @@
 // The battles no human takes part in, resolved at once with the rules of the shown battle.
 
-#include "display/status_report.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "display/map_display.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
-#include "core/sound.h"
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "display/map_display.h"
+#include "display/status_report.h"
 
 namespace varnholt {
 namespace {
@@ -81,8 +81,9 @@ void FightBetweenComputerLords(Game& game, int mover, int holder) {
         return;
     }
     PlayFanfareVeryGood(game);
-    ShowPictureMessage(game, FactionLogoName(holder), "Defeat!",
-                       "The " + w.factionNames[static_cast<std::size_t>(holder)] + " has been defeated in the thornfeud!");
+    ShowPictureMessage(
+        game, FactionLogoName(holder), "Defeat!",
+        "The " + w.factionNames[static_cast<std::size_t>(holder)] + " has been defeated in the thornfeud!");
     w.lords[holder][lord::kInPlay] = 0;
     w.armies[holder][army::kInPlay] = 0;
     CheckGameEnd(game);

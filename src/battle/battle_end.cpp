@@ -3,13 +3,13 @@
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "display/hover_help.h"
-#include "display/map_display.h"
-#include "core/properties.h"
-#include "core/general_data.h"
 #include "core/dialogs.h"
+#include "core/general_data.h"
+#include "core/properties.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 
 namespace varnholt {
 namespace {
@@ -28,19 +28,15 @@ void Victory(Game& game) {
     World& w = game.world;
     const BattleSide& enemy = w.enemySide;
     if (enemy.army == 0 && enemy.eventSite > 0) game.hooks.SiteBattleWon(game, enemy.eventSite);
-    if (!StandsOnCastleOf(w, w.playerSide.army, enemy.army))
-        ClaimFieldUnderArmy(w, w.playerSide.army);
-    else
-        AssaultEnemyCastle(game);
+    if (!StandsOnCastleOf(w, w.playerSide.army, enemy.army)) ClaimFieldUnderArmy(w, w.playerSide.army);
+    else AssaultEnemyCastle(game);
 }
 
 // The player's side is wiped out, the enemy's is not.
 void Defeat(Game& game) {
     World& w = game.world;
-    if (!StandsOnCastleOf(w, w.enemySide.army, w.playerSide.army))
-        ClaimFieldUnderArmy(w, w.enemySide.army);
-    else
-        DefendOwnCastle(game);
+    if (!StandsOnCastleOf(w, w.enemySide.army, w.playerSide.army)) ClaimFieldUnderArmy(w, w.enemySide.army);
+    else DefendOwnCastle(game);
 }
 
 void StopCampaignTimers(Game& game) {

@@ -5,13 +5,13 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_rules.h"
+#include "core/dialogs.h"
+#include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
-#include "core/picture_names.h"
-#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -196,7 +196,8 @@ void CheckBattleEnd(Game& game) {
     } else if (enemyOut) {
         game.battle.enemyClockTicks = 0;
         PlayFanfareGood(game);
-        EndWithMessage(game, "Victory!", "Your army is victorious! The enemy troops have been crushed! This battle is yours!");
+        EndWithMessage(game, "Victory!",
+                       "Your army is victorious! The enemy troops have been crushed! This battle is yours!");
     }
 }
 
@@ -300,7 +301,8 @@ void OnPlayerLogoTimer(Game& game) {
 void OnEnemyLogoTimer(Game& game) {
     game.port.StopTimer(TimerId::EnemyLogoFlash);
     const BattleSide& enemy = game.world.enemySide;
-    game.battle.view.enemyLogo = World::IsLord(enemy.army) ? BattleLogo(enemy.army) : NeutralPicture(enemy.neutralPicture);
+    game.battle.view.enemyLogo =
+        World::IsLord(enemy.army) ? BattleLogo(enemy.army) : NeutralPicture(enemy.neutralPicture);
     RefreshPanel(game);
 }
 

@@ -8,7 +8,7 @@ namespace varnholt {
 
 inline constexpr int kBattleClockMs = 400;
 inline constexpr int kLogoFlashMs = 250;
-inline constexpr int kTicksPerRound = 10;  // the enemy strikes every 10 running ticks
+inline constexpr int kTicksPerRound = 10;     // the enemy strikes every 10 running ticks
 inline constexpr int kCommandDelayTicks = 9;  // the delay ends when its counter exceeds this
 
 inline constexpr const char* kPausedPicture = "m1_pause_g.jpg";

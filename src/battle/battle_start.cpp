@@ -2,8 +2,8 @@
 
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
 #include "core/sound.h"
 
 namespace varnholt {

@@ -1,10 +1,10 @@
 #include "battle/duel.h"
 
-#include "dungeon/combat.h"
-#include "core/properties.h"
-#include "core/lookups.h"
-#include "hero/hero_health.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "dungeon/combat.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 

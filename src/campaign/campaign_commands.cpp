@@ -1,12 +1,12 @@
 #include "campaign/campaign_commands.h"
 
-#include "display/hover_help.h"
-#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 
 namespace varnholt {
 
@@ -51,12 +51,11 @@ bool CampaignMayClose(Game& game) {
         return false;
     }
     PlayClick(game);
-    if (AskQuestion(game, "Do you really want to QUIT this game (the current game will be lost)?") != 1)
-        return false;
+    if (AskQuestion(game, "Do you really want to QUIT this game (the current game will be lost)?") != 1) return false;
     w.inDungeon = false;
     w.dungeonClosed = true;
     game.port.CloseScreen(Screen::TForm3);
     return true;
 }
 
-} // namespace varnholt
+}  // namespace varnholt

@@ -16,8 +16,7 @@ struct HelpEntry {
 constexpr const char* kHelpPicture = "m1_action_help.jpg";
 
 constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
-    {"hero1.jpg", "Help mode: Your hero",
-     "This is the picture of the hero or lord that you are playing in this game."},
+    {"hero1.jpg", "Help mode: Your hero", "This is the picture of the hero or lord that you are playing in this game."},
     {"hero1.jpg", "Help mode: Your hero level",
      "This is your hero level. The higher the level the more experienced your hero is. You can rise in level "
      "by "
@@ -39,7 +38,7 @@ constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
      "In this menu you can save your game or load one you saved before. You can also leave the current game "
      "and "
      "return to the main menu."},
-    {nullptr, nullptr, nullptr}, // Move
+    {nullptr, nullptr, nullptr},  // Move
     {kHelpPicture, "Help mode: Skip turn",
      "It is not recommended to spend even a single turn uselessly, but if you wish to do so, you can click "
      "on this "
@@ -66,8 +65,7 @@ constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
      "This displays the amount of gems you have. Gems can be used to make money by trading (buying cheap and "
      "selling "
      "high) or to build buildings."},
-    {kHelpPicture, "Help mode: Soldiers",
-     "Soldiers are the workhorses of every army and the first to take damage."},
+    {kHelpPicture, "Help mode: Soldiers", "Soldiers are the workhorses of every army and the first to take damage."},
     {kHelpPicture, "Help mode: Knights",
      "They are formidable melee units however the real strength of the knight - like all fast melee units - "
      "is to "
@@ -80,7 +78,7 @@ constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
      "long-range units and are the very last to take damage in a battle."},
 }};
 
-} // namespace
+}  // namespace
 
 void ShowControlHelp(Game& game, CampaignControl control) {
     const HelpEntry& entry = kHelp[static_cast<std::size_t>(control)];
@@ -88,4 +86,4 @@ void ShowControlHelp(Game& game, CampaignControl control) {
     ShowHelp(game, entry.picture, entry.title, entry.text);
 }
 
-} // namespace varnholt
+}  // namespace varnholt

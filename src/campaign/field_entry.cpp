@@ -1,15 +1,15 @@
 #include "campaign/field_entry.h"
 
 #include "battle/battle_start.h"
-#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "events/sites.h"
-#include "events/spawns.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
-#include "core/sound.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "display/map_display.h"
+#include "events/sites.h"
+#include "events/spawns.h"
 
 namespace varnholt {
 namespace {
@@ -58,9 +58,8 @@ struct Step {
     void WallsRefusal() {
         FallBack();
         if (MoverHuman())
-            ShowPictureMessage(
-                game, kCastlePicture, "Walls!",
-                "The enemy has build superior walls. You will need catapults to attack the castle!");
+            ShowPictureMessage(game, kCastlePicture, "Walls!",
+                               "The enemy has build superior walls. You will need catapults to attack the castle!");
     }
     bool BlockedByWalls() { return w.lords[holder][lord::kWalls] != 0 && Army(mover)[army::kCatapults] == 0; }
 };
@@ -71,8 +70,7 @@ void ConquerWithoutBattle(Step& s) {
     const std::string& house = s.w.factionNames[static_cast<std::size_t>(s.holder)];
     if (s.MoverHuman()) {
         PlayFanfareVeryGood(s.game);
-        ShowPictureMessage(s.game, kCastlePicture, "Conquered!",
-                           "You have conquered the castle of the " + house + "!");
+        ShowPictureMessage(s.game, kCastlePicture, "Conquered!", "You have conquered the castle of the " + house + "!");
     }
     if (s.Human(s.holder)) {
         PlaySpecialFanfare(s.game);
@@ -96,12 +94,9 @@ void Battle(Step& s) {
     s.w.battleStarted = true;
     s.Army(s.mover)[army::kMovesLeft] = 0;
     s.MoveOnto();
-    if (s.MoverHuman())
-        StartBattle(s.game, s.mover, s.holder);
-    else if (s.Human(s.holder))
-        StartBattle(s.game, s.holder, s.mover);
-    else
-        RunAutomaticBattle(s.game, s.mover, s.holder);
+    if (s.MoverHuman()) StartBattle(s.game, s.mover, s.holder);
+    else if (s.Human(s.holder)) StartBattle(s.game, s.holder, s.mover);
+    else RunAutomaticBattle(s.game, s.mover, s.holder);
 }
 
 // The castle attack once the defender's army stands on it.
@@ -128,7 +123,7 @@ void Decide(Step& s) {
         if (s.MoverHuman()) RedrawMap(s.game, true, true);
         return;
     }
-    if (!World::IsLord(h)) return; // an owner no lord can be: nothing to decide
+    if (!World::IsLord(h)) return;  // an owner no lord can be: nothing to decide
     const bool holderArmyHere = s.ArmyAt(h, s.x, s.y);
     const bool holderCastle = s.IsCastleOf(h);
     if (!holderArmyHere && !holderCastle) {
@@ -147,13 +142,11 @@ void Decide(Step& s) {
             return;
         }
         if (s.Human(h))
-            ShowPictureMessage(
-                s.game, kCastlePicture, "Under siege!",
-                "Your castle is under siege! You open a magic portal to bring your army home.");
+            ShowPictureMessage(s.game, kCastlePicture, "Under siege!",
+                               "Your castle is under siege! You open a magic portal to bring your army home.");
         if (s.MoverHuman())
-            ShowPictureMessage(
-                s.game, kCastlePicture, "Siege!!",
-                "You set the enemy castle under siege. It does not take long until help arrives.");
+            ShowPictureMessage(s.game, kCastlePicture, "Siege!!",
+                               "You set the enemy castle under siege. It does not take long until help arrives.");
         s.SendHome(h);
     }
     if (holderCastle) {
@@ -178,7 +171,7 @@ void Decide(Step& s) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void EnterField(Game& game, int x, int y) {
     World& w = game.world;
@@ -187,8 +180,7 @@ void EnterField(Game& game, int x, int y) {
     Step s{game, w, p, x, y, w.field(x, y)[field::kOwner]};
     const Record& a = w.armies[p];
     if (StepDistance(a[army::kX], a[army::kY], x, y) > 1 ||
-        StepDistance(w.lords[p][lord::kCastleX], w.lords[p][lord::kCastleY], x, y) >
-            w.lords[p][lord::kCastleRange]) {
+        StepDistance(w.lords[p][lord::kCastleX], w.lords[p][lord::kCastleY], x, y) > w.lords[p][lord::kCastleRange]) {
         s.TellMover(kOutOfRange);
         return;
     }
@@ -213,4 +205,4 @@ void MoveArmy(Game& game, int dx, int dy) {
     EnterField(game, w.armies[p][army::kX] + dx, w.armies[p][army::kY] + dy);
 }
 
-} // namespace varnholt
+}  // namespace varnholt

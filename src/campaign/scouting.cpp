@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "core/properties.h"
 #include "core/dialogs.h"
-#include "core/picture_names.h"
 #include "core/game.h"
+#include "core/picture_names.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {
 
-constexpr std::array<const char*, 9> kBuildingNames{"Barracks", "Walls",    "Keep",     "Bowmaker",  "Treasury",
+constexpr std::array<const char*, 9> kBuildingNames{"Barracks", "Walls",      "Keep",     "Bowmaker",  "Treasury",
                                                     "Stables",  "Scout-camp", "Workshop", "Guildhouse"};
 
 bool HasScoutCamp(const Game& game) { return game.world.lords.get(game.world.currentLord, lord::kScoutCamp) != 0; }
@@ -23,10 +23,10 @@ const std::string& House(const World& w, int l) { return w.factionNames[static_c
 
 std::string ArmyReportText(const World& w, int l) {
     const Record& a = w.armies[l];
-    std::string text = "Your scouts are reporting: Hero Level " + std::to_string(w.lords[l][lord::kHeroLevel]) +
-                       ", Soldiers: " + std::to_string(a[army::kSoldiers]) + ", Archers: " +
-                       std::to_string(a[army::kArchers]) + ", Knights: " + std::to_string(a[army::kKnights]) +
-                       ", Catapults: " + std::to_string(a[army::kCatapults]);
+    std::string text =
+        "Your scouts are reporting: Hero Level " + std::to_string(w.lords[l][lord::kHeroLevel]) +
+        ", Soldiers: " + std::to_string(a[army::kSoldiers]) + ", Archers: " + std::to_string(a[army::kArchers]) +
+        ", Knights: " + std::to_string(a[army::kKnights]) + ", Catapults: " + std::to_string(a[army::kCatapults]);
     if (a[army::kOtherTroops] > 0) text += ", Other: " + std::to_string(a[army::kOtherTroops]);
     return text;
 }

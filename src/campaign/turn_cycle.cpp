@@ -2,14 +2,14 @@
 
 #include "ai/computer_turn.h"
 #include "battle/battle_live.h"
+#include "core/dialogs.h"
+#include "core/help_warnings.h"
+#include "core/properties.h"
+#include "core/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
-#include "core/help_warnings.h"
-#include "core/sound.h"
 
 namespace varnholt {
 namespace {

@@ -34,7 +34,7 @@ struct HeroPanelView {
     std::string experiencePicture;
     std::string gold;
     std::string rations;
-    bool purseShown = true;  // gold and food icons and labels; hidden in a duel
+    bool purseShown = true;                      // gold and food icons and labels; hidden in a duel
     std::array<BackpackSlotView, 6> backpack{};  // slots 1..5
 };
 
@@ -79,7 +79,9 @@ struct DungeonView {
     bool fightPaused = false;
     std::array<bool, 4> pausedTimers{};  // which fight clocks a pause stopped
 
-    static constexpr std::size_t Cell(int x, int y) { return static_cast<std::size_t>((y - 1) * kRoomColumns + (x - 1)); }
+    static constexpr std::size_t Cell(int x, int y) {
+        return static_cast<std::size_t>((y - 1) * kRoomColumns + (x - 1));
+    }
 };
 
 }  // namespace varnholt

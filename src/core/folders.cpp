@@ -27,9 +27,7 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
 
@@ -65,8 +63,7 @@ std::vector<fs::path> DataFolderCandidates(const DataFolderSearch& search) {
     if (IsInside(search.program, search.buildTree)) candidates.push_back(search.buildData);
     if (!search.program.empty() && !search.fromProgram.empty())
         candidates.push_back((search.program.parent_path() / search.fromProgram).lexically_normal());
-    const std::string dirs =
-        search.xdgDataDirs.empty() ? "/usr/local/share/:/usr/share/" : search.xdgDataDirs;
+    const std::string dirs = search.xdgDataDirs.empty() ? "/usr/local/share/:/usr/share/" : search.xdgDataDirs;
     for (std::size_t start = 0; start <= dirs.size();) {
         std::size_t end = dirs.find(':', start);
         if (end == std::string::npos) end = dirs.size();
@@ -84,8 +81,7 @@ FolderChoice FindDataFolder(const DataFolderSearch& search) {
         if (fs::is_directory(candidate, ec)) return {candidate, {}};
     if (!search.chosen.empty()) return {{}, "the data folder " + Quoted(search.chosen) + " does not exist"};
     std::string looked;
-    for (const fs::path& candidate : candidates)
-        looked += (looked.empty() ? "" : ", ") + Quoted(candidate);
+    for (const fs::path& candidate : candidates) looked += (looked.empty() ? "" : ", ") + Quoted(candidate);
     return {{}, "no data folder found (looked in " + looked + "); name it with --data DIR or VARNHOLT_DATA"};
 }
 
@@ -121,8 +117,8 @@ FolderChoice ChooseUserFolder(const std::string& option, const std::string& varn
 }
 
 fs::path ResolveUserFolder(const std::string& option, std::string* problem) {
-    FolderChoice choice = ChooseUserFolder(option, Environment("VARNHOLT_HOME"), Environment("XDG_DATA_HOME"),
-                                           Environment("HOME"));
+    FolderChoice choice =
+        ChooseUserFolder(option, Environment("VARNHOLT_HOME"), Environment("XDG_DATA_HOME"), Environment("HOME"));
     if (problem) *problem = choice.problem;
     return choice.path;
 }

@@ -27,12 +27,12 @@ std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& dir, con
 
 // Where a program looks for its data folder.
 struct DataFolderSearch {
-    std::string chosen;              // --data DIR or $VARNHOLT_DATA; empty when neither was given
-    std::filesystem::path program;   // the running program's file
-    std::string xdgDataDirs;         // $XDG_DATA_DIRS
+    std::string chosen;               // --data DIR or $VARNHOLT_DATA; empty when neither was given
+    std::filesystem::path program;    // the running program's file
+    std::string xdgDataDirs;          // $XDG_DATA_DIRS
     std::filesystem::path buildTree;  // the build tree the program was built in
     std::filesystem::path buildData;  // that build's data folder
-    std::string fromProgram;         // the installed data folder relative to the program's folder
+    std::string fromProgram;          // the installed data folder relative to the program's folder
 };
 // The folders tried, in order: the chosen one alone when one was chosen; else the build's data
 // folder when the program runs from its build tree, then the folder beside the program's install
@@ -42,7 +42,7 @@ std::vector<std::filesystem::path> DataFolderCandidates(const DataFolderSearch& 
 
 struct FolderChoice {
     std::filesystem::path path;  // empty when there is none
-    std::string problem;        // why there is none, for the player
+    std::string problem;         // why there is none, for the player
 };
 FolderChoice FindDataFolder(const DataFolderSearch& search);
 // The search of the running program: `option`, else $VARNHOLT_DATA, and the places it was built for.

@@ -6,23 +6,23 @@
 #include <memory>
 #include <string>
 
-#include "core/status_report_view.h"
 #include "core/battle_state.h"
-#include "core/map_view.h"
 #include "core/dungeon_view.h"
-#include "core/trade_offer.h"
-#include "core/theme_display_view.h"
 #include "core/folders.h"
+#include "core/general_data_file.h"
+#include "core/hooks.h"
+#include "core/intro_view.h"
+#include "core/item_screen_state.h"
+#include "core/map_view.h"
 #include "core/new_game_state.h"
 #include "core/port.h"
 #include "core/random.h"
-#include "core/world.h"
-#include "core/item_screen_state.h"
-#include "core/general_data_file.h"
-#include "core/hooks.h"
 #include "core/savegame_screen_state.h"
-#include "core/intro_view.h"
+#include "core/status_report_view.h"
+#include "core/theme_display_view.h"
+#include "core/trade_offer.h"
 #include "core/tutorial_view.h"
+#include "core/world.h"
 
 namespace varnholt {
 
@@ -51,10 +51,10 @@ struct AudioState {
 
 // What the message dialogs show between ticks.
 struct MessageState {
-    int32_t waitDots = 1;          // TFMessage6: "." .. "......"
+    int32_t waitDots = 1;  // TFMessage6: "." .. "......"
     bool waitMinimumPassed = false;
     bool choiceHandVisible = false;  // TFMessage7's tutorial hand
-    std::string eventEmblem;  // drawn over the shared event picture while an event runs (EventEmblem)
+    std::string eventEmblem;         // drawn over the shared event picture while an event runs (EventEmblem)
 };
 
 // The campaign screen's hover panel.
@@ -87,19 +87,19 @@ public:
     AudioState audio;
     MessageState messages;
     MapView map;
-    HoverHelp hover;                      // what the campaign map shows
+    HoverHelp hover;                  // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
-    SaveScreenState saveScreen;  // the save/load screen's rows
-    TradeOffer trade;  // what the trading screen buys from and sells to
-    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
-    StatusReportView statusReport;    // the lord status report
-    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
-    ThemeIntroView themeIntro;        // TFIntro3
-    ThemeDisplayView theme;           // the campaign screen's theme column
-    IntroView intro;                  // TFIntro2
+    SaveScreenState saveScreen;     // the save/load screen's rows
+    TradeOffer trade;               // what the trading screen buys from and sells to
+    DungeonView dungeon;            // what the dungeon screen shows, and the running fight
+    StatusReportView statusReport;  // the lord status report
+    ItemScreenState itemScreens;    // the item, replace, gold and guild screens
+    ThemeIntroView themeIntro;      // TFIntro3
+    ThemeDisplayView theme;         // the campaign screen's theme column
+    IntroView intro;                // TFIntro2
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

@@ -9,9 +9,7 @@ void ReadGeneralData(Game& game) {
     GeneralDataReadResult result = ReadGeneralDataFile(file);
     game.general = result.data;
     switch (result.status) {
-    case GeneralDataStatus::Read:
-        game.generalDataWritable = true;
-        break;
+    case GeneralDataStatus::Read: game.generalDataWritable = true; break;
     case GeneralDataStatus::Missing:
     case GeneralDataStatus::SwitchesMissing:
         game.generalDataWritable = true;

@@ -67,8 +67,9 @@ GeneralDataReadResult DecodeGeneralData(std::string_view bytes) {
 std::string WriteGeneralDataFile(const std::filesystem::path& file, const GeneralData& data) {
     std::array<char, kRecords * 4> bytes{};
     const std::array<int32_t, kRecords> records{data.unlockedScenarios, data.unlockedDifficulty, data.startCount,
-                                                data.sound ? 1 : 0,     data.music ? 1 : 0,     data.tooltips ? 1 : 0};
-    for (int i = 0; i < kRecords; ++i) EncodeLittleEndian(records[static_cast<std::size_t>(i)], &bytes[static_cast<std::size_t>(i) * 4]);
+                                                data.sound ? 1 : 0,     data.music ? 1 : 0,      data.tooltips ? 1 : 0};
+    for (int i = 0; i < kRecords; ++i)
+        EncodeLittleEndian(records[static_cast<std::size_t>(i)], &bytes[static_cast<std::size_t>(i) * 4]);
     return WriteFileAtomically(file, std::string_view(bytes.data(), bytes.size()));
 }
 

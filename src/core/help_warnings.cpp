@@ -1,9 +1,9 @@
 #include "core/help_warnings.h"
 
-#include "core/properties.h"
 #include "core/dialogs.h"
-#include "core/lookups.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

@@ -22,7 +22,7 @@ enum class MoveDirection { North, East, South, West };
 inline constexpr int kDirections = 4;
 
 struct StatusPanel {
-    bool shown = false;  // filled for a human current lord only
+    bool shown = false;       // filled for a human current lord only
     std::string moveCaption;  // "Move" or "Scout"
     std::string movePicture;
     std::string factionLogo;
@@ -33,10 +33,10 @@ struct StatusPanel {
 };
 
 struct MapView {
-    std::array<std::string, kMapSize * kMapSize> fields{};  // [(y - 1) * 10 + (x - 1)]; empty = not drawn
-    std::array<PlacedPicture, kLordCount + 1> castles{};    // lords 1..4
-    std::array<PlacedPicture, kLordCount + 1> armies{};     // lords 1..4
-    int frontArmy = 0;                                      // the army drawn above the others
+    std::array<std::string, kMapSize * kMapSize> fields{};    // [(y - 1) * 10 + (x - 1)]; empty = not drawn
+    std::array<PlacedPicture, kLordCount + 1> castles{};      // lords 1..4
+    std::array<PlacedPicture, kLordCount + 1> armies{};       // lords 1..4
+    int frontArmy = 0;                                        // the army drawn above the others
     std::array<PlacedPicture, kSpawnSlots + 1> spawnIcons{};  // slots 1..6
     std::array<PlacedPicture, kSiteCount + 1> siteIcons{};    // sites 1..10
     std::array<PlacedPicture, kDirections> markers{};         // N, E, S, W

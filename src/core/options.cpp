@@ -11,7 +11,8 @@ namespace {
 constexpr int kLayoutWidth = 800;
 constexpr int kLayoutHeight = 600;
 
-template <typename T> bool ParseNumber(const std::string& text, T& out) {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -66,15 +67,13 @@ std::string TakeDifficulty(ProgramOptions& o, const std::string& value, const st
     return {};
 }
 
-constexpr OptionRow kData{"data", "DIR", "Read pictures, sounds and scenarios from DIR.", "VARNHOLT_DATA",
-                          TakeData};
-constexpr OptionRow kHome{"home", "DIR", "Keep progress, saved games and custom scenarios in DIR.",
-                          "VARNHOLT_HOME", TakeHome};
-constexpr OptionRow kSeed{"seed", "N", "Start the random generator with N, for a repeatable game.", "",
-                          TakeSeed};
-constexpr OptionRow kScale{
-    "scale", "N", "Draw the 800 x 600 interface N times larger (1 to 8; default: the largest that fits).",
-    "VARNHOLT_SCALE", TakeScale};
+constexpr OptionRow kData{"data", "DIR", "Read pictures, sounds and scenarios from DIR.", "VARNHOLT_DATA", TakeData};
+constexpr OptionRow kHome{"home", "DIR", "Keep progress, saved games and custom scenarios in DIR.", "VARNHOLT_HOME",
+                          TakeHome};
+constexpr OptionRow kSeed{"seed", "N", "Start the random generator with N, for a repeatable game.", "", TakeSeed};
+constexpr OptionRow kScale{"scale", "N",
+                           "Draw the 800 x 600 interface N times larger (1 to 8; default: the largest that fits).",
+                           "VARNHOLT_SCALE", TakeScale};
 constexpr OptionRow kWebsite{"website", "URL", "The address the main menu's \"Visit our website\" opens.",
                              "VARNHOLT_WEBSITE", TakeWebsite};
 
@@ -83,30 +82,24 @@ constexpr OptionRow kScenario{
     "Start the scenario NAME (a module file in the user or data folder) at once, the human on lord 1 (or the "
     "first lord in play).",
     "", TakeScenario};
-constexpr OptionRow kDifficulty{"difficulty", "N",
-                                "That game's difficulty level, 1 (Very easy) to 7 (God-like); default 1.", "",
-                                TakeDifficulty};
+constexpr OptionRow kDifficulty{
+    "difficulty", "N", "That game's difficulty level, 1 (Very easy) to 7 (God-like); default 1.", "", TakeDifficulty};
 
 constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kWebsite, kScenario, kDifficulty};
 constexpr std::array kSettingsRows{
-    OptionRow{"home", "DIR", "The game's user folder, which holds GeneralData.int.", "VARNHOLT_HOME",
-              TakeHome},
+    OptionRow{"home", "DIR", "The game's user folder, which holds GeneralData.int.", "VARNHOLT_HOME", TakeHome},
     OptionRow{"data", "DIR", "Read the window's pictures from DIR.", "VARNHOLT_DATA", TakeData},
-    OptionRow{"scale", "N", "Draw the window N times larger (1 to 8; default: as the game).",
-              "VARNHOLT_SCALE", TakeScale},
+    OptionRow{"scale", "N", "Draw the window N times larger (1 to 8; default: as the game).", "VARNHOLT_SCALE",
+              TakeScale},
 };
 
 }  // namespace
 
-std::span<const OptionRow> GameOptionRows() {
-    return kGameRows;
-}
-std::span<const OptionRow> SettingsOptionRows() {
-    return kSettingsRows;
-}
+std::span<const OptionRow> GameOptionRows() { return kGameRows; }
+std::span<const OptionRow> SettingsOptionRows() { return kSettingsRows; }
 
-std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given,
-                        const EnvironmentValue& environment, ProgramOptions& options) {
+std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given, const EnvironmentValue& environment,
+                        ProgramOptions& options) {
     for (const OptionRow& row : rows) {
         std::string value, from;
         if (std::optional<std::string> fromCommandLine = given(row.name)) {
@@ -134,9 +127,8 @@ ScaleChoice ChooseScale(int asked, const std::string& askedFrom, int width, int 
     if (asked <= 0) return {fitting, {}};
     if (asked <= fitting) return {asked, {}};
     return {fitting, askedFrom + " " + std::to_string(asked) + " needs a screen of " +
-                         std::to_string(asked * kLayoutWidth) + " x " +
-                         std::to_string(asked * kLayoutHeight) + " pixels; this one offers " +
-                         std::to_string(width) + " x " + std::to_string(height) +
+                         std::to_string(asked * kLayoutWidth) + " x " + std::to_string(asked * kLayoutHeight) +
+                         " pixels; this one offers " + std::to_string(width) + " x " + std::to_string(height) +
                          ", so the window is drawn at scale " + std::to_string(fitting)};
 }
 

@@ -19,7 +19,7 @@ struct ProgramOptions {
     std::string dataFolder;
     std::string userFolder;
     std::optional<uint32_t> seed;
-    int scale = 0;         // 0 = the largest whole factor that fits the screen
+    int scale = 0;          // 0 = the largest whole factor that fits the screen
     std::string scaleFrom;  // where a scale was asked for ("--scale", "VARNHOLT_SCALE"), for messages
     std::string website;
     std::string scenario;  // --scenario: start this scenario at once
@@ -27,8 +27,8 @@ struct ProgramOptions {
 };
 
 struct OptionRow {
-    std::string_view name;        // the long option without its dashes: "scale" for --scale
-    std::string_view valueName;   // what it takes, for the help ("N"); empty for a switch
+    std::string_view name;         // the long option without its dashes: "scale" for --scale
+    std::string_view valueName;    // what it takes, for the help ("N"); empty for a switch
     std::string_view description;  // the help line
     std::string_view environment;  // the variable used when the option is not given; may be empty
     // Takes `value` into `options`; returns what the value lacks ("a whole number from 1 to 8"), or
@@ -45,8 +45,8 @@ std::span<const OptionRow> SettingsOptionRows();
 // \"0\""), or an empty text.
 using GivenValue = std::function<std::optional<std::string>(std::string_view name)>;
 using EnvironmentValue = std::function<std::string(std::string_view variable)>;
-std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given,
-                        const EnvironmentValue& environment, ProgramOptions& options);
+std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given, const EnvironmentValue& environment,
+                        ProgramOptions& options);
 
 // The process environment, for ReadOptions.
 std::string ProcessEnvironment(std::string_view variable);

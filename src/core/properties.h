@@ -85,9 +85,9 @@ inline constexpr int kTimer = 5;
 inline constexpr int kOwner = 6;
 inline constexpr int kStoredTaxes = 7;
 inline constexpr int kCityLevel = 8;
-inline constexpr int kFirstPrice = 10;     // wood, iron, stone, gems: 10..13
-inline constexpr int kFirstStock = 20;     // 20..23
-inline constexpr int kFirstGarrison = 30;  // soldiers, knights, archers, catapults: 30..33
+inline constexpr int kFirstPrice = 10;        // wood, iron, stone, gems: 10..13
+inline constexpr int kFirstStock = 20;        // 20..23
+inline constexpr int kFirstGarrison = 30;     // soldiers, knights, archers, catapults: 30..33
 inline constexpr int kFirstItemForSale = 40;  // 40..42
 }  // namespace site
 
@@ -194,12 +194,12 @@ inline constexpr int kCost = 4;
 // Computer strategy codes (lord property 34).
 namespace strategy {
 inline constexpr int32_t kNone = 0;
-inline constexpr int32_t kDefend = 10;          // an enemy army is near the castle: hire against it
+inline constexpr int32_t kDefend = 10;  // an enemy army is near the castle: hire against it
 inline constexpr int32_t kBuildWalls = 20;
 inline constexpr int32_t kBuildBarracks = 25;
-inline constexpr int32_t kCounterThreat = 30;   // an enemy army is stronger: hire against it
+inline constexpr int32_t kCounterThreat = 30;  // an enemy army is stronger: hire against it
 inline constexpr int32_t kBuildKeep = 40;
-inline constexpr int32_t kAttack = 45;          // march on the weakest enemy castle in reach
+inline constexpr int32_t kAttack = 45;  // march on the weakest enemy castle in reach
 inline constexpr int32_t kCompleteCastle = 50;
 inline constexpr int32_t kBuildBowmaker = 52;
 inline constexpr int32_t kBuildStables = 53;

@@ -37,9 +37,7 @@ struct RecordTable {
     const Record& operator[](int number) const { return records[static_cast<std::size_t>(number)]; }
 
     // Checked access for numbers that came from files: out of range reads 0 and writes nothing.
-    int32_t get(int number, int property) const {
-        return valid(number) ? ReadProperty((*this)[number], property) : 0;
-    }
+    int32_t get(int number, int property) const { return valid(number) ? ReadProperty((*this)[number], property) : 0; }
     void set(int number, int property, int32_t value) {
         if (valid(number)) WriteProperty((*this)[number], property, value);
     }

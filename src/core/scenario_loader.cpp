@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/scenario_files.h"
 #include "core/dialogs.h"
+#include "core/scenario_files.h"
 
 namespace varnholt {
 namespace {

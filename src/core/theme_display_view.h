@@ -13,9 +13,9 @@ inline constexpr int kThemeIntroFrames = 3;
 
 struct ThemeIntroView {
     int32_t scenario = 0;
-    std::string rules;                                   // under "Theme rules:"
-    std::array<std::string, kThemeIntroFrames> frames{}; // empty: the frame and its ornaments are hidden
-    std::string winning;                                 // under "Winning conditions:"
+    std::string rules;                                    // under "Theme rules:"
+    std::array<std::string, kThemeIntroFrames> frames{};  // empty: the frame and its ornaments are hidden
+    std::string winning;                                  // under "Winning conditions:"
 };
 
 // One picture of the theme column with the count written under it.
@@ -26,10 +26,10 @@ struct ThemeSlotView {
 };
 
 struct ThemeDisplayView {
-    int32_t scenario = 0;    // the scenario the slots were built for
-    ThemeSlotView troops;    // the theme's special troops
-    ThemeSlotView tokens;    // the theme's tokens (or its hired troops)
-    std::string armyPicture; // the picture in the army panel; empty: none
+    int32_t scenario = 0;     // the scenario the slots were built for
+    ThemeSlotView troops;     // the theme's special troops
+    ThemeSlotView tokens;     // the theme's tokens (or its hired troops)
+    std::string armyPicture;  // the picture in the army panel; empty: none
 };
 
-} // namespace varnholt
+}  // namespace varnholt

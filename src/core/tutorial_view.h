@@ -40,8 +40,8 @@ struct TutorialView {
     bool panelPlaced = false;  // false: the screen's own place for the panel
     int panelLeft = 0;         // when placed: relative to the control named by pointerTarget
     int panelTop = 0;
-    std::string pointer;        // the pointer picture; empty: no pointer
-    std::string pointerTarget;  // object name of the control pointed at on the step's screen
+    std::string pointer;         // the pointer picture; empty: no pointer
+    std::string pointerTarget;   // object name of the control pointed at on the step's screen
     bool pointerPlaced = false;  // false: beside the target, on the side the picture asks for
     int pointerLeft = 0;         // when placed: relative to the target control
     int pointerTop = 0;

@@ -10,18 +10,18 @@ namespace {
 struct Hint {
     int left, top;
     const char* text;
-    int number; // 0: shown whenever the mouse passes
+    int number;  // 0: shown whenever the mouse passes
 };
 
 constexpr std::array<Hint, kCampaignControls> kHints{{
     {16, 131, "This is the picture of your hero (for more info right-click).", 7},
     {40, 131, "This is your hero level (for more info right-click).", 8},
-    {0, 0, nullptr, 0}, // the hourglass has no hint
+    {0, 0, nullptr, 0},  // the hourglass has no hint
     {16, 243, "Hire new troops (for more info right-click).", 1},
     {88, 243, "Build and upgrade your castle (for more info right-click).", 3},
     {160, 243, "Teleport back to your castle (for more info right-click).", 4},
     {16, 331, "Save/Load a game, etc. (for more info right-click).", 2},
-    {88, 331, "", 0}, // Move: chosen by the Scout camp below
+    {88, 331, "", 0},  // Move: chosen by the Scout camp below
     {112, 331, "Skip a turn - not recommended (for more info right-click).", 6},
     {40, 427, "Your money (gold coins) (for more info right-click).", 0},
     {208, 427, "Honor points available (for more info right-click).", 0},
@@ -35,7 +35,7 @@ constexpr std::array<Hint, kCampaignControls> kHints{{
     {568, 251, "Number of catapult batallions in your army (for more info right-click).", 0},
 }};
 
-} // namespace
+}  // namespace
 
 void ShowHoverHint(Game& game, CampaignControl control) {
     Hint hint = kHints[static_cast<std::size_t>(control)];
@@ -71,13 +71,11 @@ void OnHoverBackground(Game& game) {
     HideHelpPanels(game);
 }
 
-void ResetHoverHelp(Game& game) {
-    OnHoverBackground(game);
-}
+void ResetHoverHelp(Game& game) { OnHoverBackground(game); }
 
 void OnInGameHelpTimer(Game& game) {
     game.port.StopTimer(TimerId::InGameHelp);
     HideHelpPanels(game);
 }
 
-} // namespace varnholt
+}  // namespace varnholt

@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "display/campaign_controls.h"
 #include "core/game.h"
+#include "display/campaign_controls.h"
 
 namespace varnholt {
 
 inline constexpr int kHoverHideMs = 2000;
-
 
 // Shows the control's hint; the hourglass has none.
 void ShowHoverHint(Game& game, CampaignControl control);

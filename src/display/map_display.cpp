@@ -158,8 +158,9 @@ void UpdateStatusPanel(Game& game) {
     for (int p = lord::kGold; p <= lord::kGems; ++p) panel.resources[static_cast<std::size_t>(p - 1)] = w.lords[l][p];
     // While a battle is showing, the troops are those of the running battle.
     for (int t = 0; t < 4; ++t)
-        panel.troops[static_cast<std::size_t>(t)] =
-            game.battlePanelShowing ? w.playerSide.counts[static_cast<std::size_t>(t + 1)] : w.armies[l][army::kSoldiers + t];
+        panel.troops[static_cast<std::size_t>(t)] = game.battlePanelShowing
+                                                        ? w.playerSide.counts[static_cast<std::size_t>(t + 1)]
+                                                        : w.armies[l][army::kSoldiers + t];
     const int32_t moves = w.armies[l][army::kMovesLeft];
     panel.hourglass = moves <= 0   ? "hourglass_0of100_sm.jpg"
                       : moves == 1 ? "hourglass_25of100_sm.jpg"

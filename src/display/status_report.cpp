@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "core/properties.h"
+#include "core/game.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
-#include "core/game.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {
 
 constexpr std::array<const char*, kLordCount + 1> kColours{"", "blue", "green", "red", "cyan"};
-constexpr std::array<const char*, kLordCount + 1> kSelectorCaptions{"", "Blue player", "Green player",
-                                                                     "Red player", "Cyan player"};
+constexpr std::array<const char*, kLordCount + 1> kSelectorCaptions{"", "Blue player", "Green player", "Red player",
+                                                                    "Cyan player"};
 constexpr std::array<const char*, 6> kResourceCaptions{"Gold: ", "Honor: ", "Wood: ", "Iron: ", "Stones: ", "Gems: "};
 constexpr std::array<const char*, 4> kArmyCaptions{"Soldiers: ", "Knights: ", "Archers: ", "Catapults: "};
 // The buildings in the order the report lists them, with their building numbers.
@@ -35,7 +35,9 @@ std::string Labelled(const char* caption, int32_t value) { return std::string(ca
 
 }  // namespace
 
-const char* LordSelectorCaption(int lord) { return World::IsLord(lord) ? kSelectorCaptions[static_cast<std::size_t>(lord)] : ""; }
+const char* LordSelectorCaption(int lord) {
+    return World::IsLord(lord) ? kSelectorCaptions[static_cast<std::size_t>(lord)] : "";
+}
 
 std::string AdvisorLine(int32_t strategyCode, int32_t target) {
     switch (strategyCode) {
@@ -100,8 +102,8 @@ void SetStatusDestination(Game& game, int32_t x, int32_t y, int32_t score) {
     view.destinationX = x;
     view.destinationY = y;
     view.destinationScore = score;
-    view.destinationLine = std::to_string(x).append(", ").append(std::to_string(y)).append(" (").append(
-        std::to_string(score)).append(")");
+    view.destinationLine =
+        std::to_string(x).append(", ").append(std::to_string(y)).append(" (").append(std::to_string(score)).append(")");
 }
 
 }  // namespace varnholt

@@ -1,9 +1,9 @@
 #include "display/theme_display.h"
 
-#include "core/properties.h"
 #include "core/dialogs.h"
-#include "core/lookups.h"
 #include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 
 #include <array>
 
@@ -14,10 +14,10 @@ enum class TokenCount { None, ThemeCounter, OtherTroops };
 
 struct ThemeColumn {
     int32_t scenario;
-    const char* troops; // nullptr: the troops slot stays hidden
-    const char* tokens; // nullptr: the token slot stays hidden
+    const char* troops;  // nullptr: the troops slot stays hidden
+    const char* tokens;  // nullptr: the token slot stays hidden
     TokenCount tokenCount;
-    const char* armyPicture; // nullptr: none
+    const char* armyPicture;  // nullptr: none
 };
 
 constexpr std::array<ThemeColumn, 10> kColumns{{
@@ -47,8 +47,9 @@ struct SlotText {
     const char* helpText;
 };
 
-constexpr const char* kDragonEggsHelp = "Collect the dragon eggs spread in the dungeons and use dark magic "
-                                        "to breed tamed dragons to fight for you.";
+constexpr const char* kDragonEggsHelp =
+    "Collect the dragon eggs spread in the dungeons and use dark magic "
+    "to breed tamed dragons to fight for you.";
 
 constexpr std::array<SlotText, 11> kSlotTexts{{
     {1, ThemeSlot::Tokens, "Collect 5 to calm the dragon and clear the path (for more info right-click).",
@@ -84,8 +85,8 @@ constexpr std::array<SlotText, 11> kSlotTexts{{
      "To close the gates of hell you need to find the remains of the Lords Of The Pit that have already "
      "entered our "
      "realm in Dungeons and gather at least 6 of them."},
-    {3, ThemeSlot::Troops, "Dwarves are strong melee fighters (for more info right-click).",
-     "Help mode: Dwarves", "Dwarves are strong melee fighters."},
+    {3, ThemeSlot::Troops, "Dwarves are strong melee fighters (for more info right-click).", "Help mode: Dwarves",
+     "Dwarves are strong melee fighters."},
     {6, ThemeSlot::Troops, "Skeleton Knights are strong fast melee units (for more info right-click).",
      "Help mode: Skeleton knights",
      "Skeleton knights are strong fast melee units. You can get them by using blood vials and the cauldrons "
@@ -100,7 +101,7 @@ const SlotText* TextOf(int32_t scenario, ThemeSlot slot) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void BuildThemeDisplay(Game& game) {
     ThemeDisplayView& view = game.theme;
@@ -146,4 +147,4 @@ void ShowThemeHelp(Game& game, ThemeSlot slot) {
         ShowHelp(game, kThemeHelpPicture, text->helpTitle, text->helpText);
 }
 
-} // namespace varnholt
+}  // namespace varnholt

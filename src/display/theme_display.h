@@ -27,4 +27,4 @@ void ShowThemeHover(Game& game, ThemeSlot slot);
 // A right mouse press on a slot: its help message, whatever the tool-tips switch says.
 void ShowThemeHelp(Game& game, ThemeSlot slot);
 
-} // namespace varnholt
+}  // namespace varnholt

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "display/map_display.h"
-#include "dungeon/exploration.h"
-#include "display/dungeon_display.h"
-#include "core/properties.h"
-#include "hero/items.h"
-#include "hero/progression.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "display/dungeon_display.h"
+#include "display/map_display.h"
+#include "dungeon/exploration.h"
 #include "hero/hero_health.h"
+#include "hero/items.h"
+#include "hero/progression.h"
 
 namespace varnholt {
 namespace {
@@ -27,7 +27,8 @@ bool DuelOpponent(const Game& game) {
 bool CallerDecides(const Game& game) { return game.battlePanelShowing || game.world.castleDefenceDuel; }
 
 std::string OpponentPicture(const Game& game, bool red) {
-    std::string name = game.world.monsterTexts.get(game.world.opponent()[opponent::kPictureMonster], monster::kPictureText);
+    std::string name =
+        game.world.monsterTexts.get(game.world.opponent()[opponent::kPictureMonster], monster::kPictureText);
     return name.append(red ? "_red.jpg" : ".jpg");
 }
 
@@ -108,7 +109,8 @@ void Victory(Game& game) {
     StopFightTimers(game);
     const int m = Opponent(game)[opponent::kPictureMonster];
     const int32_t gained = ExperienceForKill(Hero(game)[hero::kLevel], w.monsters.get(m, monster::kLevel));
-    ShowPictureMessage(game, OpponentPicture(game, false), "Enemy slain!", "Your attacker has been slain. You won the fight!");
+    ShowPictureMessage(game, OpponentPicture(game, false), "Enemy slain!",
+                       "Your attacker has been slain. You won the fight!");
     GainExperience(game, w.heroLord, gained);
     if (!CallerDecides(game)) CollectRoomTreasure(game);
     bool runEnded = false;
@@ -317,7 +319,8 @@ void Retreat(Game& game) {
 
 void KillCheat(Game& game) {
     if (!game.dungeon.fight.shown) return;
-    if (AskQuestion(game, "You have discovered a hidden cheat! Do you want to kill the monster? (WARNING SPOILER!)") != 1)
+    if (AskQuestion(game, "You have discovered a hidden cheat! Do you want to kill the monster? (WARNING SPOILER!)") !=
+        1)
         return;
     // The opponent may have ended the fight while the question was open.
     if (!game.dungeon.fight.shown) return;
@@ -392,9 +395,12 @@ void OnFightCooldownTick(Game& game) {
     }
     v.cooldown += 1;
     if (v.cooldown < kCooldownTicks) {
-        static constexpr std::array<const char*, 6> kHourglass{
-            "", "hourglass_100of100_sm.bmp", "hourglass_75of100_sm.bmp", "hourglass_50of100_sm.bmp",
-            "hourglass_25of100_sm.bmp", "hourglass_0of100_sm.bmp"};
+        static constexpr std::array<const char*, 6> kHourglass{"",
+                                                               "hourglass_100of100_sm.bmp",
+                                                               "hourglass_75of100_sm.bmp",
+                                                               "hourglass_50of100_sm.bmp",
+                                                               "hourglass_25of100_sm.bmp",
+                                                               "hourglass_0of100_sm.bmp"};
         v.fight.attackOverlays = true;
         v.fight.heroicOverlays = Hero(game)[hero::kHeroicReady] == 1;
         v.fight.buttonsEnabled = false;

@@ -1,13 +1,13 @@
 #include "dungeon/dungeon_entry.h"
 
-#include "display/dungeon_display.h"
+#include "core/game.h"
+#include "core/lookups.h"
 #include "core/properties.h"
-#include "dungeon/wait_screen.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
-#include "core/lookups.h"
+#include "display/dungeon_display.h"
+#include "dungeon/wait_screen.h"
 #include "hero/hero_health.h"
-#include "core/game.h"
 
 namespace varnholt {
 
@@ -15,7 +15,8 @@ void EnterDungeon(Game& game) {
     World& w = game.world;
     for (int x = 1; x <= kRoomColumns; ++x)
         for (int y = 1; y <= kRoomRows; ++y)
-            for (int p = kFirstStoredProperty; p <= kLastStoredProperty; ++p) w.room(x, y)[static_cast<std::size_t>(p)] = 0;
+            for (int p = kFirstStoredProperty; p <= kLastStoredProperty; ++p)
+                w.room(x, y)[static_cast<std::size_t>(p)] = 0;
     w.heroLord = w.currentLord;
     if (!World::IsLord(w.heroLord)) return;
     Record& h = w.hero(w.heroLord);

@@ -4,19 +4,19 @@
 #include <array>
 #include <cstdint>
 
+#include "core/dialogs.h"
+#include "core/help_warnings.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_help.h"
-#include "display/dungeon_display.h"
 #include "dungeon/room_events.h"
-#include "core/properties.h"
-#include "hero/items.h"
-#include "core/dialogs.h"
-#include "core/help_warnings.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
-#include "core/lookups.h"
 #include "hero/hero_health.h"
+#include "hero/items.h"
 
 namespace varnholt {
 namespace {
@@ -216,7 +216,10 @@ void BossRoom(Game& game) {
 void GrantClearingHonor(Game& game) {
     World& w = game.world;
     const int32_t level = Hero(game)[hero::kLevel];
-    const int32_t honor = level >= 1 && level <= 2 ? 2 : level >= 3 && level <= 4 ? 3 : level >= 5 && level <= 10 ? 4 : 0;
+    const int32_t honor = level >= 1 && level <= 2    ? 2
+                          : level >= 3 && level <= 4  ? 3
+                          : level >= 5 && level <= 10 ? 4
+                                                      : 0;
     w.lords.set(w.heroLord, lord::kHonor, w.lords.get(w.heroLord, lord::kHonor) + honor);
     UpdateStatusPanel(game);
     ShowPictureMessage(game, "honor.jpg", "Honor!",
@@ -251,7 +254,8 @@ void AfterStep(Game& game) {
 void Eat(Game& game) {
     PlayClick(game);
     HideDungeonHover(game);
-    if (game.dungeon.fight.shown) return RefuseDuringFight(game, "Sorry, but during combat you can not take this action.");
+    if (game.dungeon.fight.shown)
+        return RefuseDuringFight(game, "Sorry, but during combat you can not take this action.");
     Record& h = Hero(game);
     if (h[hero::kHealth] >= MaxHealth(h)) {
         ShowPictureMessage(game, "m1_food.jpg", "Full health",
@@ -275,11 +279,14 @@ void Leave(Game& game) {
     PlayClick(game);
     HideDungeonHover(game);
     if (TutorialRefuses(game, TutorialAction::DungeonLeave)) return;
-    if (game.dungeon.fight.shown) return RefuseDuringFight(game, "Sorry, but during combat you can not take this action.");
-    if (AskTwoChoice(game, "Leave", "Do you really wish to leave this dungeon?", "m1_action_exit.jpg", "Yes", "No") != 1)
+    if (game.dungeon.fight.shown)
+        return RefuseDuringFight(game, "Sorry, but during combat you can not take this action.");
+    if (AskTwoChoice(game, "Leave", "Do you really wish to leave this dungeon?", "m1_action_exit.jpg", "Yes", "No") !=
+        1)
         return;
     HandOverDungeonGold(game);
-    ShowPictureMessage(game, "hero1.jpg", "Leave", "You return to your waiting troops with all the treasures you have found so far.");
+    ShowPictureMessage(game, "hero1.jpg", "Leave",
+                       "You return to your waiting troops with all the treasures you have found so far.");
     EndRun(game);
 }
 

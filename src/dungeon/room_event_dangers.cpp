@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "dungeon/room_event_steps.h"
-#include "core/properties.h"
-#include "hero/items.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
+#include "dungeon/room_event_steps.h"
+#include "hero/items.h"
 
 namespace varnholt {
 namespace {
@@ -61,8 +61,7 @@ void RunPitTrap(Game& game) {
     Risk(game, 40, kEventPicture, "Pit!",
          "Just in time you notice a small difference in the floor tiles in front of you. Its a 10 foot deep pit! "
          "Carefully you walk around it.",
-         "Pit!",
-         "Right beneath your feet a panel opens and you fall into a 10 foot deep pit. You are seriously hurt.");
+         "Pit!", "Right beneath your feet a panel opens and you fall into a 10 foot deep pit. You are seriously hurt.");
     Reward(game);
 }
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "dungeon/room_event_steps.h"
 #include "dungeon/room_events.h"
-#include "core/properties.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -72,10 +72,11 @@ void RunTrader(Game& game) {
     const int32_t price = Saturate(4 * static_cast<int64_t>(PrizePrice(game)));
     if (DungeonGold(game) < price) {
         room[room::kEvent] = 0;
-        ShowPictureMessage(game, kEventPicture, kTraderTitle,
-                           "Unfortunately you do not have enough money to pay the price he demands. You think about "
-                           "taking it by force, but then you notice the crossbow in the hands of the trader. \"I do not "
-                           "do business with beggars,\" he shouts.");
+        ShowPictureMessage(
+            game, kEventPicture, kTraderTitle,
+            "Unfortunately you do not have enough money to pay the price he demands. You think about "
+            "taking it by force, but then you notice the crossbow in the hands of the trader. \"I do not "
+            "do business with beggars,\" he shouts.");
         return;
     }
     std::string offer = "\"A wise choice, Sire, its yours for just ";
@@ -128,11 +129,12 @@ void RunCagedSpirit(Game& game) {
     room[room::kEvent] = 0;
     room[room::kExplored] = 1;
     const bool rejectAllowed = game.world.lords[game.world.heroLord][lord::kHonor] >= 1;
-    const int answer = AskEvent(game, kEventPicture, "Caged spirit",
-                                "There is a small flask on a gallery. Inside you notice a tiny figure shimmering "
-                                "golden. Its a caged spirit! \"Please free me,\" it whispers. You can hear its voice in "
-                                "your head.",
-                                "Accept (+1 honor)", "Reject (-1 honor)", rejectAllowed ? 0 : 2);
+    const int answer =
+        AskEvent(game, kEventPicture, "Caged spirit",
+                 "There is a small flask on a gallery. Inside you notice a tiny figure shimmering "
+                 "golden. Its a caged spirit! \"Please free me,\" it whispers. You can hear its voice in "
+                 "your head.",
+                 "Accept (+1 honor)", "Reject (-1 honor)", rejectAllowed ? 0 : 2);
     if (answer == 2 && rejectAllowed) {
         LoseHonor(game, 1);
         ShowPictureMessage(game, kEventPicture, "Lost honor!", "You lose one honor point...");

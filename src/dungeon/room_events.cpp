@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "dungeon/room_event_steps.h"
+#include "core/dialogs.h"
 #include "core/properties.h"
+#include "core/sound.h"
 #include "display/dungeon_display.h"
 #include "dungeon/combat.h"
+#include "dungeon/room_event_steps.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
 
 namespace varnholt {
 namespace {
@@ -68,10 +68,10 @@ int EventItem(Game& game) {
     auto weight = [&](int item) -> int32_t {
         if (world.items[item][item::kPresent] <= 0 || world.items[item][item::kLevel] != level) return 0;
         switch (world.items[item][item::kRarity]) {
-            case 1: return 1;
-            case 2: return 100;
-            case 3: return 400;
-            default: return 50;
+        case 1: return 1;
+        case 2: return 100;
+        case 3: return 400;
+        default: return 50;
         }
     };
     int32_t total = 0;
@@ -89,17 +89,17 @@ int EventItem(Game& game) {
 
 std::string RoomEventEmblem(int code) {
     switch (code) {
-        case kEventPitTrap: return "event_pit.bmp";
-        case kEventArrowTrap: return "event_arrows.bmp";
-        case kEventTrader: return "event_merchant.bmp";
-        case kEventRottenCorpse: return "event_corpse.bmp";
-        case kEventCagedSpirit: return "event_spirit.bmp";
-        case kEventVoodooDoll: return "event_voodoo.bmp";
-        case kEventMagicDust: return "event_dust.bmp";
-        case kEventWormHole: return "event_worms.bmp";
-        case kEventStatue: return "event_statue.bmp";
-        case kEventChasm: return "event_chasm.bmp";
-        default: return "";  // the insane wizard shows his own picture
+    case kEventPitTrap: return "event_pit.bmp";
+    case kEventArrowTrap: return "event_arrows.bmp";
+    case kEventTrader: return "event_merchant.bmp";
+    case kEventRottenCorpse: return "event_corpse.bmp";
+    case kEventCagedSpirit: return "event_spirit.bmp";
+    case kEventVoodooDoll: return "event_voodoo.bmp";
+    case kEventMagicDust: return "event_dust.bmp";
+    case kEventWormHole: return "event_worms.bmp";
+    case kEventStatue: return "event_statue.bmp";
+    case kEventChasm: return "event_chasm.bmp";
+    default: return "";  // the insane wizard shows his own picture
     }
 }
 
@@ -107,18 +107,18 @@ void RunRoomEvent(Game& game, int code) {
     if (!HeroOnFloor(game.world)) return;
     const EventEmblem emblem(game, RoomEventEmblem(code));
     switch (code) {
-        case kEventPitTrap: RunPitTrap(game); break;
-        case kEventArrowTrap: RunArrowTrap(game); break;
-        case kEventInsaneWizard: RunInsaneWizard(game); break;
-        case kEventTrader: RunTrader(game); break;
-        case kEventRottenCorpse: RunRottenCorpse(game); break;
-        case kEventCagedSpirit: RunCagedSpirit(game); break;
-        case kEventVoodooDoll:
-        case kEventMagicDust: RunThemeObject(game, code); break;
-        case kEventWormHole: RunWormHole(game); break;
-        case kEventStatue: RunStatue(game); break;
-        case kEventChasm: RunChasm(game); break;
-        default: break;
+    case kEventPitTrap: RunPitTrap(game); break;
+    case kEventArrowTrap: RunArrowTrap(game); break;
+    case kEventInsaneWizard: RunInsaneWizard(game); break;
+    case kEventTrader: RunTrader(game); break;
+    case kEventRottenCorpse: RunRottenCorpse(game); break;
+    case kEventCagedSpirit: RunCagedSpirit(game); break;
+    case kEventVoodooDoll:
+    case kEventMagicDust: RunThemeObject(game, code); break;
+    case kEventWormHole: RunWormHole(game); break;
+    case kEventStatue: RunStatue(game); break;
+    case kEventChasm: RunChasm(game); break;
+    default: break;
     }
     DrawFloor(game);
 }

@@ -28,6 +28,8 @@ void OnWaitScreenTick(Game& game, TimerId timer) {
     PlaceHeroOnFloor(game);
 }
 
-std::string WaitDotsText(const Game& game) { return std::string(static_cast<std::size_t>(game.messages.waitDots), '.'); }
+std::string WaitDotsText(const Game& game) {
+    return std::string(static_cast<std::size_t>(game.messages.waitDots), '.');
+}
 
 }  // namespace varnholt

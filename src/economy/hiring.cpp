@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "display/map_display.h"
-#include "economy/buildings.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "display/map_display.h"
+#include "economy/buildings.h"
 
 namespace varnholt {
 namespace {
@@ -16,8 +16,8 @@ constexpr int kRingScenario = 10;
 
 const std::array<TroopType, kTroopTypes> kTroops{{
     {"Soldier", "Melee", 1, 400, army::kSoldiers,
-     "The purpose of soldiers is to be the first line of defense and take damage.", "m1_soldier.jpg",
-     "m1_soldierg.jpg", "You need to build \"barracks\" to hire soldiers!"},
+     "The purpose of soldiers is to be the first line of defense and take damage.", "m1_soldier.jpg", "m1_soldierg.jpg",
+     "You need to build \"barracks\" to hire soldiers!"},
     {"Knight", "Fast Melee", 6, 1000, army::kKnights,
      "Knights can flank enemy soldiers and attack their range units directly. Very useful...", "m1_knight.jpg",
      "m1_knightg.jpg", "You need to build \"stables\" to hire knights!"},
@@ -30,9 +30,7 @@ const std::array<TroopType, kTroopTypes> kTroops{{
 }};
 
 // The soldier lesson of the tutorial: more soldiers are asked for until the army holds six.
-void SoldierLesson(Game& game, int l) {
-    NotifyTutorial(game, TutorialEvent::SoldierHired, l);
-}
+void SoldierLesson(Game& game, int l) { NotifyTutorial(game, TutorialEvent::SoldierHired, l); }
 
 }  // namespace
 
@@ -44,8 +42,8 @@ const TroopType* TroopTypeOf(int type) {
 int32_t TroopPrice(const Game& game, int l, int type) {
     const TroopType* t = TroopTypeOf(type);
     if (!t) return 0;
-    const bool ring = game.world.scenarioSettings[2] == kRingScenario &&
-                      game.world.lords.get(l, lord::kThemeCounter) >= 1;
+    const bool ring =
+        game.world.scenarioSettings[2] == kRingScenario && game.world.lords.get(l, lord::kThemeCounter) >= 1;
     return ring ? (t->price / 4) * 3 : t->price;
 }
 

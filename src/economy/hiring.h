@@ -16,9 +16,9 @@ inline constexpr const char* kSoldierLesson = "Good! Again please (you need 6 so
 struct TroopType {
     const char* name;
     const char* role;
-    int building;     // the building number that unlocks it
-    int32_t price;    // full price in gold
-    int armyCount;    // army property of its battalions
+    int building;   // the building number that unlocks it
+    int32_t price;  // full price in gold
+    int armyCount;  // army property of its battalions
     const char* description;
     const char* picture;
     const char* greyPicture;

@@ -1,9 +1,9 @@
 #include "economy/trading.h"
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "economy/buildings.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -122,7 +122,8 @@ void ComputerMeetsTrader(Game& game, int l) {
     RollTradeOffer(game);
     ComputerSellExcess(game, l);
     const int32_t strategy = game.world.lords[l][lord::kComputerStrategy];
-    const bool buys = strategy == 20 || strategy == 40 || (strategy == 50 && game.world.lords[l][lord::kBuildingGoal] > 0);
+    const bool buys =
+        strategy == 20 || strategy == 40 || (strategy == 50 && game.world.lords[l][lord::kBuildingGoal] > 0);
     if (buys) ComputerBuyNeeds(game, l);
 }
 

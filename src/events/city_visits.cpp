@@ -1,22 +1,22 @@
 // The dispatcher of the map sites, the cities' visits and conquest, and the mechanics the event
 // places and theme rules share.
 
-#include "core/army_strength.h"
-#include "display/status_report.h"
 #include "battle/battle_start.h"
+#include "core/army_strength.h"
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 #include "display/map_display.h"
+#include "display/status_report.h"
 #include "dungeon/combat.h"
 #include "economy/trading.h"
 #include "events/event_places.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
-#include "core/lookups.h"
 #include "hero/hero_health.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -65,7 +65,8 @@ void GarrisonTakesTheField(World& w, int s) {
 void FillSide(const World& w, BattleSide& side, int armyNumber) {
     side.army = armyNumber;
     side.actionFlag = 0;
-    for (int t = 0; t < 5; ++t) side.counts[static_cast<std::size_t>(t + 1)] = w.armies[armyNumber][army::kSoldiers + t];
+    for (int t = 0; t < 5; ++t)
+        side.counts[static_cast<std::size_t>(t + 1)] = w.armies[armyNumber][army::kSoldiers + t];
     side.bonus = HeroBonus(w.lords[armyNumber][lord::kHeroLevel]);
     const bool home = w.armies[armyNumber][army::kX] == w.lords[armyNumber][lord::kCastleX] &&
                       w.armies[armyNumber][army::kY] == w.lords[armyNumber][lord::kCastleY];
@@ -73,7 +74,8 @@ void FillSide(const World& w, BattleSide& side, int armyNumber) {
 }
 
 void WriteBack(World& w, const BattleSide& side, int armyNumber) {
-    for (int t = 0; t < 5; ++t) w.armies[armyNumber][army::kSoldiers + t] = side.counts[static_cast<std::size_t>(t + 1)];
+    for (int t = 0; t < 5; ++t)
+        w.armies[armyNumber][army::kSoldiers + t] = side.counts[static_cast<std::size_t>(t + 1)];
 }
 
 bool HasRegularTroops(const World& w, int armyNumber) {
@@ -110,8 +112,7 @@ void AttackDecision(Game& game, int l, int s) {
     World& w = game.world;
     if (ArmyStrength(w, l) > GarrisonStrength(w, s) && Attacks(w.lords[l][lord::kComputerStrategy]))
         ComputerAttacksCity(game, l, s);
-    else
-        StepBack(w, l);
+    else StepBack(w, l);
 }
 
 // The garrison a city keeps after its surrender, by its new level.
@@ -155,9 +156,9 @@ bool Pillage(Game& game, int s) {
     w.lords[l][lord::kHonor] -= kPillageHonor;
     RefreshSiteIcon(game, s);
     UpdateStatusPanel(game);
-    ShowPictureMessage(game, "m1_book.jpg", "Pillage",
-                       std::string("You pillage and burn the town. You find ") + std::to_string(valuables) +
-                           " gold in valuables.");
+    ShowPictureMessage(
+        game, "m1_book.jpg", "Pillage",
+        std::string("You pillage and burn the town. You find ") + std::to_string(valuables) + " gold in valuables.");
     if (ScenarioNumber(w) == kDemonsScenario) DemonsPillageReward(game);
     return true;
 }
@@ -223,8 +224,8 @@ void CityConquered(Game& game, int s) {
     World& w = game.world;
     if (s < 1 || s > kSiteCount || !World::IsLord(w.currentLord)) return;
     for (;;) {
-        const int choice = AskChoice(game, kConqueredPicture, kConqueredTitle, kConqueredText,
-                                     {kAcceptSurrender, kPillageTown});
+        const int choice =
+            AskChoice(game, kConqueredPicture, kConqueredTitle, kConqueredText, {kAcceptSurrender, kPillageTown});
         if (choice == 1) return AcceptSurrender(game, s);
         if (choice == 2 && Pillage(game, s)) return;
     }
@@ -237,10 +238,8 @@ void ThemeBattleWon(Game& game, int s) {
 
 void SiteBattleWon(Game& game, int site) {
     const int32_t kind = game.world.sites.get(site, site::kKind);
-    if (kind == kCityKind)
-        CityConquered(game, site);
-    else if (kind < 0)
-        ThemeBattleWon(game, site);
+    if (kind == kCityKind) CityConquered(game, site);
+    else if (kind < 0) ThemeBattleWon(game, site);
 }
 
 void AddOtherTroops(World& world, int armyNumber, int32_t count, int32_t type, int32_t unitClass) {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "dungeon/room_events.h"
 #include "events/event_places_kinds.h"
-#include "core/properties.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -50,14 +50,14 @@ void RefreshCampaign(Game& game) { RedrawMap(game, true, false); }
 
 std::string EventPlaceEmblem(int kind) {
     switch (kind) {
-        case kSorcererKind: return "event_sorcerer.bmp";
-        case kShrineKind: return "event_shrine.bmp";
-        case kCrusaderCampKind: return "event_crusaders.bmp";
-        case kArcherCampKind: return "event_archers.bmp";
-        case kSoldierCampKind: return "event_soldiers.bmp";
-        case kWitchHutKind: return "event_witch.bmp";
-        case kSoulstoneKind: return "event_soulstone.bmp";
-        default: return "";  // the settlers show their own picture
+    case kSorcererKind: return "event_sorcerer.bmp";
+    case kShrineKind: return "event_shrine.bmp";
+    case kCrusaderCampKind: return "event_crusaders.bmp";
+    case kArcherCampKind: return "event_archers.bmp";
+    case kSoldierCampKind: return "event_soldiers.bmp";
+    case kWitchHutKind: return "event_witch.bmp";
+    case kSoulstoneKind: return "event_soulstone.bmp";
+    default: return "";  // the settlers show their own picture
     }
 }
 
@@ -66,15 +66,15 @@ void EnterEventPlace(Game& game, int site) {
     if (!World::IsLord(w.currentLord) || site < 1 || site > kSiteCount || w.sites[site][site::kActive] <= 0) return;
     const EventEmblem emblem(game, EventPlaceEmblem(w.sites[site][site::kKind]));
     switch (w.sites[site][site::kKind]) {
-        case kSorcererKind: return VisitSorcerer(game);
-        case kShrineKind: return VisitShrine(game);
-        case kCrusaderCampKind:
-        case kArcherCampKind:
-        case kSoldierCampKind: return VisitCamp(game, site);
-        case kSettlersKind: return VisitSettlers(game, site);
-        case kWitchHutKind:
-        case kSoulstoneKind: return VisitDarkPlace(game, site);
-        default: return;
+    case kSorcererKind: return VisitSorcerer(game);
+    case kShrineKind: return VisitShrine(game);
+    case kCrusaderCampKind:
+    case kArcherCampKind:
+    case kSoldierCampKind: return VisitCamp(game, site);
+    case kSettlersKind: return VisitSettlers(game, site);
+    case kWitchHutKind:
+    case kSoulstoneKind: return VisitDarkPlace(game, site);
+    default: return;
     }
 }
 

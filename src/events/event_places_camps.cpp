@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "display/map_display.h"
 #include "events/event_places.h"
 #include "events/event_places_kinds.h"
-#include "display/map_display.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -18,7 +18,7 @@ constexpr int32_t kCampRest = 30;  // game turns until a camp has new troops
 struct Camp {
     const char* title;
     int32_t price;
-    int troops;      // army property that grows
+    int troops;  // army property that grows
     int32_t gain;
     const char* hireCaption;
     const char* offer;
@@ -27,14 +27,22 @@ struct Camp {
 };
 
 const Camp kCrusaders{
-    "Crusader camp", 500, army::kKnights, 1, "Hire (500 gold)",
+    "Crusader camp",
+    500,
+    army::kKnights,
+    1,
+    "Hire (500 gold)",
     "You enter a camp of crusaders. Right now there is one batallions of knights available for hire (for 500 "
     "gold). Do you wish to hire them?",
     "You hire the knights. A new batallion is expected in some time (30 turns).",
     "The camp of crusaders is almost abandoned. A kid tells you a new batallion of knights is expected in "};
 
 const Camp kArchers{
-    "Mercenary camp", 400, army::kArchers, 1, "Hire (400 gold)",
+    "Mercenary camp",
+    400,
+    army::kArchers,
+    1,
+    "Hire (400 gold)",
     "You have found a mercenary camp. Wandering through the group of tents you take a look at the mercenaries "
     "looking for work. Right now there is one batallion of archers available for hire (for 400 gold). Do you wish "
     "to hire them?",
@@ -42,7 +50,11 @@ const Camp kArchers{
     "The mercenary camp is abandoned. Someone tells you a new batallion of archers is expected in "};
 
 const Camp kSoldiers{
-    "Mercenary camp", 600, army::kSoldiers, 2, "Hire (600 gold)",
+    "Mercenary camp",
+    600,
+    army::kSoldiers,
+    2,
+    "Hire (600 gold)",
     "You have found a mercenary camp. Wandering through the group of tents you take a look at the mercenaries "
     "looking for work. Right now there are two batallions of soldiers available for hire.",
     "You hire the soldiers. New units are expected in some time (30 turns).",

@@ -3,16 +3,16 @@
 
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/event_places.h"
 #include "events/event_places_kinds.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
 
-constexpr int32_t kDarkRest = 20;          // game turns a used place stays closed
+constexpr int32_t kDarkRest = 20;  // game turns a used place stays closed
 constexpr int32_t kDestructionHonor = 4;
 
 struct DarkPlace {
@@ -33,18 +33,24 @@ const DarkPlace kWitchHut{
     "Witch hut:",
     "Your scouts report a strange hut ahead. An evil witch is living there and the peasants accuse her of cursing "
     "their crops and cattle.",
-    "Get an evil talisman (Once +25% battle bonus, -5 honor)", 5, lord::kEvilTalisman,
+    "Get an evil talisman (Once +25% battle bonus, -5 honor)",
+    5,
+    lord::kEvilTalisman,
     "The witch giggles when she hands you the evil talisman (+25% battle bonus at the next battle)",
     "Burn the hut and the witch (+4 honor)",
     "You burn the hut and the witch. The flames throw frighteningly shadows and you shiver thinking about this cruel "
     "death.",
-    "Witch hut", "You find an abandoned witch hut. Nearby peasants tell you the witch will be back in ", " turns."};
+    "Witch hut",
+    "You find an abandoned witch hut. Nearby peasants tell you the witch will be back in ",
+    " turns."};
 
 const DarkPlace kSoulstone{
     "Soulstone:",
     "On a clearing you find a ritual place. You see several heads on spears and dried blood covers a large stone "
     "in the middle. A sign says: \"Traveller! Pay tribute to the darkness and your fallen shall rise again.\"",
-    "Sacrifice (-10 honor, After the next battle the dead will rise)", 10, lord::kSoulSacrifice,
+    "Sacrifice (-10 honor, After the next battle the dead will rise)",
+    10,
+    lord::kSoulSacrifice,
     "You make the sacrifice (please do not ask for details about what you did exactly).",
     "Destroy the ritual place (+4 honor)",
     "After the ritual place has been destroyed you feel relieved. A bit less evil in your realm.",

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "display/map_display.h"
-#include "core/properties.h"
 #include "core/lookups.h"
+#include "core/properties.h"
+#include "display/map_display.h"
 
 namespace varnholt {
 namespace {
@@ -146,7 +146,8 @@ void RestockItems(Game& game, Record& city) {
         int32_t& offer = city[site::kFirstItemForSale + slot];
         const int32_t draw = game.Random(100);
         bool repeated = false;
-        for (int i = 0; i < slot; ++i) repeated = repeated || (offer != 0 && offers[static_cast<std::size_t>(i)] == offer);
+        for (int i = 0; i < slot; ++i)
+            repeated = repeated || (offer != 0 && offers[static_cast<std::size_t>(i)] == offer);
         if (offer == 0 || draw < kItemRedrawChance || repeated) offer = DrawItem(game, level, offers, slot);
         offers[static_cast<std::size_t>(slot)] = offer;
     }

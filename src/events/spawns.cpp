@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 #include "display/map_display.h"
 #include "dungeon/dungeon_entry.h"
 #include "economy/trading.h"
 #include "events/theme_sites.h"
-#include "core/properties.h"
 #include "hero/progression.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
-#include "core/lookups.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {

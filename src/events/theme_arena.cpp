@@ -5,13 +5,13 @@
 #include <array>
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "events/theme_bargains.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/game.h"
 #include "hero/hero_health.h"
 
 namespace varnholt {
@@ -23,8 +23,8 @@ constexpr int32_t kGamesTimer = 6;
 constexpr int32_t kComputerRankLimit = 9;
 constexpr int32_t kOpponentLevelAboveRank = 3;
 
-constexpr std::array<const char*, 9> kRankNames{"Novice",    "Adept",    "Gladiator", "Expert",        "Widowmaker",
-                                                "Razorman",  "Myrmidon", "Champion",  "Grand Champion"};
+constexpr std::array<const char*, 9> kRankNames{"Novice",   "Adept",    "Gladiator", "Expert",        "Widowmaker",
+                                                "Razorman", "Myrmidon", "Champion",  "Grand Champion"};
 
 constexpr const char* kArenaIntro =
     "This is the \"Arena of Kings\". The arena is known in the whole realm for the bloody gladiator games "
@@ -102,8 +102,9 @@ void EnterArena(Game& game, int site) {
     if (timer > 0) {
         text += " The next games are going to start soon (" + std::to_string(timer) + " turns)";
     } else if (rank >= kArenaGrandChampion) {
-        text = "This is the \"Arena of Kings\". You are the \"Grand Champion\" of the arena! Except for the other "
-               "lords there is nobody you can challenge!";
+        text =
+            "This is the \"Arena of Kings\". You are the \"Grand Champion\" of the arena! Except for the other "
+            "lords there is nobody you can challenge!";
     } else {
         text += " The games are ready to start. Do you want to compete?";
         open = true;

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "display/map_display.h"
-#include "events/sites.h"
-#include "core/properties.h"
-#include "hero/items.h"
 #include "core/dialogs.h"
-#include "core/sound.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/sound.h"
+#include "display/map_display.h"
+#include "events/sites.h"
+#include "hero/items.h"
 
 namespace varnholt {
 namespace {
@@ -71,22 +71,28 @@ void EnterBargainThemeSite(Game& game, int site) {
     if (kind > kMainSite || kind < kLastThemeKind) return;
     const bool mainSite = kind == kMainSite;
     switch (ScenarioNumber(w)) {
-        case 2: EnterOrcCamp(game, site); break;
-        case 4: if (mainSite) EnterArena(game, site); break;
-        case 9: EnterGraveyard(game, site); break;
-        case 10: if (mainSite) EnterEldest(game, site); break;
-        case 13: if (mainSite) EnterCitadel(game, site); break;
-        default: break;
+    case 2: EnterOrcCamp(game, site); break;
+    case 4:
+        if (mainSite) EnterArena(game, site);
+        break;
+    case 9: EnterGraveyard(game, site); break;
+    case 10:
+        if (mainSite) EnterEldest(game, site);
+        break;
+    case 13:
+        if (mainSite) EnterCitadel(game, site);
+        break;
+    default: break;
     }
 }
 
 void BargainThemeBattleWon(Game& game, int site) {
     if (site < 1 || site > kSiteCount || !World::IsLord(game.world.currentLord)) return;
     switch (ScenarioNumber(game.world)) {
-        case 2: OrcCampDestroyed(game, site); break;
-        case 9: CurseLifted(game, site); break;
-        case 13: CitadelStormed(game, site); break;
-        default: break;
+    case 2: OrcCampDestroyed(game, site); break;
+    case 9: CurseLifted(game, site); break;
+    case 13: CitadelStormed(game, site); break;
+    default: break;
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "display/map_display.h"
-#include "events/sites.h"
-#include "events/theme_tokens.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "display/map_display.h"
+#include "events/sites.h"
+#include "events/theme_tokens.h"
 
 namespace varnholt {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
-#include "core/properties.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -81,9 +81,9 @@ void EnterDwarvenVillage(Game& game, int site) {
     }
     if (!IsHumanLord(w, l)) return;
     const bool open = timer < 1;
-    const int choice = AskSiteDialog(game, Dialog::Choice, "m1_dwarf.jpg", kVillageTitle, kVillageText,
-                                     {kHireAxemen, open ? kAskForItem : kAskForWeapon, "Leave"}, open ? 0 : 1,
-                                     open ? 0 : 2);
+    const int choice =
+        AskSiteDialog(game, Dialog::Choice, "m1_dwarf.jpg", kVillageTitle, kVillageText,
+                      {kHireAxemen, open ? kAskForItem : kAskForWeapon, "Leave"}, open ? 0 : 1, open ? 0 : 2);
     if (choice != 1 && choice != 2) return;
     if (visitor[lord::kGold] < kDwarfServiceGold) return ShowNotice(game, kNotEnoughGold);
     if (visitor[lord::kThemeCounter] < kDwarfServiceIron)
@@ -123,8 +123,8 @@ void EnterDwarvenMine(Game& game, int site) {
     timer = kMineClosedTurns;
     const int32_t gain = MiningGain(miner[lord::kMiningSkill]);
     miner[lord::kThemeCounter] += gain;
-    ShowNotice(game, "You mine " + std::to_string(gain) + " iron ore (Total now: " +
-                         std::to_string(miner[lord::kThemeCounter]) + ")");
+    ShowNotice(game, "You mine " + std::to_string(gain) +
+                         " iron ore (Total now: " + std::to_string(miner[lord::kThemeCounter]) + ")");
     if (PractiseMining(game, miner))
         ShowNotice(game, "Your mining skill has increased to " + std::to_string(miner[lord::kMiningSkill]) +
                              " of 100%. The higher the more ore you can mine.");

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -18,8 +18,7 @@ constexpr int32_t kArcherUnitClass = 3;
 constexpr const char* kRiverText =
     "You have come to a large river. From the other side a voice calls out telling you to stop. Beyond the river "
     "the sacred elvish wood begins that may not be entered without permission.";
-constexpr const char* kNoBow =
-    "You have not found their holy bow and they deny their help to anyone not carrying it.";
+constexpr const char* kNoBow = "You have not found their holy bow and they deny their help to anyone not carrying it.";
 
 void ArchersJoin(Game& game, int site) {
     World& w = game.world;

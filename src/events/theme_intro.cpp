@@ -36,8 +36,7 @@ constexpr std::array<ThemeIntro, 13> kIntros{{
      "killing level 10 boss monsters in dungeons and use them to either summon the dead or destroy the "
      "cauldrons.",
      {"m1_blood.jpg", "m1_skeleton.jpg", ""}},
-    {"Find the holy bow of the elves to be able to hire fine elvish archers.",
-     {"m1_bow_demon.jpg", "m1_elf.jpg", ""}},
+    {"Find the holy bow of the elves to be able to hire fine elvish archers.", {"m1_bow_demon.jpg", "m1_elf.jpg", ""}},
     {"Collect the dragon eggs spread in the dungeons and use dark magic to breed tamed dragons to fight "
      "for you.",
      {"m1_dragoneggs_y.jpg", "m1_dragon_y.jpg", ""}},
@@ -67,8 +66,7 @@ bool ThemeIntroFor(int32_t scenario, ThemeIntroView& view) {
     const ThemeIntro& intro = kIntros[static_cast<std::size_t>(scenario - 1)];
     view.scenario = scenario;
     view.rules = intro.rules;
-    for (std::size_t f = 0; f < view.frames.size(); ++f)
-        view.frames[f] = intro.frames[f];
+    for (std::size_t f = 0; f < view.frames.size(); ++f) view.frames[f] = intro.frames[f];
     view.winning = scenario == kPrincessScenario ? "= Rescue the princess" : kDefaultWinning;
     return true;
 }
@@ -86,7 +84,7 @@ void ShowThemeIntro(Game& game, int32_t scenario) {
     if (!ThemeIntroFor(scenario, view)) return;
     if (scenario == kKeepScenario) {
         ApplyKeepRule(game.world);
-        UpdateStatusPanel(game); // the gold shown behind the intro is the new one
+        UpdateStatusPanel(game);  // the gold shown behind the intro is the new one
     }
     game.themeIntro = view;
     game.port.Refresh(Display::ThemeIntro);

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/dialogs.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
-#include "core/properties.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -73,16 +73,15 @@ void EnterOrcCamp(Game& game, int site) {
                        "Destroy orc camp (Battle vs. 14 orc batallions, +6 honor)", "Leave"};
     request.disabledButton = chieftainHome ? 0 : 1;
     const int choice = game.port.ShowDialog(request);
-    if (choice == 1 && chieftainHome)
-        DuelChieftain(game, site);
-    else if (choice == 2)
-        StartSiteBattle(game, site, kOrcBattlePicture, kCampBattalions, kOrcType, kOrcClass);
+    if (choice == 1 && chieftainHome) DuelChieftain(game, site);
+    else if (choice == 2) StartSiteBattle(game, site, kOrcBattlePicture, kCampBattalions, kOrcType, kOrcClass);
 }
 
 void OrcCampDestroyed(Game& game, int site) {
     World& w = game.world;
-    ShowPictureMessage(game, "hero1.jpg", "Orc camp destroyed!",
-                       "You have destroyed a camp of those murderous beasts and you cannot say you are sorry about it.");
+    ShowPictureMessage(
+        game, "hero1.jpg", "Orc camp destroyed!",
+        "You have destroyed a camp of those murderous beasts and you cannot say you are sorry about it.");
     w.sites[site].fill(0);
     w.lords[w.currentLord][lord::kHonor] += kDestroyHonor;
     RefreshSiteIcon(game, site);

@@ -1,9 +1,9 @@
 #include "events/theme_sites.h"
 
+#include "core/game.h"
+#include "core/lookups.h"
 #include "events/theme_bargains.h"
 #include "events/theme_tokens.h"
-#include "core/lookups.h"
-#include "core/game.h"
 
 namespace varnholt {
 
@@ -11,15 +11,24 @@ namespace {
 
 bool IsTokenTheme(int32_t scenario) {
     switch (scenario) {
-        case 1: case 3: case 6: case 7: case 8: case 12: return true;
-        default: return false;
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+    case 12: return true;
+    default: return false;
     }
 }
 
 bool IsBargainTheme(int32_t scenario) {
     switch (scenario) {
-        case 2: case 4: case 9: case 10: case 13: return true;
-        default: return false;
+    case 2:
+    case 4:
+    case 9:
+    case 10:
+    case 13: return true;
+    default: return false;
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/properties.h"
-#include "hero/items.h"
 #include "core/dialogs.h"
+#include "core/game.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
-#include "core/game.h"
+#include "core/properties.h"
+#include "hero/items.h"
 
 namespace varnholt {
 namespace {
@@ -15,10 +15,10 @@ namespace {
 constexpr int32_t kHumanFindBound = 100;
 constexpr int32_t kBossMonsterLevel = 10;
 constexpr int32_t kBossHeroLevel = 8;
-constexpr int32_t kEggChance = 10;       // scenario 1
-constexpr int32_t kVialChance = 25;      // scenario 6, computer lords
-constexpr int32_t kBowChance = 10;       // scenario 7
-constexpr int32_t kBreedEggChance = 5;   // scenario 8
+constexpr int32_t kEggChance = 10;      // scenario 1
+constexpr int32_t kVialChance = 25;     // scenario 6, computer lords
+constexpr int32_t kBowChance = 10;      // scenario 7
+constexpr int32_t kBreedEggChance = 5;  // scenario 8
 constexpr int32_t kEpic = 1;
 constexpr int32_t kRare = 2;
 constexpr int32_t kCommon = 3;
@@ -46,9 +46,12 @@ constexpr const char* kBowFound = "You have found the holy bow of the elves! You
 
 bool HasFinds(int32_t scenario) {
     switch (scenario) {
-        case kDragonPassScenario: case kCauldronScenario: case kElvesScenario: case kDarkAltarScenario:
-        case kGateScenario: return true;
-        default: return false;
+    case kDragonPassScenario:
+    case kCauldronScenario:
+    case kElvesScenario:
+    case kDarkAltarScenario:
+    case kGateScenario: return true;
+    default: return false;
     }
 }
 
@@ -81,10 +84,10 @@ void FindBow(Game& game, int l) {
 int32_t DwarvenItemWeight(const Record& item, int32_t heroLevel) {
     if (item[item::kPresent] <= 0 || item[item::kLevel] != heroLevel) return 0;
     switch (item[item::kRarity]) {
-        case kEpic: return 0;
-        case kRare: return 200;
-        case kCommon: return 0;
-        default: return 50;
+    case kEpic: return 0;
+    case kRare: return 200;
+    case kCommon: return 0;
+    default: return 50;
     }
 }
 
@@ -176,26 +179,26 @@ void EnterTokenThemeSite(Game& game, int site) {
     if (site < 1 || site > kSiteCount || !World::IsLord(w.currentLord)) return;
     const int32_t kind = w.sites[site][site::kKind];
     switch (ScenarioNumber(w)) {
-        case kDragonPassScenario:
-            if (kind == -1) EnterDragonPass(game, site);
-            break;
-        case kDwarvesScenario:
-            if (kind == -1) EnterDwarvenVillage(game, site);
-            else if (kind == -2 || kind == -3) EnterDwarvenMine(game, site);
-            break;
-        case kCauldronScenario:
-            if (kind >= -3 && kind <= -1) EnterCauldron(game, site);
-            break;
-        case kElvesScenario:
-            if (kind == -1) EnterElvishRiver(game, site);
-            break;
-        case kDarkAltarScenario:
-            if (kind == -1) EnterDarkAltar(game, site);
-            break;
-        case kGateScenario:
-            if (kind == -1) EnterGateOfHell(game, site);
-            break;
-        default: break;
+    case kDragonPassScenario:
+        if (kind == -1) EnterDragonPass(game, site);
+        break;
+    case kDwarvesScenario:
+        if (kind == -1) EnterDwarvenVillage(game, site);
+        else if (kind == -2 || kind == -3) EnterDwarvenMine(game, site);
+        break;
+    case kCauldronScenario:
+        if (kind >= -3 && kind <= -1) EnterCauldron(game, site);
+        break;
+    case kElvesScenario:
+        if (kind == -1) EnterElvishRiver(game, site);
+        break;
+    case kDarkAltarScenario:
+        if (kind == -1) EnterDarkAltar(game, site);
+        break;
+    case kGateScenario:
+        if (kind == -1) EnterGateOfHell(game, site);
+        break;
+    default: break;
     }
 }
 
@@ -211,22 +214,22 @@ void RollTokenThemeFind(Game& game, int l) {
                                : w.monsters.get(w.opponent()[opponent::kMonster], monster::kLevel) == kBossMonsterLevel;
     const int32_t r = game.Random(computer ? FindChanceBound(finder[lord::kDifficulty]) : kHumanFindBound);
     switch (scenario) {
-        case kDragonPassScenario:
-            if (finder[lord::kThemeCounter] < kEggsForTheDragon && r <= kEggChance) FindToken(game, l, kPassEgg);
-            break;
-        case kCauldronScenario:
-            if (boss && (!computer || r <= kVialChance)) FindToken(game, l, kBloodVial);
-            break;
-        case kElvesScenario:
-            if (boss && !AnyHeroCarriesBow(w) && r <= kBowChance) FindBow(game, l);
-            break;
-        case kDarkAltarScenario:
-            if (r <= kBreedEggChance) FindToken(game, l, kAltarEgg);
-            break;
-        case kGateScenario:
-            if (boss) FindToken(game, l, kRemains);
-            break;
-        default: break;
+    case kDragonPassScenario:
+        if (finder[lord::kThemeCounter] < kEggsForTheDragon && r <= kEggChance) FindToken(game, l, kPassEgg);
+        break;
+    case kCauldronScenario:
+        if (boss && (!computer || r <= kVialChance)) FindToken(game, l, kBloodVial);
+        break;
+    case kElvesScenario:
+        if (boss && !AnyHeroCarriesBow(w) && r <= kBowChance) FindBow(game, l);
+        break;
+    case kDarkAltarScenario:
+        if (r <= kBreedEggChance) FindToken(game, l, kAltarEgg);
+        break;
+    case kGateScenario:
+        if (boss) FindToken(game, l, kRemains);
+        break;
+    default: break;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "hero/adventurer_guild.h"
 
+#include "core/dialogs.h"
 #include "core/properties.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

@@ -14,8 +14,8 @@ inline constexpr int kOpponentBlowMs = 1300;
 inline constexpr int kHeroFlashMs = 500;
 inline constexpr int kOpponentFlashMs = 300;
 
-inline constexpr std::array<TimerId, 4> kFightTimers{TimerId::FightCooldown, TimerId::OpponentBlow,
-                                                     TimerId::HeroFlash, TimerId::OpponentFlash};
+inline constexpr std::array<TimerId, 4> kFightTimers{TimerId::FightCooldown, TimerId::OpponentBlow, TimerId::HeroFlash,
+                                                     TimerId::OpponentFlash};
 
 // The fight clocks stop while a refusal is shown and resume afterwards.
 void PauseFight(Game& game);

@@ -19,11 +19,11 @@ void KeepFoundItem(Game& game);
 void FoundItemHelp(Game& game);
 
 // TFItemReplace.
-bool ReplaceSlotShown(const Game& game, int slot);      // occupied slots are shown
-bool ReplaceSlotGreyed(const Game& game, int slot);     // a weapon is replaced and this slot cannot take it
+bool ReplaceSlotShown(const Game& game, int slot);   // occupied slots are shown
+bool ReplaceSlotGreyed(const Game& game, int slot);  // a weapon is replaced and this slot cannot take it
 void SelectReplaceSlot(Game& game, int slot);
 bool ReplaceEnabled(const Game& game);
-bool UseNowShown(const Game& game);                     // the found item is a potion that can be drunk now
+bool UseNowShown(const Game& game);  // the found item is a potion that can be drunk now
 void ConfirmReplace(Game& game);
 void ReplaceBack(Game& game);
 void UseFoundItemNow(Game& game);

@@ -4,11 +4,11 @@
 #include <array>
 #include <limits>
 
+#include "core/dialogs.h"
 #include "core/properties.h"
 #include "display/dungeon_display.h"
 #include "hero/fight_pause.h"
 #include "hero/hero_health.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -19,8 +19,8 @@ constexpr std::array<int, 4> kQualityProperties = {item::kHitQuality, item::kDam
 constexpr std::array<const char*, 4> kQualityLabels = {"Hit %: ", "Damage: ", "Health+: ", "Heal: "};
 
 int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Item level x the sum of the four qualities, the base of both prices; 64-bit against file values.
@@ -58,7 +58,8 @@ int32_t PotionHealing(const World& world, int item) {
 void DrinkPotion(Game& game, int slot) {
     World& world = game.world;
     Record& hero = world.hero(world.heroLord);
-    hero[hero::kHealth] = Saturate(static_cast<int64_t>(hero[hero::kHealth]) + PotionHealing(world, SlotItem(world, slot)));
+    hero[hero::kHealth] =
+        Saturate(static_cast<int64_t>(hero[hero::kHealth]) + PotionHealing(world, SlotItem(world, slot)));
     EmptySlot(world, slot);
     RecomputeHeroHealth(game);
     UpdateHeroPanel(game);
@@ -74,17 +75,17 @@ const char* QualityName(int32_t quality) {
 
 const char* ItemKindText(int32_t kind) {
     switch (kind) {
-        case kItemPrimaryWeapon: return "Primary weapon";
-        case kItemSecondaryWeapon: return "Secondary weapon";
-        default: return "Item";
+    case kItemPrimaryWeapon: return "Primary weapon";
+    case kItemSecondaryWeapon: return "Secondary weapon";
+    default: return "Item";
     }
 }
 
 const char* RarityText(int32_t rarity) {
     switch (rarity) {
-        case 1: return "Epic";
-        case 2: return "Rare";
-        default: return "Common";
+    case 1: return "Epic";
+    case 2: return "Rare";
+    default: return "Common";
     }
 }
 
@@ -115,9 +116,9 @@ std::string ItemQualityLine(const World& world, int item, int line) {
 
 const char* ItemViewCaption(ItemView view) {
     switch (view) {
-        case ItemView::Found: return "Treasure found!";
-        case ItemView::Inventory: return "Inventory:";
-        case ItemView::Seen: break;
+    case ItemView::Found: return "Treasure found!";
+    case ItemView::Inventory: return "Inventory:";
+    case ItemView::Seen: break;
     }
     return "You see:";
 }
@@ -130,8 +131,8 @@ bool SlotOccupied(const World& world, int slot) {
 
 int32_t SlotItem(const World& world, int slot) {
     if (!SlotOccupied(world, slot)) return 0;
-    return world.backpacks[static_cast<std::size_t>(world.heroLord)][backpack::kFirstSlotRecord + slot]
-                          [backpack::kItem];
+    return world
+        .backpacks[static_cast<std::size_t>(world.heroLord)][backpack::kFirstSlotRecord + slot][backpack::kItem];
 }
 
 void PutInSlot(World& world, int slot, int32_t item) {

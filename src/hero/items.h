@@ -36,9 +36,9 @@ void SortBackpack(Game& game);
 void OpenGuild(Game& game);
 
 // What an item's numbers mean.
-const char* QualityName(int32_t quality);    // "-", "Lesser", "Greater", "Master", "Legendary"
-const char* ItemKindText(int32_t kind);      // "Primary weapon", "Secondary weapon", "Item"
-const char* RarityText(int32_t rarity);      // "Epic", "Rare", "Common"
+const char* QualityName(int32_t quality);  // "-", "Lesser", "Greater", "Master", "Legendary"
+const char* ItemKindText(int32_t kind);    // "Primary weapon", "Secondary weapon", "Item"
+const char* RarityText(int32_t rarity);    // "Epic", "Rare", "Common"
 // What a quality is worth to a hero of heroLevel: max(0, item level - hero level + quality).
 int32_t QualityStrength(int32_t itemLevel, int32_t heroLevel, int32_t quality);
 // Sell price: 40 x item level x the sum of the four qualities; the guild's honor price: 2 x ...

@@ -1,11 +1,11 @@
 #include "hero/progression.h"
 
-#include "display/dungeon_display.h"
+#include "core/game.h"
+#include "core/lookups.h"
 #include "core/properties.h"
 #include "core/sound.h"
-#include "core/lookups.h"
+#include "display/dungeon_display.h"
 #include "hero/hero_health.h"
-#include "core/game.h"
 
 namespace varnholt {
 

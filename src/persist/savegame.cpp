@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "display/dungeon_display.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
-#include "core/dialogs.h"
-#include "display/dungeon_display.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -46,8 +46,7 @@ std::string SlotBaseName(int slot) {
 std::string WriteSavegameFiles(const fs::path& intFile, const fs::path& strFile, const SavegameBytes& bytes) {
     const fs::path intStaged = Beside(intFile, ".new");
     const fs::path strStaged = Beside(strFile, ".new");
-    if (std::string error = WriteFileAtomically(intStaged, bytes.ints); !error.empty())
-        return Failed(intFile, error);
+    if (std::string error = WriteFileAtomically(intStaged, bytes.ints); !error.empty()) return Failed(intFile, error);
     if (std::string error = WriteFileAtomically(strStaged, bytes.texts); !error.empty()) {
         RemoveQuietly(intStaged);
         return Failed(strFile, error);
@@ -81,7 +80,8 @@ std::string ReadFileOfSize(const fs::path& file, std::size_t expected, std::stri
     const auto size = fs::file_size(file, ec);
     if (ec) return Failed(file, ec.message());
     if (size != expected)
-        return Failed(file, "the file has " + std::to_string(size) + " bytes, " + std::to_string(expected) + " expected");
+        return Failed(file,
+                      "the file has " + std::to_string(size) + " bytes, " + std::to_string(expected) + " expected");
     std::ifstream in(file, std::ios::binary);
     if (!in) return Failed(file, std::strerror(errno));
     bytes.resize(expected);
@@ -115,8 +115,8 @@ SlotNamesRead ReadSlotNamesFile(const fs::path& file) {
     for (std::size_t s = 0; s < kSaveSlots && (s + 1) * kTextRecordBytes <= got; ++s)
         result.names[s] = TextRecordAt(bytes, s);
     if (got < kSlotNamesBytes)
-        result.error = Failed(file, "the file has " + std::to_string(got) + " bytes, " + std::to_string(kSlotNamesBytes) +
-                                        " expected");
+        result.error = Failed(
+            file, "the file has " + std::to_string(got) + " bytes, " + std::to_string(kSlotNamesBytes) + " expected");
     return result;
 }
 

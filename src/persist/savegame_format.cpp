@@ -33,7 +33,8 @@ void VisitSavedValues(W& w, Visit&& visit) {
     for (int x = 1; x <= kMapSize; ++x)
         for (int y = 1; y <= kMapSize; ++y) record(w.field(x, y));
     for (int x = 1; x <= kMapSize; ++x)
-        for (int y = 1; y <= kMapSize; ++y) visit(w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+        for (int y = 1; y <= kMapSize; ++y)
+            visit(w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
     for (int l = 1; l <= kLordCount; ++l) record(w.lords[l]);
     for (int l = 1; l <= kLordCount; ++l) record(w.armies[l]);
     for (int c = 1; c <= 3; ++c) record(w.playerCommands[c]);
@@ -62,7 +63,8 @@ void VisitSavedTexts(W& w, Visit&& visit) {
         for (int t = 1; t <= 10; ++t)
             visit(w.monsterTexts.texts[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)]);
     for (int i = 1; i <= kItemCount; ++i)
-        for (int t = 1; t <= 10; ++t) visit(w.itemTexts.texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(t)]);
+        for (int t = 1; t <= 10; ++t)
+            visit(w.itemTexts.texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(t)]);
     for (int l = 1; l <= kLordCount; ++l) visit(w.factionNames[static_cast<std::size_t>(l)]);
 }
 

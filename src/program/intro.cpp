@@ -19,7 +19,7 @@ void Blink(Game& game, IntroShape& shape) {
     shape.visible = chance < kIntroFlickerChance;
 }
 
-} // namespace
+}  // namespace
 
 void ShowStartUpIntro(Game& game) {
     IntroView& intro = game.intro;
@@ -86,4 +86,4 @@ void OnIntroFlickerTick(Game& game) {
     game.port.Refresh(Display::Intro);
 }
 
-} // namespace varnholt
+}  // namespace varnholt

@@ -6,7 +6,7 @@
 
 namespace varnholt {
 
-inline constexpr int kIntroScratchReturn = 26; // where a scratch line starts again
+inline constexpr int kIntroScratchReturn = 26;  // where a scratch line starts again
 inline constexpr int kIntroScratchBottom = 326;
 
 // Shows TFIntro2 modally and returns when it has closed.
@@ -20,4 +20,4 @@ void OnIntroScrollTick(Game& game);
 // Flicker timer: the scratch lines move, the circle and the ellipse jump and blink.
 void OnIntroFlickerTick(Game& game);
 
-} // namespace varnholt
+}  // namespace varnholt

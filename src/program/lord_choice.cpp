@@ -1,11 +1,11 @@
 #include "program/lord_choice.h"
 
-#include "program/new_game.h"
+#include "core/dialogs.h"
 #include "core/properties.h"
 #include "core/scenario_table.h"
-#include "core/dialogs.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "program/new_game.h"
 
 namespace varnholt {
 

@@ -73,7 +73,8 @@ void ApplyNewGameDefaults(World& world) {
     }
     for (int row = 1; row <= 3; ++row)
         for (int entry = 1; entry <= 3; ++entry) {
-            const int32_t command = kStartCommands[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(entry - 1)];
+            const int32_t command =
+                kStartCommands[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(entry - 1)];
             world.playerCommands[row][entry] = command;
             world.computerCommands[row][entry] = command;
         }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "display/status_report.h"
-#include "display/map_display.h"
-#include "core/properties.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
+#include "display/map_display.h"
+#include "display/status_report.h"
 
 namespace varnholt {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 void AddToCurrentLord(Game& game, int property, int32_t amount) {
     World& w = game.world;
     const int64_t sum = static_cast<int64_t>(w.lords.get(w.currentLord, property)) + amount;
-    const int64_t bounded = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    const int64_t bounded =
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     w.lords.set(w.currentLord, property, static_cast<int32_t>(bounded));
 }
 

@@ -1,10 +1,10 @@
 #include "program/options_menu.h"
 
+#include "core/dialogs.h"
+#include "core/sound.h"
 #include "display/map_display.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
 #include "tutorial/tutorial.h"
 
 namespace varnholt {

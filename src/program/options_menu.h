@@ -9,7 +9,8 @@ namespace varnholt {
 inline constexpr const char* kOptionsTutorialRefusal = "Sorry, during the tutorial you cannot save or load a game.";
 inline constexpr const char* kLeaveDungeonFirst =
     "First please exit a dungeon using the LEAVE button at the left bottom part of the screen.";
-inline constexpr const char* kQuitGameQuestion = "Do you really want to QUIT this game (the current game will be lost)?";
+inline constexpr const char* kQuitGameQuestion =
+    "Do you really want to QUIT this game (the current game will be lost)?";
 inline constexpr const char* kCheatQuestion =
     "You have discovered a hidden cheat! Do you want to open the cheat menu? (WARNING SPOILER!)";
 

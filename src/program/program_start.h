@@ -13,8 +13,8 @@ inline constexpr const char* kLoadRefusal =
 
 // The start-up work of the background window: progress file, media, intro, tutorial, then the main
 // menu modally. A scenario asked for on the command line (game.newGame.start) is played first,
-// without the intro and the tutorial; the main menu follows when that game ends. Returns when the main menu has closed and the media are shut down; the caller then
-// closes the background window, which ends the program.
+// without the intro and the tutorial; the main menu follows when that game ends. Returns when the main menu has closed
+// and the media are shut down; the caller then closes the background window, which ends the program.
 void RunStartUp(Game& game);
 // The background window is closing: the progress file is written once more.
 void OnBackgroundClosing(Game& game);

@@ -1,13 +1,13 @@
 #include "program/scenario_choice.h"
 
-#include "program/lord_choice.h"
-#include "program/new_game.h"
+#include "core/dialogs.h"
+#include "core/general_data.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
-#include "core/general_data.h"
-#include "core/dialogs.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
+#include "program/lord_choice.h"
+#include "program/new_game.h"
 
 namespace varnholt {
 namespace {

@@ -34,8 +34,7 @@ void ShowMainMenuTutorial(Game& game) {
 }
 
 void TurnOffTutorial(Game& game) {
-    if (AskQuestion(game, "Do you really wish to turn off the tutorial? It is recommended to play the tutorial.") ==
-        1)
+    if (AskQuestion(game, "Do you really wish to turn off the tutorial? It is recommended to play the tutorial.") == 1)
         ResetTutorial(game);
 }
 

@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "core/dialogs.h"
+#include "core/game.h"
+#include "core/properties.h"
+#include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "core/properties.h"
 #include "hero/items.h"
-#include "core/dialogs.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
-#include "display/dungeon_display.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -24,8 +24,8 @@ constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
 
 constexpr std::array<Display, 8> kTutorialDisplays{
-    Display::TutorialSelectMap, Display::TutorialShowMap,  Display::TutorialDifficulty, Display::TutorialCampaign,
-    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,  Display::TutorialItemFound};
+    Display::TutorialSelectMap, Display::TutorialShowMap,    Display::TutorialDifficulty, Display::TutorialCampaign,
+    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,    Display::TutorialItemFound};
 
 bool Waits(const Game& game, int32_t step) { return game.tutorial.running && game.tutorial.step == step; }
 

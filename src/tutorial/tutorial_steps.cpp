@@ -126,8 +126,8 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
      "", kVR, "Thrust", true},
     {S::Dungeon, P::Look, "Tutorial: #31", "\"Slice\" will have an average chance to hit and cause average damage.", "",
      kVR, "Slash", true},
-    {S::Dungeon, P::Look, "Tutorial: #32", "\"Smash\" will have a lower chance to hit, but will deal a lot more damage.",
-     "", kVR, "Smash", true},
+    {S::Dungeon, P::Look, "Tutorial: #32",
+     "\"Smash\" will have a lower chance to hit, but will deal a lot more damage.", "", kVR, "Smash", true},
     {S::Dungeon, P::Look, "Tutorial: #33",
      "If you hit the enemy there is a chance that you get a \"heroic special move\". The first one is a very "
      "powerful strike that always hits.",
@@ -141,7 +141,8 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
      "", kVR, "BackpackRow", true},
     {S::Dungeon, P::Look, "Tutorial: #37",
      "Now it is up to you to win this fight. The tutorial will continue if this enemy is slain. The combat will be "
-     "in real-time so the enemy will strike at you if you hesitate! Time is precious!", "", "", "", true},
+     "in real-time so the enemy will strike at you if you hesitate! Time is precious!",
+     "", "", "", true},
     // kTutorialFightStep: the fight runs without a panel.
     {},
     {S::Dungeon, P::Look, "Tutorial: #38",

@@ -1,8 +1,8 @@
 #include "ai/computer_hire.h"
 
+#include <gtest/gtest.h>
 #include <array>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "ai/ai_fixture.h"
 #include "ai/strategy.h"
@@ -30,36 +30,60 @@ const std::vector<HireCase>& HireCases() {
              for (int b = 0; b < 9; ++b) w.lords[2][lord::kFirstBuilding + b] = 0;
              w.lords[2][lord::kBarracks] = 1;
          },
-         1000, 0, {0, 0, 0, 2}, 9200},
+         1000,
+         0,
+         {0, 0, 0, 2},
+         9200},
         // W = 6: 1666 per weight; too little for a catapult, 3 knights, 4 archers, 4 soldiers.
         {"NoOpponentWeighsAllFour", [](World&) {}, 10000, 0, {0, 3, 4, 4}, 10000 - 3000 - 3200 - 1600},
         {"SoldierHeavyOpponent",
          [](World& w) { w.armies[1][army::kSoldiers] = 20; },  // q = 4: S 2, K 2, A 3 (W 7, 1428 each)
-         10000, 1, {0, 2, 5, 7}, 10000 - 2000 - 4000 - 2800},
+         10000,
+         1,
+         {0, 2, 5, 7},
+         10000 - 2000 - 4000 - 2800},
         {"ArcherHeavyOpponent",
          [](World& w) {
              w.armies[1][army::kSoldiers] = 5;
              w.armies[1][army::kArchers] = 3;  // q = 1 < archers: S 2, K 3, A 2
          },
-         7000, 1, {0, 3, 2, 5}, 10000 - 3000 - 1600 - 2000},
+         7000,
+         1,
+         {0, 3, 2, 5},
+         10000 - 3000 - 1600 - 2000},
         {"OpponentWithoutSoldiersKeepsTheStartWeights",
          [](World& w) { w.armies[1][army::kSoldiers] = 0; },
-         5000, 1, {0, 2, 2, 2}, 10000 - 2000 - 1600 - 800},
+         5000,
+         1,
+         {0, 2, 2, 2},
+         10000 - 2000 - 1600 - 800},
         {"DefenceSpendsTheRestOnSoldiers",
          [](World& w) { w.lords[2][lord::kComputerStrategy] = strategy::kDefend; },
-         5000, 1, {0, 2, 2, 3}, 10000 - 2000 - 1600 - 1200},
+         5000,
+         1,
+         {0, 2, 2, 3},
+         10000 - 2000 - 1600 - 1200},
         {"HireStrategySavesForTheFirstCatapult",
          [](World& w) { w.lords[2][lord::kComputerStrategy] = strategy::kHire; },
-         10000, 0, {1, 0, 0, 0}, 4000},
+         10000,
+         0,
+         {1, 0, 0, 0},
+         4000},
         {"NoStablesGivesKnightsWeightToArchers",
          [](World& w) { w.lords[2][lord::kStables] = 0; },
-         10000, 0, {0, 0, 6, 6}, 10000 - 4800 - 2400},
+         10000,
+         0,
+         {0, 0, 6, 6},
+         10000 - 4800 - 2400},
         {"TheRingLowersEveryPrice",
          [](World& w) {
              w.scenarioSettings[2] = 10;
              w.lords[2][lord::kThemeCounter] = 1;
          },
-         10000, 0, {0, 4, 5, 5}, 10000 - 3000 - 3000 - 1500},
+         10000,
+         0,
+         {0, 4, 5, 5},
+         10000 - 3000 - 3000 - 1500},
         {"NoGoldBuysNothing", [](World& w) { w.lords[2][lord::kGold] = 0; }, 0, 0, {0, 0, 0, 0}, 0},
         {"ANegativeBudgetBuysNothing", [](World&) {}, -5000, 0, {0, 0, 0, 0}, 10000},
     };

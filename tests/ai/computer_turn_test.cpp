@@ -1,7 +1,7 @@
 #include "ai/computer_turn.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "ai/ai_fixture.h"
 #include "ai/strategy.h"

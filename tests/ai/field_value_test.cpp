@@ -1,7 +1,7 @@
 #include "ai/field_value.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "ai/ai_fixture.h"
 #include "ai/strategy.h"
@@ -62,12 +62,8 @@ const std::vector<ValueCase>& ValueCases() {
              w.lords[2][lord::kGold] = 200;
          },
          7, 3, 6000},
-        {"NeutralCityWeCanTake",
-         [](World& w) { Site(w, 2, 1, 7, 3)[site::kFirstGarrison] = 3; },
-         7, 3, 2500},
-        {"NeutralCityTooStrong",
-         [](World& w) { Site(w, 2, 1, 7, 3)[site::kFirstGarrison] = 4; },
-         7, 3, 0},
+        {"NeutralCityWeCanTake", [](World& w) { Site(w, 2, 1, 7, 3)[site::kFirstGarrison] = 3; }, 7, 3, 2500},
+        {"NeutralCityTooStrong", [](World& w) { Site(w, 2, 1, 7, 3)[site::kFirstGarrison] = 4; }, 7, 3, 0},
         {"EnemyCityTooStrong",
          [](World& w) {
              Record& city = Site(w, 2, 1, 7, 3);
@@ -83,7 +79,10 @@ const std::vector<ValueCase>& ValueCases() {
          },
          7, 3, -10000},
         {"OwnCityWithTaxes",
-         [](World& w) { Site(w, 2, 1, 7, 3)[site::kOwner] = 2; Site(w, 2, 1, 7, 3)[site::kStoredTaxes] = 1001; },
+         [](World& w) {
+             Site(w, 2, 1, 7, 3)[site::kOwner] = 2;
+             Site(w, 2, 1, 7, 3)[site::kStoredTaxes] = 1001;
+         },
          7, 3, 1000},
         {"ShowdownCityWithoutWalls",
          [](World& w) {
@@ -111,7 +110,12 @@ const std::vector<ValueCase>& ValueCases() {
              w.spawns[1][spawn::kY] = 3;
          },
          7, 3, 0},
-        {"DragonPassUntilFiveEggs", [](World& w) { w.scenarioSettings[2] = 1; Site(w, 1, -1, 7, 3); }, 7, 3, -10000},
+        {"DragonPassUntilFiveEggs",
+         [](World& w) {
+             w.scenarioSettings[2] = 1;
+             Site(w, 1, -1, 7, 3);
+         },
+         7, 3, -10000},
         {"DragonPassWithFiveEggs",
          [](World& w) {
              w.scenarioSettings[2] = 1;

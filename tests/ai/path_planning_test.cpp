@@ -18,7 +18,9 @@ void Spawn(World& w, int slot, int x, int y) {
     w.spawns[slot][spawn::kY] = y;
 }
 
-int32_t Score(const World& w, int x, int y) { return w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+int32_t Score(const World& w, int x, int y) {
+    return w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
 
 // Lord 2's army stands at (6, 5), range 99; the other lords are away.
 struct Planning : AiGame {
@@ -30,7 +32,7 @@ struct Planning : AiGame {
 
 TEST(PathPlanningTest, ScoresFallWithDistanceAndNearBeatsRicherFar) {
     Planning g;
-    Spawn(g.w, 1, 6, 7);  // two steps: 1000 x 2
+    Spawn(g.w, 1, 6, 7);              // two steps: 1000 x 2
     g.w.sites[1][site::kActive] = 1;  // five steps: a mercenary camp worth 5000, divided by 3
     g.w.sites[1][site::kKind] = 5;
     g.w.sites[1][site::kX] = 6;

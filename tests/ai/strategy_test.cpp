@@ -1,7 +1,7 @@
 #include "ai/strategy.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "ai/ai_fixture.h"
 
@@ -74,10 +74,12 @@ const std::vector<LadderCase>& LadderCases() {
              w.armies[3][army::kCatapults] = 1;
          },
          strategy::kBuildKeep, 3},
-        {"NoKeepNoRange", [](World& w) {
+        {"NoKeepNoRange",
+         [](World& w) {
              BuildAll(w, 2);
              w.lords[2][lord::kKeep] = 0;
-         }, strategy::kBuildKeep, 0},
+         },
+         strategy::kBuildKeep, 0},
         {"AttackTheWeakestCastleInReach",
          [](World& w) {
              BuildAll(w, 2);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString listPath = args.size() > 1 ? args[1] : QStringLiteral(VARNHOLT_ASSET_LIST);
-    const QString dataDir = args.size() > 2 ? args[2]
+    const QString dataDir = args.size() > 2                              ? args[2]
                             : qEnvironmentVariableIsSet("VARNHOLT_DATA") ? qEnvironmentVariable("VARNHOLT_DATA")
                                                                          : QStringLiteral(VARNHOLT_DATA_DIR);
     QStringList names = varnholt::assets::ReadAssetList(listPath);
@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const qsizetype listed = names.size();
-    const varnholt::assets::NamedPictures named =
-        varnholt::assets::PicturesNamedByScenarioFiles(dataDir.toStdString());
+    const varnholt::assets::NamedPictures named = varnholt::assets::PicturesNamedByScenarioFiles(dataDir.toStdString());
     for (const std::string& name : named.names)
         if (!names.contains(QString::fromStdString(name))) names << QString::fromStdString(name);
     std::printf("checking %lld files in %s (%lld listed, the rest named by %d monster and item files)\n",

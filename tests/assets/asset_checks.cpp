@@ -34,7 +34,9 @@ QString CheckPicture(const QByteArray& bytes, const QString& name) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format != expected) return "expected " + QString(expected) + ", found " + (format.isEmpty() ? QStringLiteral("no picture") : QString(format));
+    if (format != expected)
+        return "expected " + QString(expected) + ", found " +
+               (format.isEmpty() ? QStringLiteral("no picture") : QString(format));
     const QImage image = reader.read();
     if (image.isNull()) return "does not decode: " + reader.errorString();
     return {};
@@ -52,8 +54,8 @@ MpegFrame ReadFrameHeader(const QByteArray& bytes, qsizetype at) {
     if (at + 4 > bytes.size()) return {};
     const auto b = [&](qsizetype i) { return uint8_t(bytes[at + i]); };
     if (b(0) != 0xFF || (b(1) & 0xE0) != 0xE0) return {};  // 11-bit frame sync
-    const int version = (b(1) >> 3) & 3;                     // 0: 2.5, 2: 2, 3: 1
-    const int layer = (b(1) >> 1) & 3;                       // 1: III, 2: II, 3: I
+    const int version = (b(1) >> 3) & 3;                   // 0: 2.5, 2: 2, 3: 1
+    const int layer = (b(1) >> 1) & 3;                     // 1: III, 2: II, 3: I
     const int bitrateIndex = b(2) >> 4, rateIndex = (b(2) >> 2) & 3, padding = (b(2) >> 1) & 1;
     if (version == 1 || layer == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return {};
     static constexpr std::array<std::array<int, 16>, 5> kBitrates{{
@@ -83,12 +85,14 @@ QString CheckMp3(const QByteArray& bytes) {
     if (bytes.startsWith("ID3")) {
         if (bytes.size() < 10) return QStringLiteral("truncated ID3 tag");
         // The tag size is "syncsafe": four 7-bit bytes.
-        const qsizetype size = (qsizetype(uint8_t(bytes[6]) & 0x7F) << 21) | (qsizetype(uint8_t(bytes[7]) & 0x7F) << 14) |
+        const qsizetype size = (qsizetype(uint8_t(bytes[6]) & 0x7F) << 21) |
+                               (qsizetype(uint8_t(bytes[7]) & 0x7F) << 14) |
                                (qsizetype(uint8_t(bytes[8]) & 0x7F) << 7) | qsizetype(uint8_t(bytes[9]) & 0x7F);
         at = 10 + size + ((uint8_t(bytes[5]) & 0x10) ? 10 : 0);
     }
     const MpegFrame first = ReadFrameHeader(bytes, at);
-    if (!first.valid) return QStringLiteral("no MPEG audio frame") + (at ? QStringLiteral(" after the ID3 tag") : QString());
+    if (!first.valid)
+        return QStringLiteral("no MPEG audio frame") + (at ? QStringLiteral(" after the ID3 tag") : QString());
     // A real stream goes on: the next frame follows, or the file ends (possibly with an ID3v1 tag).
     const qsizetype next = at + first.length;
     if (next + 4 <= bytes.size() && !ReadFrameHeader(bytes, next).valid && bytes.mid(next, 3) != "TAG")
@@ -98,7 +102,8 @@ QString CheckMp3(const QByteArray& bytes) {
 }
 
 QString CheckWav(const QByteArray& bytes) {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return QStringLiteral("not a RIFF WAVE file");
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return QStringLiteral("not a RIFF WAVE file");
     // Walk the chunks to find the format description.
     for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const QByteArray id = bytes.mid(at, 4);
@@ -112,7 +117,8 @@ QString CheckWav(const QByteArray& bytes) {
 
 QString CheckContent(const QByteArray& bytes, const QString& name) {
     const QString lower = name.toLower();
-    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".bmp")) || lower.endsWith(QLatin1String(".png")))
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".bmp")) ||
+        lower.endsWith(QLatin1String(".png")))
         return CheckPicture(bytes, lower);
     if (lower.endsWith(QLatin1String(".mp3"))) return CheckMp3(bytes);
     if (lower.endsWith(QLatin1String(".wav"))) return CheckWav(bytes);

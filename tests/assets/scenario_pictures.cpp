@@ -76,7 +76,8 @@ NamedPictures PicturesNamedByScenarioFiles(const fs::path& folder) {
         } else {
             for (int i = 1; i <= kItemCount; ++i)
                 if (world->items[i][item::kPresent] > 0)
-                    collect.Add(Entry("item", i, file), world->itemTexts.get(i, item::kPictureText), {".jpg", "_g.jpg"});
+                    collect.Add(Entry("item", i, file), world->itemTexts.get(i, item::kPictureText),
+                                {".jpg", "_g.jpg"});
         }
     }
     return out;

@@ -27,7 +27,7 @@ TEST(ScenarioPictures, NamesThePicturesOfPresentEntriesAndReportsBadOnes) {
     world->monsters[3][monster::kPresent] = 1;
     world->monsterTexts.set(3, monster::kPictureText, "m1_ghoul");
     world->monsters[4][monster::kPresent] = 1;
-    world->monsterTexts.set(4, monster::kPictureText, "m1_ghoul");  // shared: named once
+    world->monsterTexts.set(4, monster::kPictureText, "m1_ghoul");   // shared: named once
     world->monsters[5][monster::kPresent] = 1;                       // present, but no picture
     world->monsterTexts.set(7, monster::kPictureText, "m1_absent");  // not present: not named
     world->items[2][item::kPresent] = 1;
@@ -38,7 +38,8 @@ TEST(ScenarioPictures, NamesThePicturesOfPresentEntriesAndReportsBadOnes) {
 
     const NamedPictures named = PicturesNamedByScenarioFiles(folder);
     EXPECT_EQ(named.files, 2);
-    EXPECT_EQ(named.names, (std::vector<std::string>{"m1_ghoul.jpg", "m1_ghoul_red.jpg", "m1_torc.jpg", "m1_torc_g.jpg"}));
+    EXPECT_EQ(named.names,
+              (std::vector<std::string>{"m1_ghoul.jpg", "m1_ghoul_red.jpg", "m1_torc.jpg", "m1_torc_g.jpg"}));
     ASSERT_EQ(named.problems.size(), 2u);
     EXPECT_NE(named.problems[0].find("broken.itm"), std::string::npos) << named.problems[0];
     EXPECT_EQ(named.problems[1], "monster 5 of crypt.mon has no picture");

@@ -38,7 +38,7 @@ TEST(UndeadTest, NoLossesRaiseNothingButTheSacrificeIsSpent) {
     BattleSide side;
     side.army = 2;
     side.counts = {0, 5, 0, 0, 0, 0};  // more than the army had: a reinforced side lost nothing
-    RaiseUndead(b.game(), side);  // a computer lord: no message
+    RaiseUndead(b.game(), side);       // a computer lord: no message
     EXPECT_EQ(side.counts[kSoldierKind], 5);
     EXPECT_EQ(w.lords[2][lord::kSoulSacrifice], 0);
 }

@@ -11,7 +11,8 @@
 namespace varnholt::testing {
 
 inline void SetUpBattleWorld(World& w) {
-    constexpr int kStats[10][2] = {{6, 10}, {12, 8}, {8, 6}, {20, 6}, {8, 10}, {6, 20}, {14, 12}, {10, 6}, {30, 20}, {16, 16}};
+    constexpr int kStats[10][2] = {{6, 10}, {12, 8},  {8, 6},  {20, 6},  {8, 10},
+                                   {6, 20}, {14, 12}, {10, 6}, {30, 20}, {16, 16}};
     for (int type = 1; type <= 10; ++type) {
         w.unitStats[static_cast<std::size_t>(type)][kUnitAttack] = kStats[type - 1][0];
         w.unitStats[static_cast<std::size_t>(type)][kUnitHitPoints] = kStats[type - 1][1];

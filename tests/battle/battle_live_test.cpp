@@ -250,10 +250,10 @@ TEST(BattleEndTest, AnEnemyRoundThatWipesThePlayerOutIsLost) {
     b.port().Expect(Dialog::PictureMessage);
     EnemyRound(game);
     EXPECT_EQ(b.port().dialogs.back().title, "Lost!");
-    EXPECT_EQ(w.armies[1][army::kX], 2);              // the player flees home
-    EXPECT_EQ(w.field(5, 5)[field::kOwner], 2);       // the enemy holds the field
+    EXPECT_EQ(w.armies[1][army::kX], 2);         // the player flees home
+    EXPECT_EQ(w.field(5, 5)[field::kOwner], 2);  // the enemy holds the field
     EXPECT_EQ(w.armies[2][army::kSoldiers], 7);
-    EXPECT_EQ(w.currentLord, 1);                      // moves were left: the turn goes on
+    EXPECT_EQ(w.currentLord, 1);  // moves were left: the turn goes on
 }
 
 TEST(BattleEndTest, VictoryWritesTheSurvivorsBackAndClaimsTheField) {

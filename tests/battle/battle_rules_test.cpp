@@ -11,17 +11,17 @@ using testing::ScriptedBattle;
 
 struct StrikeCase {
     const char* name;
-    int kind;           // the attacking kind
-    int count;          // its battalions
-    int attackerSide;   // 0 player (archers halved before the bonus), 1 computer (after)
+    int kind;          // the attacking kind
+    int count;         // its battalions
+    int attackerSide;  // 0 player (archers halved before the bonus), 1 computer (after)
     int bonus;
-    int castleBonus;    // of the defender
+    int castleBonus;  // of the defender
     int defenderCommand;
-    int defenderKind;   // the only kind the defender has
+    int defenderKind;       // the only kind the defender has
     int defenderHitPoints;  // hit points of that kind's battalion
-    int bound;          // the draw the damage asks for
+    int bound;              // the draw the damage asks for
     int drawn;
-    int left;           // of the defender's 20 battalions
+    int left;  // of the defender's 20 battalions
 };
 
 class StrikeTest : public ::testing::TestWithParam<StrikeCase> {};
@@ -123,7 +123,7 @@ TEST(StrikeTest, FlankingKnightsAreHitBySoldiersLastButByArchersFirst) {
 
 struct ChoiceCase {
     const char* name;
-    int enemyArmy;            // 0 neutral
+    int enemyArmy;  // 0 neutral
     bool enemyOnOwnCastle;
     int enemyActionFlag;
     int playerKnightsCommand;  // the player's command: 1 leaves knights defending, 2 flanking

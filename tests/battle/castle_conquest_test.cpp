@@ -47,10 +47,10 @@ TEST(CastleConquestTest, TheLastCastleConqueredWinsTheGameAndItsUnlocksSurviveAR
 
     std::vector<std::string> titles;
     for (const auto& d : b.port().dialogs) titles.push_back(d.kind == Dialog::Notice ? d.text : d.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"A battle!", "Victory!", "Duel!", "Ser Quint", "Duel", "Conquered!",
-                                                "Defeat!", "Victory!",
-                                                "Congratulations! A new scenario has become available!",
-                                                "Congratulations! A new difficulty level has become available!"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"A battle!", "Victory!", "Duel!", "Ser Quint", "Duel", "Conquered!", "Defeat!",
+                                        "Victory!", "Congratulations! A new scenario has become available!",
+                                        "Congratulations! A new difficulty level has become available!"}));
     EXPECT_EQ(w.field(9, 9)[field::kOwner], 1);
     EXPECT_TRUE(w.gameOver);
     EXPECT_TRUE(w.campaignClosedByGameEnd);

@@ -115,12 +115,11 @@ TEST_P(BattleDuelTest, TheWinnersBonusDoublesAndTheBattleGoesOnAsAfterACommand) 
     EXPECT_FALSE(view.duelEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, BattleDuelTest,
-    ::testing::Values(BattleDuelCase{"Won", true, 15, 10, 30, 10, "Your final blow"},
-                      BattleDuelCase{"WonWithoutBonus", true, 0, 10, 0, 10, "Your final blow"},
-                      BattleDuelCase{"Lost", false, 15, 10, 15, 20, "You lost the duel!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, BattleDuelTest,
+                         ::testing::Values(BattleDuelCase{"Won", true, 15, 10, 30, 10, "Your final blow"},
+                                           BattleDuelCase{"WonWithoutBonus", true, 0, 10, 0, 10, "Your final blow"},
+                                           BattleDuelCase{"Lost", false, 15, 10, 15, 20, "You lost the duel!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleDuelTest, ANeutralArmyCannotBeChallenged) {
     SeededBattle b;

@@ -15,12 +15,9 @@ using testing::TestGame;
 TEST(CampaignHelp, EveryControlExplainsItself) {
     TestGame t;
     const std::vector<std::pair<CampaignControl, const char*>> samples{
-        {CampaignControl::HeroPicture, "Help mode: Your hero"},
-        {CampaignControl::Time, "Help mode: Time"},
-        {CampaignControl::Portal, "Help mode: Portal"},
-        {CampaignControl::Gold, "Help mode: Money"},
-        {CampaignControl::Stone, "Help mode: Stones"},
-        {CampaignControl::Catapults, "Help mode: Catapults"},
+        {CampaignControl::HeroPicture, "Help mode: Your hero"}, {CampaignControl::Time, "Help mode: Time"},
+        {CampaignControl::Portal, "Help mode: Portal"},         {CampaignControl::Gold, "Help mode: Money"},
+        {CampaignControl::Stone, "Help mode: Stones"},          {CampaignControl::Catapults, "Help mode: Catapults"},
     };
     for (const auto& [control, title] : samples) {
         t.port.Expect(Dialog::Help);

@@ -1,11 +1,11 @@
-#include "battle/battle_end.h"
 #include "campaign/field_entry.h"
-#include "core/properties.h"
+#include "battle/battle_end.h"
 #include "core/dialogs.h"
+#include "core/properties.h"
 #include "support/test_game.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace varnholt {
 namespace {
@@ -16,8 +16,7 @@ using testing::TestGame;
 // Lord 2 holds: castle (5, 4), army of 3 soldiers at home. Every field is land nobody owns.
 void Fixture(World& w, int moverController) {
     for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y)
-            w.field(x, y)[field::kTerrainClass] = 1;
+        for (int y = 1; y <= 10; ++y) w.field(x, y)[field::kTerrainClass] = 1;
     for (int l : {1, 2}) {
         w.lords[l][lord::kInPlay] = 1;
         w.armies[l][army::kInPlay] = 1;
@@ -46,25 +45,19 @@ struct Shown {
     Dialog kind;
     std::string text;
 };
-Shown Notice(std::string text) {
-    return {Dialog::Notice, std::move(text)};
-}
-Shown Picture(std::string text) {
-    return {Dialog::PictureMessage, std::move(text)};
-}
+Shown Notice(std::string text) { return {Dialog::Notice, std::move(text)}; }
+Shown Picture(std::string text) { return {Dialog::PictureMessage, std::move(text)}; }
 // Beating the only computer lord wins the game.
-Shown GameWon() {
-    return {Dialog::GameOver, kVictoryText};
-}
+Shown GameWon() { return {Dialog::GameOver, kVictoryText}; }
 
 struct EntryCase {
     const char* name;
     std::function<void(World&)> setup;
     int x, y;
-    int endX, endY;           // lord 1's army afterwards
-    int owner;                // owner of the target afterwards
-    int movesLeft;            // lord 1's moves afterwards
-    std::vector<Shown> shown; // what a human mover is shown, in order
+    int endX, endY;            // lord 1's army afterwards
+    int owner;                 // owner of the target afterwards
+    int movesLeft;             // lord 1's moves afterwards
+    std::vector<Shown> shown;  // what a human mover is shown, in order
     bool battle = false;
     bool holderInPlay = true;
 };
@@ -84,16 +77,17 @@ const std::vector<EntryCase>& Cases() {
          0,
          4,
          {Notice(kOutOfRange)}},
-        {"WaterCostsTheStepOnly",
-         [](World& w) { w.field(3, 4)[field::kTerrainClass] = 0; },
-         3,
+        {"WaterCostsTheStepOnly", [](World& w) { w.field(3, 4)[field::kTerrainClass] = 0; }, 3, 4, 4, 4, 0, 0, {}},
+        {"CastleWithArmyHomeMeansBattle",
+         [](World&) {},
+         5,
          4,
+         5,
          4,
-         4,
+         2,
          0,
-         0,
-         {}},
-        {"CastleWithArmyHomeMeansBattle", [](World&) {}, 5, 4, 5, 4, 2, 0, {Picture("Your army is under attack!")}, true},
+         {Picture("Your army is under attack!")},
+         true},
         {"CastleWithEmptyArmyIsConquered",
          [](World& w) { w.armies[2][army::kSoldiers] = 0; },
          5,
@@ -277,11 +271,11 @@ TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
     t.port.Expect(Dialog::GameOver);
     EnterField(t.game, 5, 4);
     EXPECT_EQ(t.port.DialogTexts(),
-              (std::vector<std::string>{
-                  "Your castle is under siege! You open a magic portal to bring your army home.",
-                  "Without defenders it is easy for the enemy to conquer your castle!", kGameLostText}));
+              (std::vector<std::string>{"Your castle is under siege! You open a magic portal to bring your army home.",
+                                        "Without defenders it is easy for the enemy to conquer your castle!",
+                                        kGameLostText}));
     EXPECT_EQ(w.armies[2][army::kInPlay], 0);
 }
 
-} // namespace
-} // namespace varnholt
+}  // namespace
+}  // namespace varnholt

@@ -119,8 +119,8 @@ TEST(Portal, RefusedDuringTheTutorialAndDuringABattle) {
         bool tutorial, battle;
         const char* text;
     };
-    for (const Case& c : {Case{true, false, "Sorry, during the tutorial this is not possible."},
-                          Case{false, true, kBattleRefusal}}) {
+    for (const Case& c :
+         {Case{true, false, "Sorry, during the tutorial this is not possible."}, Case{false, true, kBattleRefusal}}) {
         TestGame t;
         PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
         NextLord(t.game);

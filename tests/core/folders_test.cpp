@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 // An install prefix and a build tree side by side, with only the folders each case creates.
 class DataFolderLookup : public ::testing::Test {
-  protected:
+protected:
     DataFolderSearch Search(const fs::path& program) const {
         DataFolderSearch search;
         search.program = program;
@@ -27,7 +27,7 @@ class DataFolderLookup : public ::testing::Test {
     }
     const fs::path& root() const { return temp_.path(); }
 
-  private:
+private:
     testing::TempFolder temp_;
 };
 
@@ -35,9 +35,9 @@ TEST_F(DataFolderLookup, TriesThePlacesInOrder) {
     const fs::path installed = root() / "prefix" / "games" / "varnholt";
     const fs::path built = root() / "build" / "src" / "varnholt";
     // An installed program: beside its prefix, then the XDG folders in their order; never the build.
-    EXPECT_EQ(DataFolderCandidates(Search(installed)),
-              (std::vector<fs::path>{root() / "prefix/share/varnholt", root() / "xdg1/varnholt",
-                                     root() / "xdg2/varnholt"}));
+    EXPECT_EQ(
+        DataFolderCandidates(Search(installed)),
+        (std::vector<fs::path>{root() / "prefix/share/varnholt", root() / "xdg1/varnholt", root() / "xdg2/varnholt"}));
     // A program in its build tree reads its build's data first.
     EXPECT_EQ(DataFolderCandidates(Search(built)).front(), root() / "build" / "data");
     // A chosen folder is the only one.
@@ -66,8 +66,7 @@ TEST_F(DataFolderLookup, FindsTheFirstThatExists) {
 TEST_F(DataFolderLookup, SaysWhereItLookedWhenNothingExists) {
     const FolderChoice none = FindDataFolder(Search(root() / "prefix" / "games" / "varnholt"));
     EXPECT_TRUE(none.path.empty());
-    EXPECT_NE(none.problem.find((root() / "prefix/share/varnholt").string()), std::string::npos)
-        << none.problem;
+    EXPECT_NE(none.problem.find((root() / "prefix/share/varnholt").string()), std::string::npos) << none.problem;
     EXPECT_NE(none.problem.find("--data"), std::string::npos) << none.problem;
 
     DataFolderSearch chosen = Search(root() / "prefix" / "games" / "varnholt");
@@ -84,8 +83,7 @@ TEST(UserFolder, FollowsOptionVariableXdgThenHome) {
         const char* folder;  // empty: refused
     };
     for (const Case& c : {
-             Case{"/o", "/v", "/x", "/h", "/o"},
-             Case{"", "/v", "/x", "/h", "/v"},
+             Case{"/o", "/v", "/x", "/h", "/o"}, Case{"", "/v", "/x", "/h", "/v"},
              Case{"", "", "/x", "/h", "/x/varnholt"},
              Case{"", "", "relative", "/h", "/h/.local/share/varnholt"},  // a relative XDG_DATA_HOME is ignored
              Case{"", "", "", "/h", "/h/.local/share/varnholt"},

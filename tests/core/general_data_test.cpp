@@ -58,14 +58,13 @@ TEST_P(GeneralDataFileCases, ReadsAndRewritesAsTheFileRequires) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GeneralDataFileCases,
-    ::testing::Values(
-        FileCase{"AllSix", {5, 3, 17, 1, 0, 1}, {5, 3, 17, true, false, true}, {5, 3, 17, 1, 0, 1}},
-        // An older progress file: the switches fall back to on and the file grows to six records.
-        FileCase{"ThreeRecords", {4, 2, 9}, {4, 2, 9, true, true, true}, {4, 2, 9, 1, 1, 1}},
-        // Only exactly 1 counts as on; nothing is rewritten on a plain read.
-        FileCase{"FlagValueTwo", {1, 1, 5, 2, 1, -1}, {1, 1, 5, false, true, false}, {1, 1, 5, 2, 1, -1}},
-        // A fresh installation starts with scenario 1, difficulty 1, no starts, all switches on.
-        FileCase{"Missing", {}, {1, 1, 0, true, true, true}, {1, 1, 0, 1, 1, 1}}),
+    ::testing::Values(FileCase{"AllSix", {5, 3, 17, 1, 0, 1}, {5, 3, 17, true, false, true}, {5, 3, 17, 1, 0, 1}},
+                      // An older progress file: the switches fall back to on and the file grows to six records.
+                      FileCase{"ThreeRecords", {4, 2, 9}, {4, 2, 9, true, true, true}, {4, 2, 9, 1, 1, 1}},
+                      // Only exactly 1 counts as on; nothing is rewritten on a plain read.
+                      FileCase{"FlagValueTwo", {1, 1, 5, 2, 1, -1}, {1, 1, 5, false, true, false}, {1, 1, 5, 2, 1, -1}},
+                      // A fresh installation starts with scenario 1, difficulty 1, no starts, all switches on.
+                      FileCase{"Missing", {}, {1, 1, 0, true, true, true}, {1, 1, 0, 1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneralData, DamagedFileIsReportedAndNeverOverwritten) {

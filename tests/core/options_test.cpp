@@ -46,13 +46,11 @@ TEST(Options, TakesEveryOptionFromTheCommandLineOrItsVariable) {
     EXPECT_EQ(ProgramOptions{}.difficulty, 1) << "a scenario without a level starts at the lowest";
 
     ProgramOptions e;
-    EXPECT_EQ(Read({},
-                   {{"VARNHOLT_DATA", "/ed"},
-                    {"VARNHOLT_HOME", "/eh"},
-                    {"VARNHOLT_SCALE", "3"},
-                    {"VARNHOLT_WEBSITE", "w"}},
-                   e),
-              "");
+    EXPECT_EQ(
+        Read({},
+             {{"VARNHOLT_DATA", "/ed"}, {"VARNHOLT_HOME", "/eh"}, {"VARNHOLT_SCALE", "3"}, {"VARNHOLT_WEBSITE", "w"}},
+             e),
+        "");
     EXPECT_EQ(e.dataFolder, "/ed");
     EXPECT_EQ(e.userFolder, "/eh");
     EXPECT_EQ(e.scale, 3);
@@ -78,9 +76,7 @@ TEST(Options, RefusesWhatItCannotUseAndNamesWhereItCameFrom) {
              Case{{{"scale", "0"}}, {}, "--scale needs a whole number from 1 to 8, not \"0\""},
              Case{{{"scale", "9"}}, {}, "--scale needs a whole number from 1 to 8"},
              Case{{{"scale", "2.5"}}, {}, "--scale needs a whole number from 1 to 8"},
-             Case{{},
-                  {{"VARNHOLT_SCALE", "3abc"}},
-                  "VARNHOLT_SCALE needs a whole number from 1 to 8, not \"3abc\""},
+             Case{{}, {{"VARNHOLT_SCALE", "3abc"}}, "VARNHOLT_SCALE needs a whole number from 1 to 8, not \"3abc\""},
              Case{{{"home", ""}}, {}, "--home needs a folder, not \"\""},
              Case{{{"difficulty", "0"}}, {}, "--difficulty needs a whole number from 1 to 7"},
              Case{{{"difficulty", "8"}}, {}, "--difficulty needs a whole number from 1 to 7"},
@@ -96,8 +92,7 @@ TEST(Options, RefusesWhatItCannotUseAndNamesWhereItCameFrom) {
 
 TEST(Options, TheSettingsProgramKnowsOnlyItsOwnOptions) {
     std::vector<std::string> names;
-    for (const OptionRow& row : SettingsOptionRows())
-        names.emplace_back(row.name);
+    for (const OptionRow& row : SettingsOptionRows()) names.emplace_back(row.name);
     EXPECT_EQ(names, (std::vector<std::string>{"home", "data", "scale"}));
 }
 
@@ -108,14 +103,12 @@ TEST(Options, ScaleIsLoweredToWhatFitsWithAMessage) {
         bool message;
     };
     for (const Case& c : {
-             Case{0, 1280, 800, 1, false},   // the largest that fits
-             Case{0, 2560, 1400, 2, false},
-             Case{0, 700, 500, 1, false},    // a small screen still gets 1
-             Case{2, 2560, 1400, 2, false},  // asked and fits
-             Case{3, 1280, 800, 1, true},    // 2400 x 1800 does not fit 1280 x 800
-             Case{3, 2560, 1400, 2, true},
-             Case{1, 700, 500, 1, false},    // 1 is never lowered
-             Case{4, 0, 0, 4, false},        // unknown screen: as asked
+             Case{0, 1280, 800, 1, false},                                // the largest that fits
+             Case{0, 2560, 1400, 2, false}, Case{0, 700, 500, 1, false},  // a small screen still gets 1
+             Case{2, 2560, 1400, 2, false},                               // asked and fits
+             Case{3, 1280, 800, 1, true},                                 // 2400 x 1800 does not fit 1280 x 800
+             Case{3, 2560, 1400, 2, true}, Case{1, 700, 500, 1, false},   // 1 is never lowered
+             Case{4, 0, 0, 4, false},                                     // unknown screen: as asked
          }) {
         const ScaleChoice choice = ChooseScale(c.asked, "--scale", c.width, c.height);
         EXPECT_EQ(choice.scale, c.scale) << c.asked << " on " << c.width << "x" << c.height;

@@ -50,7 +50,9 @@ RecordFile Module(const std::string& map, const std::string& monsters = "beasts"
 }
 
 // Record number of field property p of field (x, y): x outer, y, property inner.
-std::size_t FieldRecord(int x, int y, int p) { return static_cast<std::size_t>(((x - 1) * 10 + (y - 1)) * 100 + p - 1); }
+std::size_t FieldRecord(int x, int y, int p) {
+    return static_cast<std::size_t>(((x - 1) * 10 + (y - 1)) * 100 + p - 1);
+}
 constexpr std::size_t kSiteBlock = 10000;
 constexpr std::size_t kLordBlock = 11000;
 constexpr std::size_t kSettingBlock = 11400;
@@ -75,9 +77,18 @@ TEST(RecordFormat, NumbersConvertLikeTheStandardConversion) {
         std::string text;
         int32_t expected;
     } cases[] = {
-        {"", 0},           {"1000", 1000},      {"-1", -1},          {"  42", 42},
-        {"\t+7", 7},       {"12abc", 12},       {"abc", 0},          {"- 5", 0},
-        {"0x1F", 0},       {" 3 4", 3},         {"99999999999", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"", 0},
+        {"1000", 1000},
+        {"-1", -1},
+        {"  42", 42},
+        {"\t+7", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"- 5", 0},
+        {"0x1F", 0},
+        {" 3 4", 3},
+        {"99999999999", INT32_MAX},
+        {"-2147483648", INT32_MIN},
     };
     for (const auto& c : cases) {
         RecordFile file(1);
@@ -130,10 +141,10 @@ TEST(ScenarioLoader, ModuleReadSetsTheLoadedFlagWhateverTheFirstValue) {
 TEST(ScenarioLoader, MapBlocksLandWhereTheirLoopOrderPutsThem) {
     TestGame t;
     RecordFile map = Map(1);
-    map.Set(kLordBlock + 200, 0);  // lord 3 is not in play
-    map.Set(kLordBlock + 100 + 19, 7);    // lord 2, property 20 (castle x)
-    map.Set(FieldRecord(2, 3, 5), 301);   // tile code of field x 2, y 3
-    map.Set(FieldRecord(3, 2, 5), 102);   // its mirror must not be confused with it
+    map.Set(kLordBlock + 200, 0);        // lord 3 is not in play
+    map.Set(kLordBlock + 100 + 19, 7);   // lord 2, property 20 (castle x)
+    map.Set(FieldRecord(2, 3, 5), 301);  // tile code of field x 2, y 3
+    map.Set(FieldRecord(3, 2, 5), 102);  // its mirror must not be confused with it
     map.Set(FieldRecord(10, 10, 100), 9);
     map.Set(kSiteBlock + 3 * 100 + 1, -1);  // site 4, property 2 (kind)
     map.Set(kNameBlock + 3, "House of the Fourth");
@@ -141,8 +152,8 @@ TEST(ScenarioLoader, MapBlocksLandWhereTheirLoopOrderPutsThem) {
     map.Write(t.home.path() / "land.map");
     RecordFile(kMonsterFileRecords).Write(t.home.path() / "beasts.mon");
     RecordFile items(kItemFileRecords);
-    items.Set(499 * 100 + 2, 10);                      // item 500, property 3
-    items.Set(50000 + 499 * 10 + 3, "m1_sword");       // item 500, text 4
+    items.Set(499 * 100 + 2, 10);                 // item 500, property 3
+    items.Set(50000 + 499 * 10 + 3, "m1_sword");  // item 500, text 4
     items.Write(t.home.path() / "gear.itm");
 
     ASSERT_TRUE(ReadModuleFile(t.game, "land"));
@@ -227,8 +238,8 @@ TEST(ScenarioLoader, UnsafeNamesAreNotFound) {
     Module("../x").Write(t.game.folders.user / "escape.mod");
     Module("land", "beasts", "sub/gear").Write(t.game.folders.user / "nested.mod");
 
-    const std::vector<std::string> names = {"../x", "a/b", "", std::string("a\x01") + "b", "escape", "nested",
-                                            "nothere"};
+    const std::vector<std::string> names = {"../x",   "a/b",    "",       std::string("a\x01") + "b",
+                                            "escape", "nested", "nothere"};
     for (const std::string& name : names) {
         t.port.Expect(Dialog::Notice);
         EXPECT_FALSE(ReadModuleFile(t.game, name)) << name;

@@ -41,7 +41,8 @@ TEST(HoverHelp, UnnumberedHintsShowEveryTimeAndNothingShowsWithToolTipsOff) {
 
     TestGame off;
     off.game.general.tooltips = false;
-    for (CampaignControl c : {CampaignControl::Hire, CampaignControl::Gold, CampaignControl::Soldiers}) ShowHoverHint(off.game, c);
+    for (CampaignControl c : {CampaignControl::Hire, CampaignControl::Gold, CampaignControl::Soldiers})
+        ShowHoverHint(off.game, c);
     EXPECT_FALSE(off.game.hover.visible);
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/picture_names.h"
 #include "core/properties.h"
 #include "support/test_game.h"
-#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {
@@ -99,9 +99,12 @@ TEST(MapDisplay, StatusPanelShowsTheHumanLordsValues) {
     w.lords[1][lord::kGold] = 1234;
     w.lords[1][lord::kGems] = 7;
     w.armies[1][army::kKnights] = 3;
-    for (auto [moves, hourglass] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "hourglass_0of100_sm.jpg"}, {1, "hourglass_25of100_sm.jpg"}, {3, "hourglass_75of100_sm.jpg"},
-             {4, "hourglass_100of100_sm.jpg"}, {100, "hourglass_100of100_sm.jpg"}}) {
+    for (auto [moves, hourglass] :
+         std::initializer_list<std::pair<int, const char*>>{{0, "hourglass_0of100_sm.jpg"},
+                                                            {1, "hourglass_25of100_sm.jpg"},
+                                                            {3, "hourglass_75of100_sm.jpg"},
+                                                            {4, "hourglass_100of100_sm.jpg"},
+                                                            {100, "hourglass_100of100_sm.jpg"}}) {
         w.armies[1][army::kMovesLeft] = moves;
         UpdateStatusPanel(t.game);
         EXPECT_EQ(t.game.map.status.hourglass, hourglass) << moves;
@@ -125,10 +128,10 @@ TEST(MapDisplay, SiteAndSpawnIcons) {
         int32_t kind, owner, timer;
         const char* icon;
     };
-    for (const Case& c : {Case{-1, 0, 0, "d2_icon_theme.bmp"}, Case{-3, 0, 5, "d2_icon_theme.bmp"},
-                          Case{4, 0, 0, "d2_icon_event.bmp"}, Case{1, 0, 0, "d2_icon_village.bmp"},
-                          Case{1, 3, 0, "d2_icon_village_red.bmp"}, Case{1, 4, 2, "d2_icon_village_grey.bmp"},
-                          Case{1, 9, 0, "d2_icon_village.bmp"}}) {
+    for (const Case& c :
+         {Case{-1, 0, 0, "d2_icon_theme.bmp"}, Case{-3, 0, 5, "d2_icon_theme.bmp"}, Case{4, 0, 0, "d2_icon_event.bmp"},
+          Case{1, 0, 0, "d2_icon_village.bmp"}, Case{1, 3, 0, "d2_icon_village_red.bmp"},
+          Case{1, 4, 2, "d2_icon_village_grey.bmp"}, Case{1, 9, 0, "d2_icon_village.bmp"}}) {
         Record site{};
         site[site::kKind] = c.kind;
         site[site::kOwner] = c.owner;

@@ -1,24 +1,22 @@
+#include "display/theme_display.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
-#include "display/theme_display.h"
-#include "program/program_start.h"
-#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
+#include "program/program_start.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace varnholt {
 namespace {
 
 using testing::TestGame;
 
-void SetScenario(World& w, int32_t scenario) {
-    w.scenarioSettings[kScenarioNumberSetting] = scenario;
-}
+void SetScenario(World& w, int32_t scenario) { w.scenarioSettings[kScenarioNumberSetting] = scenario; }
 
 // Lord 1 human and current, lord 2 a computer lord; lords 3 and 4 are not in play.
 void SetUpLords(World& w) {
@@ -39,9 +37,9 @@ int Count(const std::vector<Display>& refreshes, Display d) {
 TEST(ThemeDisplay, SlotsPicturesAndCountsFollowTheScenario) {
     struct Case {
         int32_t scenario;
-        const char* troops; // "" hidden
+        const char* troops;  // "" hidden
         const char* tokens;
-        int32_t tokenCount; // other troops 7, theme counter 3
+        int32_t tokenCount;  // other troops 7, theme counter 3
         const char* army;
     };
     for (const Case& c :
@@ -127,14 +125,14 @@ TEST(ThemeDisplay, ScenariosWithoutThemeTextsExplainThemselvesGenerallyAndHaveNo
         SetScenario(t.game.world, scenario);
         ShowThemeHover(t.game, ThemeSlot::Tokens);
         EXPECT_EQ(t.game.hover.text, "This is a theme specific display.") << scenario;
-        ShowThemeHelp(t.game, ThemeSlot::Tokens); // no dialog is expected
+        ShowThemeHelp(t.game, ThemeSlot::Tokens);  // no dialog is expected
         EXPECT_TRUE(t.port.dialogs.empty()) << scenario;
     }
 }
 
 TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt) {
     TestGame t;
-    t.port.Expect(Dialog::PictureMessage); // "Your adventures begin!"
+    t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
     t.port.onModal[Screen::TFSelectMap] = [&] {
         World& w = t.game.world;
         SetUpLords(w);
@@ -152,8 +150,8 @@ TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt)
 
     MainMenuNewGame(t.game);
 
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty,
-                                                        Screen::TFIntro3, Screen::TFCampaign1}));
+    EXPECT_EQ(t.port.modalScreens,
+              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFIntro3, Screen::TFCampaign1}));
     EXPECT_TRUE(campaignVisible);
     EXPECT_EQ(tokensAtIntro, "iron_y.jpg");
     EXPECT_EQ(t.game.themeIntro.scenario, 3);
@@ -168,11 +166,10 @@ TEST(ThemeDisplay, LoadingAGameAndLeavingTheSaveScreenRebuildTheColumn) {
 
     TestGame t;
     std::filesystem::copy(saved.home.path(), t.home.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RefreshSaveScreen(t.game);
     ASSERT_TRUE(t.game.saveScreen.row(2).loadEnabled);
-    t.port.Expect(Dialog::Notice); // "Game loaded."
+    t.port.Expect(Dialog::Notice);  // "Game loaded."
     SaveLoadLoad(t.game, 2);
     ASSERT_TRUE(t.port.ScriptDone());
     EXPECT_TRUE(t.game.theme.tokens.visible);
@@ -184,5 +181,5 @@ TEST(ThemeDisplay, LoadingAGameAndLeavingTheSaveScreenRebuildTheColumn) {
     EXPECT_FALSE(t.game.theme.tokens.visible);
 }
 
-} // namespace
-} // namespace varnholt
+}  // namespace
+}  // namespace varnholt

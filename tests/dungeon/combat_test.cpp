@@ -81,7 +81,8 @@ TEST(HeroAttack, MissesOutOfAllRollPairsAtEqualHitValues) {
         Attack kind;
         int misses;
     };
-    for (const Case& c : {Case{Attack::Thrust, 21}, Case{Attack::Slash, 45}, Case{Attack::Smash, 55}, Case{Attack::Strike, 0}}) {
+    for (const Case& c :
+         {Case{Attack::Thrust, 21}, Case{Attack::Slash, 45}, Case{Attack::Smash, 55}, Case{Attack::Strike, 0}}) {
         ScriptedGame s;
         SetUpFight(s.world, 20);
         s.game.dungeon.fight.shown = true;
@@ -125,8 +126,8 @@ TEST(HeroAttack, HeroicRollIsLuckierBelowNineHealth) {
         int32_t draw;
         bool heroic;
     };
-    for (const Case& c : {Case{9, false, 24, true}, Case{9, false, 25, false}, Case{8, true, 24, true},
-                          Case{8, true, 30, false}}) {
+    for (const Case& c :
+         {Case{9, false, 24, true}, Case{9, false, 25, false}, Case{8, true, 24, true}, Case{8, true, 30, false}}) {
         ScriptedGame s;
         SetUpFight(s.world, c.health);
         s.random->Queue(12, 0);
@@ -144,9 +145,10 @@ TEST(ExperienceForKill, ByLevelDifference) {
     struct Case {
         int32_t heroLevel, monsterLevel, experience;
     };
-    for (const Case& c : {Case{1, 3, 10 + 3}, Case{3, 1, 250 + 25}, Case{2, 2, 60}, Case{1, 2, 25 + 5},
-                          Case{4, 3, 130}, Case{1, 8, 5 + 4}, Case{8, 2, 500 + 100}, Case{1, 12, 0}})
-        EXPECT_EQ(ExperienceForKill(c.heroLevel, c.monsterLevel), c.experience) << c.heroLevel << " vs " << c.monsterLevel;
+    for (const Case& c : {Case{1, 3, 10 + 3}, Case{3, 1, 250 + 25}, Case{2, 2, 60}, Case{1, 2, 25 + 5}, Case{4, 3, 130},
+                          Case{1, 8, 5 + 4}, Case{8, 2, 500 + 100}, Case{1, 12, 0}})
+        EXPECT_EQ(ExperienceForKill(c.heroLevel, c.monsterLevel), c.experience)
+            << c.heroLevel << " vs " << c.monsterLevel;
 }
 
 TEST(MonsterAttack, DeathKeepsTheItemsAndLosesTheDungeonGold) {
@@ -158,7 +160,7 @@ TEST(MonsterAttack, DeathKeepsTheItemsAndLosesTheDungeonGold) {
     s.port.StartTimer(TimerId::OpponentBlow, kOpponentBlowMs);
     s.world.opponent()[opponent::kDamage] = 3;
     s.random->Queue(12, 0);
-    s.random->Queue(12, 0);  // 2 + 10 is not above 2 + 10 + 2: struck
+    s.random->Queue(12, 0);                 // 2 + 10 is not above 2 + 10 + 2: struck
     s.port.Expect(Dialog::PictureMessage);  // "Dead!"
     s.port.Expect(Dialog::PictureMessage);  // "Resurrection!"
     HandleTick(s.game, TimerId::OpponentBlow);

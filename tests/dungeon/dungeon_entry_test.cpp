@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/wait_screen.h"
 #include "dungeon_fixture.h"
 #include "program/timers.h"
-#include "dungeon/wait_screen.h"
 
 namespace varnholt {
 namespace {

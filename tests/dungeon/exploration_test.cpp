@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "display/dungeon_display.h"
 #include "dungeon/combat.h"
 #include "dungeon_fixture.h"
-#include "display/dungeon_display.h"
 
 namespace varnholt {
 namespace {
@@ -137,9 +137,9 @@ TEST(MoveHero, AnEventRollLeavesTheRoomToItsEvent) {
     DungeonWorld(s.world);
     s.world.lords[1][lord::kController] = lord::kComputer;  // no description for a computer hero
     AddMonster(s.world, 1, 1);
-    s.random->Queue(100, 19);  // the event roll: no monster is drawn
-    s.random->Queue(100, 0);   // a trap or danger ...
-    s.random->Queue(50, 0);    // ... the pit
+    s.random->Queue(100, 19);             // the event roll: no monster is drawn
+    s.random->Queue(100, 0);              // a trap or danger ...
+    s.random->Queue(50, 0);               // ... the pit
     s.port.Expect(Dialog::TwoChoice, 2);  // the pit's warning; the hero turns back
     MoveHero(s.game, 4, 3);
     EXPECT_EQ(s.world.room(4, 3)[room::kMonster], 0);
@@ -154,10 +154,10 @@ TEST(Eat, RestoresHealthUpToTheMaximumAndCountsAsAStep) {
         int32_t healthAfter, rationsAfter, steps;
         const char* title;
     };
-    for (const Case& c : {Case{"full health costs nothing", 25, 6, 25, 6, 0, "Full health"},
-                          Case{"no food left", 10, 0, 10, 0, 0, "Not enough food"},
-                          Case{"adds 4 x level + 10", 5, 6, 19, 5, 1, "Eat"},
-                          Case{"never past the maximum", 20, 6, 25, 5, 1, "Eat"}}) {
+    for (const Case& c :
+         {Case{"full health costs nothing", 25, 6, 25, 6, 0, "Full health"},
+          Case{"no food left", 10, 0, 10, 0, 0, "Not enough food"}, Case{"adds 4 x level + 10", 5, 6, 19, 5, 1, "Eat"},
+          Case{"never past the maximum", 20, 6, 25, 5, 1, "Eat"}}) {
         TestGame t;
         DungeonWorld(t.game.world);
         Record& h = t.game.world.hero(1);
@@ -198,9 +198,10 @@ TEST(DungeonMayClose, RefusedOutsideAndInsideAFight) {
     t.game.dungeon.fight.shown = true;
     t.port.Expect(Dialog::Notice);
     EXPECT_FALSE(DungeonMayClose(t.game));
-    EXPECT_EQ(t.port.DialogTexts(),
-              (std::vector<std::string>{"Please exit a dungeon using the LEAVE button at the left bottom part of the screen.",
-                                        "You cannot close the screen while in combat!"}));
+    EXPECT_EQ(
+        t.port.DialogTexts(),
+        (std::vector<std::string>{"Please exit a dungeon using the LEAVE button at the left bottom part of the screen.",
+                                  "You cannot close the screen while in combat!"}));
     // Eating during a fight pauses the fight's clocks for the refusal.
     t.port.StartTimer(TimerId::OpponentBlow, kOpponentBlowMs);
     t.port.Expect(Dialog::Notice);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hero/items_test_support.h"
 #include "core/dialogs.h"
+#include "hero/items_test_support.h"
 
 namespace varnholt {
 namespace {
@@ -55,13 +55,13 @@ TEST(ChooseRoomEvent, GroupsAndTheThemeObjectFallbacks) {
         int code;
     };
     const Case cases[] = {
-        {0, -1, 50, 0, false, false, false, false, 2},     {40, -1, 50, 49, false, false, false, false, 13},
-        {10, -1, 50, 11, false, false, false, false, 3},   {20, -1, 50, 30, false, false, false, false, 11},
-        {30, -1, 50, 31, false, false, false, false, 12},  {41, 10, 0, 0, true, false, false, false, 8},
-        {41, 10, 50, 25, false, true, false, false, 11},   {50, 5, 50, 15, true, true, true, false, 3},
-        {55, 11, 0, 0, false, true, false, false, 9},      {55, 11, 50, 35, true, true, false, true, 12},
-        {48, 19, 50, 0, true, false, false, false, 2},     {56, -1, 40, 0, false, false, false, false, 4},
-        {70, -1, 40, 20, false, false, false, false, 5},   {80, -1, 40, 21, false, false, false, false, 6},
+        {0, -1, 50, 0, false, false, false, false, 2},    {40, -1, 50, 49, false, false, false, false, 13},
+        {10, -1, 50, 11, false, false, false, false, 3},  {20, -1, 50, 30, false, false, false, false, 11},
+        {30, -1, 50, 31, false, false, false, false, 12}, {41, 10, 0, 0, true, false, false, false, 8},
+        {41, 10, 50, 25, false, true, false, false, 11},  {50, 5, 50, 15, true, true, true, false, 3},
+        {55, 11, 0, 0, false, true, false, false, 9},     {55, 11, 50, 35, true, true, false, true, 12},
+        {48, 19, 50, 0, true, false, false, false, 2},    {56, -1, 40, 0, false, false, false, false, 4},
+        {70, -1, 40, 20, false, false, false, false, 5},  {80, -1, 40, 21, false, false, false, false, 6},
         {99, -1, 40, 39, false, false, false, false, 7},
     };
     for (const Case& c : cases) {
@@ -107,12 +107,18 @@ TEST(RoomEvents, DangersGoBackEscapeOrHurt) {
         const char* lastTitle;
     };
     const Case cases[] = {
-        {kEventPitTrap, 2, -1, 40, "Something is wrong..."}, {kEventPitTrap, 1, 40, 40, "Pit!"},
-        {kEventPitTrap, 1, 39, 40, "Pit!"},                  {kEventArrowTrap, 1, 0, 40, "Arrow trap!"},
-        {kEventWormHole, 2, -1, 20, "Worm hole"},            {kEventWormHole, 1, 20, 20, "Worm hole"},
-        {kEventWormHole, 1, 19, 20, "Bitten!"},              {kEventChasm, 1, 30, 30, "Chasm"},
-        {kEventChasm, 1, 29, 30, "Chasm"},                   {kEventStatue, 2, -1, 40, "Statue"},
-        {kEventStatue, 1, 40, 40, "Statue"},                 {kEventStatue, 1, 0, 40, "Statue"},
+        {kEventPitTrap, 2, -1, 40, "Something is wrong..."},
+        {kEventPitTrap, 1, 40, 40, "Pit!"},
+        {kEventPitTrap, 1, 39, 40, "Pit!"},
+        {kEventArrowTrap, 1, 0, 40, "Arrow trap!"},
+        {kEventWormHole, 2, -1, 20, "Worm hole"},
+        {kEventWormHole, 1, 20, 20, "Worm hole"},
+        {kEventWormHole, 1, 19, 20, "Bitten!"},
+        {kEventChasm, 1, 30, 30, "Chasm"},
+        {kEventChasm, 1, 29, 30, "Chasm"},
+        {kEventStatue, 2, -1, 40, "Statue"},
+        {kEventStatue, 1, 40, 40, "Statue"},
+        {kEventStatue, 1, 0, 40, "Statue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " answer " + std::to_string(c.answer) + " roll " +
@@ -186,9 +192,8 @@ TEST(RoomEvents, TheWizardsGamble) {
         bool rewarded;
     };
     // The prize sells for 80: the wizard asks 120.
-    const Case cases[] = {{119, 0, 119, kEventInsaneWizard, 0, false},
-                          {120, 1, 0, 0, 1, true},
-                          {500, 2, 500, 0, 1, false}};
+    const Case cases[] = {
+        {119, 0, 119, kEventInsaneWizard, 0, false}, {120, 1, 0, 0, 1, true}, {500, 2, 500, 0, 1, false}};
     for (const Case& c : cases) {
         EventRoomGame g(kEventInsaneWizard);
         g.hero()[hero::kDungeonGold] = c.gold;
@@ -245,9 +250,9 @@ TEST(RoomEvents, CorpseAndSpiritTradeHonorNeverBelowZero) {
         bool rewarded;
     };
     const Case cases[] = {
-        {kEventRottenCorpse, 2, 1, 0, 0, true},   {kEventRottenCorpse, 1, 1, 1, 3, false},
-        {kEventRottenCorpse, 5, 2, 0, 7, false},  {kEventRottenCorpse, 3, -1, 0, 5, false},
-        {kEventCagedSpirit, 1, 2, 0, 0, true},    {kEventCagedSpirit, 0, 2, 2, 1, false},
+        {kEventRottenCorpse, 2, 1, 0, 0, true},  {kEventRottenCorpse, 1, 1, 1, 3, false},
+        {kEventRottenCorpse, 5, 2, 0, 7, false}, {kEventRottenCorpse, 3, -1, 0, 5, false},
+        {kEventCagedSpirit, 1, 2, 0, 0, true},   {kEventCagedSpirit, 0, 2, 2, 1, false},
         {kEventCagedSpirit, 4, 1, 0, 5, false},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "economy/city.h"
 #include "economy/trading.h"
 #include "events/sites.h"
-#include "core/properties.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ TEST_F(CityFixture, StatusFollowsTheOwner) {
         const char* title;
         bool attack, taxes, trade, items;
     };
-    for (const Case& c : {Case{0, "City (Neutral)", true, false, true, false},
-                          Case{1, "City (Friendly)", false, true, true, true},
-                          Case{2, "City (Hostile)", true, false, false, false}}) {
+    for (const Case& c :
+         {Case{0, "City (Neutral)", true, false, true, false}, Case{1, "City (Friendly)", false, true, true, true},
+          Case{2, "City (Hostile)", true, false, false, false}}) {
         SCOPED_TRACE(c.title);
         city[site::kOwner] = c.owner;
         const CityStatus s = CityStatusHere(w);

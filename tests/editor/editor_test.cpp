@@ -19,14 +19,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/properties.h"
+#include "core/scenario_files.h"
 #include "editor/model/scenario_document.h"
 #include "editor/screens/castle_panel.h"
 #include "editor/screens/editor_window.h"
 #include "editor/screens/map_canvas.h"
 #include "editor/screens/problem_list.h"
 #include "editor/screens/site_panel.h"
-#include "core/properties.h"
-#include "core/scenario_files.h"
 #include "support/temp_folder.h"
 
 using namespace varnholt;
@@ -105,8 +105,9 @@ struct Editor {
         const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
         for (int i = 1; i <= steps; ++i) {
             const QPoint at = from + (to - from) * i / steps;
-            QMouseEvent move(QEvent::MouseMove, FieldCentre(at.x(), at.y()), canvas->mapToGlobal(FieldCentre(at.x(), at.y())),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, FieldCentre(at.x(), at.y()),
+                             canvas->mapToGlobal(FieldCentre(at.x(), at.y())), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(canvas, &move);
         }
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, FieldCentre(to.x(), to.y()));
@@ -213,7 +214,8 @@ private slots:
         int scenarios = 0;
         for (const auto& entry : fs::directory_iterator(fs::path(VARNHOLT_SOURCE_DIR) / "data/scenarios")) {
             std::string error;
-            if (entry.path().extension() != ".scn" || ScenarioDocument::ModulesIn(entry.path(), error).empty()) continue;
+            if (entry.path().extension() != ".scn" || ScenarioDocument::ModulesIn(entry.path(), error).empty())
+                continue;
             ++scenarios;
             const std::string name = entry.path().stem().string();
             Editor e;
@@ -234,7 +236,8 @@ private slots:
         QVERIFY(e.window.OpenFile(QStringLiteral(VARNHOLT_DATA_DIR "/dragonhoard.mod")));
         e.answers.Queue(QStringLiteral("Save under this name"));
         QVERIFY(e.window.SaveUnder("dragonhoard"));
-        QVERIFY(ReadBytes(e.home.path() / "dragonhoard.map") == ReadBytes(fs::path(VARNHOLT_DATA_DIR) / "dragonhoard.map"));
+        QVERIFY(ReadBytes(e.home.path() / "dragonhoard.map") ==
+                ReadBytes(fs::path(VARNHOLT_DATA_DIR) / "dragonhoard.map"));
     }
 
     // Each edit is one step back and forth; the title carries the unsaved mark until the history is
@@ -253,7 +256,8 @@ private slots:
         emit title->editingFinished();
         states.push_back(e.state());
         auto* table = e.window.findChild<QTableWidget*>(QStringLiteral("PropertyTable"));
-        e.window.findChild<QComboBox*>(QStringLiteral("RecordChoice"))->setCurrentText(QStringLiteral("Scenario settings"));
+        e.window.findChild<QComboBox*>(QStringLiteral("RecordChoice"))
+            ->setCurrentText(QStringLiteral("Scenario settings"));
         table->item(7, 2)->setText(QStringLiteral("42"));  // setting 7
         states.push_back(e.state());
         QCOMPARE(e.state().map.scenarioSettings[7], 42);
@@ -334,10 +338,12 @@ private slots:
             QString path;
             const char* expected;
         } cases[] = {
-            {write("broken.scn", "[module broken]\ntitle \"Broken\nmap broken\n"), "broken.scn:2: a quoted text is not closed"},
+            {write("broken.scn", "[module broken]\ntitle \"Broken\nmap broken\n"),
+             "broken.scn:2: a quoted text is not closed"},
             {QStringLiteral(VARNHOLT_SOURCE_DIR "/data/scenarios/beasts.scn"), "holds no [module] section"},
             {write("short.mod", std::string(300, '\x01')), "short.mod"},
-            {write("lost.scn", "[module lost]\nmap nowhere\nmonsters beasts\nitems armoury\n"), "The map \"nowhere\" of module lost"},
+            {write("lost.scn", "[module lost]\nmap nowhere\nmonsters beasts\nitems armoury\n"),
+             "The map \"nowhere\" of module lost"},
             {QString::fromStdString((files.path() / "missing.mod").string()), "missing.mod: no such module file"},
         };
         Editor e;

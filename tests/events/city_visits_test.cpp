@@ -1,7 +1,7 @@
-#include "events/sites.h"
-#include "core/properties.h"
-#include "support/test_game.h"
 #include "core/lookups.h"
+#include "core/properties.h"
+#include "events/sites.h"
+#include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST_F(VisitFixture, StrongerComputerFightsTheGarrisonWhichStaysWhole) {
     EXPECT_EQ(city[site::kFirstGarrison], 2);
     EXPECT_EQ(city[site::kFirstGarrison + 2], 1);
     // Whatever the battle's outcome, it is followed through.
-    const bool survived = army2[army::kSoldiers] + army2[army::kKnights] + army2[army::kArchers] + army2[army::kCatapults] > 0;
+    const bool survived =
+        army2[army::kSoldiers] + army2[army::kKnights] + army2[army::kArchers] + army2[army::kCatapults] > 0;
     if (survived) {
         EXPECT_EQ(city[site::kOwner], 2);
         EXPECT_EQ(city[site::kCityLevel], 1);
@@ -151,8 +152,8 @@ TEST_F(VisitFixture, PillageBurnsTheCityForGold) {
     EXPECT_GE(visitor[lord::kGold], 4000);
     EXPECT_LE(visitor[lord::kGold], 10999);
     EXPECT_EQ(city, Record{});
-    EXPECT_EQ(t.port.dialogs[1].text,
-              "You pillage and burn the town. You find " + std::to_string(visitor[lord::kGold]) + " gold in valuables.");
+    EXPECT_EQ(t.port.dialogs[1].text, "You pillage and burn the town. You find " +
+                                          std::to_string(visitor[lord::kGold]) + " gold in valuables.");
     EXPECT_EQ(SiteAt(w, 5, 5), 0);
 }
 

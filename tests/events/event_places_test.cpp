@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/properties.h"
 #include "dungeon/room_events.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "core/properties.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -79,11 +79,8 @@ TEST(Sorcerer, NamesOnlyTheFirstThingMissing) {
     const char* noHonor = "Unfortunately you do not have enough honor. Maybe he can help you later.";
     const char* noGold = "Unfortunately you do not have enough gold.";
     const std::vector<Case> cases{
-        {0, 0, 0, "honor.jpg", noDoll},
-        {0, 6, 2000, "honor.jpg", noDoll},
-        {1, 5, 0, "honor.jpg", noHonor},
-        {1, 5, 5000, "honor.jpg", noHonor},
-        {1, 6, 1999, "m1_book.jpg", noGold},
+        {0, 0, 0, "honor.jpg", noDoll},     {0, 6, 2000, "honor.jpg", noDoll},   {1, 5, 0, "honor.jpg", noHonor},
+        {1, 5, 5000, "honor.jpg", noHonor}, {1, 6, 1999, "m1_book.jpg", noGold},
     };
     for (const Case& c : cases) {
         Places p(kSorcererKind);
@@ -262,8 +259,8 @@ TEST(Settlers, HumanBuildsACityWhateverTheTimer) {
         ASSERT_TRUE(p.t.port.ScriptDone());
         EXPECT_EQ(p.t.port.dialogs[0].picture, "d2_scoundrel.jpg");
         EXPECT_EQ(p.t.port.dialogs[0].buttons,
-                  (std::vector<std::string>{"Build a city (6000 gold)", "Build a city with large garrison (10.000 gold)",
-                                            "Leave"}));
+                  (std::vector<std::string>{"Build a city (6000 gold)",
+                                            "Build a city with large garrison (10.000 gold)", "Leave"}));
         if (c.cityLevel > 0) {
             EXPECT_EQ(p.t.port.dialogs[1].text, "With your money the settlers are able to build up a city.");
             EXPECT_EQ(p.Lord(1)[lord::kGold], 0);
@@ -317,13 +314,13 @@ struct DarkCase {
 
 const std::vector<DarkCase>& DarkCases() {
     static const std::vector<DarkCase> cases{
-        {kWitchHutKind, 5, lord::kEvilTalisman, "Witch hut:",
-         "The witch giggles when she hands you the evil talisman (+25% battle bonus at the next battle)",
+        {kWitchHutKind, 5, lord::kEvilTalisman,
+         "Witch hut:", "The witch giggles when she hands you the evil talisman (+25% battle bonus at the next battle)",
          "You burn the hut and the witch. The flames throw frighteningly shadows and you shiver thinking about this "
          "cruel death.",
          "Witch hut", "You find an abandoned witch hut. Nearby peasants tell you the witch will be back in 20 turns."},
-        {kSoulstoneKind, 10, lord::kSoulSacrifice, "Soulstone:",
-         "You make the sacrifice (please do not ask for details about what you did exactly).",
+        {kSoulstoneKind, 10, lord::kSoulSacrifice,
+         "Soulstone:", "You make the sacrifice (please do not ask for details about what you did exactly).",
          "After the ritual place has been destroyed you feel relieved. A bit less evil in your realm.", "Soulstone",
          "On a clearing you find a ritual place. You see several heads on spears and dried blood is everywhere. A "
          "sign says: \"Temporarily closed for 20 turns.\". You wonder what that means..."},

@@ -1,9 +1,9 @@
 #include "events/sites.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 #include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,8 @@ TEST(Sites, ItemSlotsNeverRepeatAnEarlierSlot) {
 
     w.items[12][item::kPresent] = 0;  // two items for three slots: one stays empty
     for (int turn = 0; turn < 50; ++turn) UpdateSites(t.game);
-    std::multiset<int32_t> now{c[site::kFirstItemForSale], c[site::kFirstItemForSale + 1], c[site::kFirstItemForSale + 2]};
+    std::multiset<int32_t> now{c[site::kFirstItemForSale], c[site::kFirstItemForSale + 1],
+                               c[site::kFirstItemForSale + 2]};
     EXPECT_EQ(now.count(0), 1u);
 }
 

@@ -1,9 +1,9 @@
-#include "display/map_display.h"
 #include "events/spawns.h"
+#include "core/lookups.h"
 #include "core/properties.h"
+#include "display/map_display.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
 #include "tutorial/tutorial_steps.h"
 
 #include <gtest/gtest.h>

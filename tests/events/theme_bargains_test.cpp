@@ -8,11 +8,11 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_fixture.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
 #include "events/theme_sites.h"
-#include "core/properties.h"
-#include "core/lookups.h"
 
 namespace varnholt {
 namespace {
@@ -79,8 +79,8 @@ struct ComputerOrcCase {
 TEST_F(ThemeFixture, ComputerLordTakesOrcsOnEveryVisitWhileItHasTheHonorWhateverTheTimer) {
     Scenario(2);
     site[site::kKind] = -3;  // the further camps work alike
-    const ComputerOrcCase cases[] = {{30, 6, 0, true}, {30, 6, 15, true}, {10, 8, 4, true},
-                                     {9, 8, 0, false}, {30, 5, 0, false}};
+    const ComputerOrcCase cases[] = {
+        {30, 6, 0, true}, {30, 6, 15, true}, {10, 8, 4, true}, {9, 8, 0, false}, {30, 5, 0, false}};
     for (const auto& c : cases) {
         computer[lord::kHonor] = c.honor;
         computer[lord::kHeroLevel] = c.heroLevel;
@@ -251,17 +251,19 @@ TEST_F(ThemeFixture, CitadelStormedWinsTheGameOnlyWithTheSorcerersDuel) {
         world.armies[1][army::kSoldiers] = 4;
         g.general.unlockedScenarios = c.unlockedScenarios;
         g.general.unlockedDifficulty = c.unlockedDifficulty;
-        fresh.port().onModal[Screen::TForm3] = [&world, &c] { world.opponent()[opponent::kHealth] = c.duelWon ? 0 : 3; };
+        fresh.port().onModal[Screen::TForm3] = [&world, &c] {
+            world.opponent()[opponent::kHealth] = c.duelWon ? 0 : 3;
+        };
 
         std::vector<std::string> expected{"A battle!", "Evil sorcerer!", "\"Evil Sorcerer\""};
         expected.insert(expected.end(), c.afterDuel.begin(), c.afterDuel.end());
         for (const auto& title : expected)
-            fresh.port().Expect(title == "Victory!"                ? Dialog::GameOver
+            fresh.port().Expect(title == "Victory!"                    ? Dialog::GameOver
                                 : title.starts_with("Congratulations") ? Dialog::Notice
                                                                        : Dialog::PictureMessage);
         StartSiteBattle(g, kSite, 3, 24, 7, 2);
         world.armies[1][army::kMovesLeft] = 1;  // keeps the turn with the player after the battle
-        world.enemySide.counts = {};           // the skeletons have fallen
+        world.enemySide.counts = {};            // the skeletons have fallen
         world.battleOver = true;
         EndBattle(g);
 

@@ -13,9 +13,7 @@ namespace {
 
 using testing::TestGame;
 
-void SetScenario(World& w, int32_t scenario) {
-    w.scenarioSettings[kScenarioNumberSetting] = scenario;
-}
+void SetScenario(World& w, int32_t scenario) { w.scenarioSettings[kScenarioNumberSetting] = scenario; }
 
 // Lord 1 human and current, lord 2 a computer lord; lords 3 and 4 are not in play.
 void SetUpLords(World& w) {
@@ -37,9 +35,8 @@ TEST(ThemeIntro, EveryScenarioHasItsRulesAndOnlyThePrincessChangesTheWinningCond
         ASSERT_TRUE(ThemeIntroFor(s, view)) << s;
         EXPECT_FALSE(view.rules.empty()) << s;
         EXPECT_EQ(view.winning, s == 13 ? "= Rescue the princess" : "= Defeat all other lords.") << s;
-        EXPECT_EQ(
-            std::count_if(view.frames.begin(), view.frames.end(), [](const auto& f) { return !f.empty(); }),
-            framesShown[static_cast<std::size_t>(s - 1)])
+        EXPECT_EQ(std::count_if(view.frames.begin(), view.frames.end(), [](const auto& f) { return !f.empty(); }),
+                  framesShown[static_cast<std::size_t>(s - 1)])
             << s;
     }
     ThemeIntroView two;
@@ -47,9 +44,10 @@ TEST(ThemeIntro, EveryScenarioHasItsRulesAndOnlyThePrincessChangesTheWinningCond
     EXPECT_EQ(two.frames, (std::array<std::string, 3>{"", "m1_orc_y.jpg", ""}));
     ThemeIntroView four;
     ThemeIntroFor(4, four);
-    EXPECT_EQ(four.rules, "In the \"Arena Of Kings\" you may fight for gold and honor against vicious "
-                          "gladiators on your way to "
-                          "glory.");
+    EXPECT_EQ(four.rules,
+              "In the \"Arena Of Kings\" you may fight for gold and honor against vicious "
+              "gladiators on your way to "
+              "glory.");
 
     for (int32_t outside : {0, -1, 14}) {
         TestGame t;

@@ -1,11 +1,11 @@
+#include "events/theme_tokens.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "dungeon/combat.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
-#include "events/theme_tokens.h"
-#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -65,28 +65,28 @@ TEST_F(TokenThemes, FindsFollowTheirScenarioCondition) {
         int32_t scenario;
         int finder;
         int32_t tokens;
-        int slain;             // the human's opponent; a computer lord's boss is its hero level 8
+        int slain;  // the human's opponent; a computer lord's boss is its hero level 8
         int32_t heroLevel;
-        int32_t draw;          // -1: no draw expected
+        int32_t draw;  // -1: no draw expected
         int32_t expected;
-        const char* title;     // the human's message, "" for none
+        const char* title;  // the human's message, "" for none
     };
     const Case cases[] = {
-        {6, 1, 0, kBoss, 1, 99, 1, "Blood vials!"},        // a human always gets the vial of a boss
-        {6, 1, 0, kBoss + 1, 1, 0, 0, ""},                  // level 9 is no boss
-        {6, 2, 0, 0, 8, 25, 1, ""},                         // a computer lord by its draw
+        {6, 1, 0, kBoss, 1, 99, 1, "Blood vials!"},  // a human always gets the vial of a boss
+        {6, 1, 0, kBoss + 1, 1, 0, 0, ""},           // level 9 is no boss
+        {6, 2, 0, 0, 8, 25, 1, ""},                  // a computer lord by its draw
         {6, 2, 0, 0, 8, 26, 0, ""},
-        {6, 2, 0, 0, 7, 0, 0, ""},                          // below the top level no boss
+        {6, 2, 0, 0, 7, 0, 0, ""},  // below the top level no boss
         {12, 1, 2, kBoss, 1, 99, 3, "Vial!"},
         {12, 1, 2, kBoss + 1, 1, 0, 2, ""},
         {1, 1, 4, 0, 1, 10, 5, "Dragon eggs!"},
         {1, 1, 4, 0, 1, 11, 4, ""},
-        {1, 1, 5, 0, 1, 0, 5, ""},                          // never a sixth egg
+        {1, 1, 5, 0, 1, 0, 5, ""},  // never a sixth egg
         {1, 2, 5, 0, 8, 0, 5, ""},
-        {8, 1, 9, 0, 1, 5, 10, "Dragon eggs!"},             // no limit at the altar
+        {8, 1, 9, 0, 1, 5, 10, "Dragon eggs!"},  // no limit at the altar
         {8, 2, 40, 0, 1, 5, 41, ""},
         {8, 1, 9, 0, 1, 6, 9, ""},
-        {0, 1, 0, kBoss, 1, -1, 0, ""},                     // the theme has ended: no roll at all
+        {0, 1, 0, kBoss, 1, -1, 0, ""},  // the theme has ended: no roll at all
         {5, 1, 0, kBoss, 1, -1, 0, ""},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(TokenThemes, FindsFollowTheirScenarioCondition) {
 }
 
 TEST_F(TokenThemes, ComputerDrawsAgainstTheBoundOfItsDifficulty) {
-    const std::pair<int32_t, int32_t> bounds[] = {{0, 250}, {1, 250}, {2, 200}, {3, 190}, {7, 150},
+    const std::pair<int32_t, int32_t> bounds[] = {{0, 250},  {1, 250},  {2, 200},  {3, 190}, {7, 150},
                                                   {11, 110}, {12, 100}, {13, 100}, {-1, 100}};
     Scenario(8);
     for (auto [difficulty, bound] : bounds) {
@@ -209,8 +209,9 @@ TEST_F(TokenThemes, TopLevelComputerFightsTheDragon) {
     t.port.Expect(Dialog::PictureMessage);
     Enter(2);
     EXPECT_EQ(ScenarioNumber(w), 0);
-    EXPECT_EQ(LastText(), "Oh no! One of your enemies has killed the mighty dragon, cleared the way and found 10.000 "
-                          "gold coins in the dragonshoard!");
+    EXPECT_EQ(LastText(),
+              "Oh no! One of your enemies has killed the mighty dragon, cleared the way and found 10.000 "
+              "gold coins in the dragonshoard!");
 
     Scenario(1);
     site[site::kActive] = 1;
@@ -227,7 +228,8 @@ TEST_F(TokenThemes, HumanAtTheDragonPass) {
     t.port.Expect(Dialog::Notice);
     Enter(1);
     EXPECT_EQ(t.port.dialogs[1].text, "Do you wish to fight the dragon (Level 10 (!) monster)?");
-    EXPECT_EQ(LastText(), "Your men are so afraid about the dragon they do not stop until you have reached your castle.");
+    EXPECT_EQ(LastText(),
+              "Your men are so afraid about the dragon they do not stop until you have reached your castle.");
     EXPECT_EQ(w.armies[1][army::kX], 1);
     EXPECT_EQ(w.armies[1][army::kMovesLeft], 0);
 
@@ -352,9 +354,9 @@ TEST_F(TokenThemes, MiningYieldsBySkillAndTheSkillStopsAtTheTop) {
         int32_t skillAfter;
     };
     const Case cases[] = {
-        {0, 1, 1, 5},   {9, 9, 1, 9},   {10, 50, 2, 15}, {20, 99, 2, 25}, {21, 0, 3, 21},  {40, 99, 3, 45},
-        {41, 99, 4, 46}, {60, 99, 4, 65}, {61, 99, 6, 66}, {80, 99, 6, 85}, {81, 99, 8, 86}, {95, 96, 8, 100},
-        {95, 95, 8, 95}, {100, 99, 16, 100},
+        {0, 1, 1, 5},    {9, 9, 1, 9},     {10, 50, 2, 15}, {20, 99, 2, 25},    {21, 0, 3, 21},
+        {40, 99, 3, 45}, {41, 99, 4, 46},  {60, 99, 4, 65}, {61, 99, 6, 66},    {80, 99, 6, 85},
+        {81, 99, 8, 86}, {95, 96, 8, 100}, {95, 95, 8, 95}, {100, 99, 16, 100},
     };
     Scenario(3);
     site[site::kKind] = -2;
@@ -385,18 +387,20 @@ TEST_F(TokenThemes, HumanMinesAndHearsOfTheRisingSkill) {
     t.port.Expect(Dialog::Notice);
     t.port.Expect(Dialog::Notice);
     Enter(1);
-    EXPECT_EQ(t.port.dialogs[0].text, "Hidden in the shadow you find the entrance to a dwarven mine. You can mine dark "
-                                      "iron ore here. Your mining skill is at 95% of 100%. You have 4 dark iron ore "
-                                      "and 2 dark iron ingots.");
+    EXPECT_EQ(t.port.dialogs[0].text,
+              "Hidden in the shadow you find the entrance to a dwarven mine. You can mine dark "
+              "iron ore here. Your mining skill is at 95% of 100%. You have 4 dark iron ore "
+              "and 2 dark iron ingots.");
     EXPECT_EQ(t.port.dialogs[1].text, "You mine 8 iron ore (Total now: 12)");
     EXPECT_EQ(t.port.dialogs[2].text,
               "Your mining skill has increased to 100 of 100%. The higher the more ore you can mine.");
 
     t.port.Expect(Dialog::TwoChoice, 1);  // the closed mine's button cannot be pressed
     Enter(1);
-    EXPECT_EQ(t.port.dialogs.back().text, "Hidden in the shadow you find the entrance to a dwarven mine. The mine is "
-                                          "closed (for 6 turns). Your mining skill is at 100% of 100%. You have 12 "
-                                          "dark iron ore and 2 dark iron ingots.");
+    EXPECT_EQ(t.port.dialogs.back().text,
+              "Hidden in the shadow you find the entrance to a dwarven mine. The mine is "
+              "closed (for 6 turns). Your mining skill is at 100% of 100%. You have 12 "
+              "dark iron ore and 2 dark iron ingots.");
     EXPECT_EQ(t.port.dialogs.back().disabledButton, 1);
     EXPECT_EQ(Lord(1)[lord::kThemeCounter], 12);
     EXPECT_TRUE(random.Done());

@@ -23,10 +23,10 @@ TEST(RecomputeHeroHealth, ItemsCountRelativeToTheHeroLevelAndNeverHeal) {
     w.hero(1)[hero::kHealth] = 3;
     w.hero(2)[hero::kHealth] = 60;
     RecomputeHeroHealth(t.game);
-    EXPECT_EQ(w.hero(1)[hero::kHealthBonus], 5);   // 1 - 1 + 1
-    EXPECT_EQ(w.hero(1)[hero::kHealth], 3);        // never healed
-    EXPECT_EQ(w.hero(2)[hero::kHealthBonus], 0);   // 1 - 3 + 1 counts as nothing
-    EXPECT_EQ(w.hero(2)[hero::kHealth], 35);       // cut to the maximum
+    EXPECT_EQ(w.hero(1)[hero::kHealthBonus], 5);  // 1 - 1 + 1
+    EXPECT_EQ(w.hero(1)[hero::kHealth], 3);       // never healed
+    EXPECT_EQ(w.hero(2)[hero::kHealthBonus], 0);  // 1 - 3 + 1 counts as nothing
+    EXPECT_EQ(w.hero(2)[hero::kHealth], 35);      // cut to the maximum
     EXPECT_EQ(w.hero(3)[hero::kHealthBonus], 99);
 
     // Taking the item away lowers the maximum and cuts a full hero down.

@@ -23,11 +23,11 @@ using testing::ItemTestGame;
 constexpr int kSword = 1, kAxe = 2, kShield = 3, kRing = 4, kPotion = 5, kAmulet = 6, kBoots = 7, kBuckler = 8;
 
 void DefineTable(World& world) {
-    DefineItem(world, kSword, {.kind = 1, .level = 1, .hit = 1, .damage = 1});      // price 80
-    DefineItem(world, kAxe, {.kind = 1, .level = 2, .damage = 2});                   // price 160
-    DefineItem(world, kShield, {.kind = 2, .level = 1, .health = 1});                // price 40
-    DefineItem(world, kRing, {.kind = 3, .level = 1, .health = 2});                  // price 80
-    DefineItem(world, kPotion, {.kind = 3, .level = 1, .heal = 2});                  // price 80
+    DefineItem(world, kSword, {.kind = 1, .level = 1, .hit = 1, .damage = 1});  // price 80
+    DefineItem(world, kAxe, {.kind = 1, .level = 2, .damage = 2});              // price 160
+    DefineItem(world, kShield, {.kind = 2, .level = 1, .health = 1});           // price 40
+    DefineItem(world, kRing, {.kind = 3, .level = 1, .health = 2});             // price 80
+    DefineItem(world, kPotion, {.kind = 3, .level = 1, .heal = 2});             // price 80
     DefineItem(world, kAmulet, {.kind = 3, .level = 2, .hit = 1});
     DefineItem(world, kBoots, {.kind = 3, .level = 1, .damage = 1});
     DefineItem(world, kBuckler, {.kind = 2, .level = 2, .hit = 1});
@@ -66,22 +66,45 @@ TEST(ItemFound, KeepReplaceAndSell) {
         int found;
         Action action;
         OnReplace onReplace;
-        int selectSlot;            // slot clicked in the replace dialog (0 keeps the first)
-        bool restricted;           // only the same weapon kind can be replaced
+        int selectSlot;   // slot clicked in the replace dialog (0 keeps the first)
+        bool restricted;  // only the same weapon kind can be replaced
         const char* backpack;
-        int gold;                  // dungeon gold gained
+        int gold;  // dungeon gold gained
         bool closed;
     };
     const Case cases[] = {
         {"free slot, sorted", {kRing}, kSword, Action::Keep, OnReplace::None, 0, false, "1 4 0 0 0", 0, true},
-        {"second primary, replaced", {kSword, kRing}, kAxe, Action::Keep, OnReplace::Replace, 0, true,
-         "2 4 0 0 0", 80 / 3, true},
-        {"second primary, back", {kSword, kRing}, kAxe, Action::Keep, OnReplace::Back, 0, true, "1 4 0 0 0", 0,
-         false},
-        {"second secondary, only its slot", {kSword, kShield}, kBuckler, Action::Keep, OnReplace::Replace, 2, true,
-         "1 8 0 0 0", 40 / 3, true},
-        {"full backpack, any slot", {kSword, kShield, kRing, kAmulet, kBoots}, kPotion, Action::Keep,
-         OnReplace::Replace, 4, false, "1 3 4 5 7", 80 / 3, true},
+        {"second primary, replaced",
+         {kSword, kRing},
+         kAxe,
+         Action::Keep,
+         OnReplace::Replace,
+         0,
+         true,
+         "2 4 0 0 0",
+         80 / 3,
+         true},
+        {"second primary, back", {kSword, kRing}, kAxe, Action::Keep, OnReplace::Back, 0, true, "1 4 0 0 0", 0, false},
+        {"second secondary, only its slot",
+         {kSword, kShield},
+         kBuckler,
+         Action::Keep,
+         OnReplace::Replace,
+         2,
+         true,
+         "1 8 0 0 0",
+         40 / 3,
+         true},
+        {"full backpack, any slot",
+         {kSword, kShield, kRing, kAmulet, kBoots},
+         kPotion,
+         Action::Keep,
+         OnReplace::Replace,
+         4,
+         false,
+         "1 3 4 5 7",
+         80 / 3,
+         true},
         {"sell", {kSword}, kAxe, Action::Sell, OnReplace::None, 0, false, "1 0 0 0 0", 160, true},
     };
     for (const Case& c : cases) {
@@ -116,11 +139,11 @@ TEST(ItemFound, KeepReplaceAndSell) {
         ItemFound(g.game(), 1, c.found);
         EXPECT_EQ(Backpack(world), c.backpack);
         EXPECT_EQ(world.hero(1)[hero::kDungeonGold], 100 + c.gold);
-        const bool replaceOpened = std::count(g.port().modalScreens.begin(), g.port().modalScreens.end(),
-                                              Screen::TFItemReplace) > 0;
+        const bool replaceOpened =
+            std::count(g.port().modalScreens.begin(), g.port().modalScreens.end(), Screen::TFItemReplace) > 0;
         EXPECT_EQ(replaceOpened, c.onReplace != OnReplace::None);
-        const bool closed = std::count(g.port().closedScreens.begin(), g.port().closedScreens.end(),
-                                       Screen::TFItemTreasure) > 0;
+        const bool closed =
+            std::count(g.port().closedScreens.begin(), g.port().closedScreens.end(), Screen::TFItemTreasure) > 0;
         EXPECT_EQ(closed, c.closed);
     }
 }
@@ -196,8 +219,8 @@ TEST(Backpack, OrderAfterEveryStep) {
         const char* sorted;
     };
     const Case cases[] = {
-        {{kRing, kShield}, "3 4 0 0 0"},                      // a secondary alone goes to slot 1
-        {{kShield, kRing, kSword}, "1 3 4 0 0"},              // behind the primary, in slot 2
+        {{kRing, kShield}, "3 4 0 0 0"},          // a secondary alone goes to slot 1
+        {{kShield, kRing, kSword}, "1 3 4 0 0"},  // behind the primary, in slot 2
         {{kRing, kBoots, kAmulet, kShield, kSword}, "1 3 6 7 4"},
         {{0, 0, kShield}, "3 0 0 0 0"},
     };
@@ -217,8 +240,8 @@ TEST(Backpack, PotionsHealByQualityAndTheLegendaryByBaseHealth) {
         bool drunk;
     };
     // Base health 40, a ring in slot 2 worth 10 more: maximum 50.
-    const Case cases[] = {{1, 5, 1, 25, true}, {2, 5, 1, 45, true}, {3, 5, 1, 50, true}, {4, 3, 1, 43, true},
-                          {4, 20, 1, 50, true}, {2, 5, 2, 5, false}};
+    const Case cases[] = {{1, 5, 1, 25, true}, {2, 5, 1, 45, true},  {3, 5, 1, 50, true},
+                          {4, 3, 1, 43, true}, {4, 20, 1, 50, true}, {2, 5, 2, 5, false}};
     for (const Case& c : cases) {
         ItemTestGame g;
         World& world = g.world();

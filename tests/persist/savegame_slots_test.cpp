@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "program/program_start.h"
 #include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_test_layout.h"
+#include "program/program_start.h"
 #include "support/test_game.h"
 
 namespace varnholt {
@@ -113,7 +113,9 @@ TEST(LoadRoute, CancelledOrResumedInsideTheDungeon) {
         SaveLoadLoad(t.game, 5);
     };
     t.port.onModal[Screen::TFCampaign1] = [&] { ResumeLoadedDungeon(t.game); };
-    t.port.onModal[Screen::TForm3] = [&] { dungeonShownWithFlags = !t.game.world.dungeonClosed && t.game.world.inDungeon; };
+    t.port.onModal[Screen::TForm3] = [&] {
+        dungeonShownWithFlags = !t.game.world.dungeonClosed && t.game.world.inDungeon;
+    };
     RunLoadRoute(t.game);
 
     EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{kGameLoaded});

@@ -115,9 +115,9 @@ TEST(SavegameLayout, EveryBlockSitsAtItsPlace) {
     EXPECT_EQ(ValueAt(bytes.ints, 163806), 4);
     EXPECT_EQ(ValueAt(bytes.ints, 163807), 1);
     ASSERT_EQ(bytes.texts.size(), 1617408u);
-    const std::pair<int, const char*> texts[] = {{0, "Sir Arthur"}, {4, "kept"},      {304, "module"},
-                                                 {314, "Rat"},       {1314, "Sword"}, {6313, "last"},
-                                                 {6317, "House of Northwood"}};
+    const std::pair<int, const char*> texts[] = {
+        {0, "Sir Arthur"},           {4, "kept"}, {304, "module"}, {314, "Rat"}, {1314, "Sword"}, {6313, "last"},
+        {6317, "House of Northwood"}};
     for (const auto& [record, text] : texts)
         EXPECT_EQ(TextRecordAt(bytes.texts, static_cast<std::size_t>(record)), text) << record;
 }

@@ -27,7 +27,8 @@ inline std::vector<SavedValue> SavedValues(World& w) {
         for (auto& v : values) out.push_back({name, &v});
     };
     for (int row = 1; row <= 100; ++row)
-        for (int v = 1; v <= 3; ++v) out.push_back({"unit stats", &w.unitStats[static_cast<std::size_t>(row)][static_cast<std::size_t>(v)]});
+        for (int v = 1; v <= 3; ++v)
+            out.push_back({"unit stats", &w.unitStats[static_cast<std::size_t>(row)][static_cast<std::size_t>(v)]});
     for (int l = 1; l <= 4; ++l) record("heroes", w.hero(l));
     for (int x = 1; x <= 7; ++x)
         for (int y = 1; y <= 5; ++y) record("rooms", w.room(x, y));
@@ -43,7 +44,8 @@ inline std::vector<SavedValue> SavedValues(World& w) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) record("fields", w.field(x, y));
     for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) out.push_back({"field scores", &w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]});
+        for (int y = 1; y <= 10; ++y)
+            out.push_back({"field scores", &w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]});
     for (int l = 1; l <= 4; ++l) record("lords", w.lords[l]);
     for (int l = 1; l <= 4; ++l) record("armies", w.armies[l]);
     for (int c = 1; c <= 3; ++c) record("player commands", w.playerCommands[c]);
@@ -70,7 +72,8 @@ inline std::vector<SavedText> SavedTexts(World& w) {
     for (auto& t : w.moduleTexts) out.push_back({"module texts", &t});
     for (int m = 1; m <= 100; ++m)
         for (int t = 1; t <= 10; ++t)
-            out.push_back({"monster texts", &w.monsterTexts.texts[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)]});
+            out.push_back(
+                {"monster texts", &w.monsterTexts.texts[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)]});
     for (int i = 1; i <= 500; ++i)
         for (int t = 1; t <= 10; ++t)
             out.push_back({"item texts", &w.itemTexts.texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(t)]});

@@ -18,11 +18,11 @@ TEST(GameHooks, InstallFillsEverySlot) {
                  h.tutorial.event || h.tutorial.refuses || h.tutorial.holdsBlows || h.tutorial.forcesMonster ||
                  h.tutorial.protectsHero);
     InstallGameHooks(game);
-    const bool filled[] = {h.handTurnOn != nullptr,        h.siteBattleWon != nullptr,
-                           h.enterField != nullptr,        h.dungeonThemeFind != nullptr,
-                           h.offerDungeonCheat != nullptr, h.tutorial.event != nullptr,
-                           h.tutorial.refuses != nullptr,  h.tutorial.holdsBlows != nullptr,
-                           h.tutorial.forcesMonster != nullptr, h.tutorial.protectsHero != nullptr};
+    const bool filled[] = {
+        h.handTurnOn != nullptr,           h.siteBattleWon != nullptr,       h.enterField != nullptr,
+        h.dungeonThemeFind != nullptr,     h.offerDungeonCheat != nullptr,   h.tutorial.event != nullptr,
+        h.tutorial.refuses != nullptr,     h.tutorial.holdsBlows != nullptr, h.tutorial.forcesMonster != nullptr,
+        h.tutorial.protectsHero != nullptr};
     for (std::size_t slot = 0; slot < std::size(filled); ++slot) EXPECT_TRUE(filled[slot]) << "slot " << slot;
 }
 

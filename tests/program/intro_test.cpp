@@ -1,7 +1,7 @@
+#include "program/intro.h"
 #include "program/timers.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
-#include "program/intro.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ TEST(Intro, EndsOnItsOwnAfter1250TicksOrAtOnceOnAClick) {
     TestGame c;
     RunIntro(c, [&] {
         OnIntroActivated(c.game);
-        for (int i = 0; i < 40; ++i)
-            HandleTick(c.game, TimerId::IntroScroll);
+        for (int i = 0; i < 40; ++i) HandleTick(c.game, TimerId::IntroScroll);
         OnIntroClicked(c.game);
     });
     EXPECT_EQ(c.game.intro.storyTop, -80);
@@ -63,8 +62,7 @@ TEST(Intro, CircleAndEllipseShowOnlyWhenTheirFirstDrawIsBelow100) {
     TestGame t(std::move(random));
     RunIntro(t, [&] {
         OnIntroActivated(t.game);
-        for (int i = 0; i < 5; ++i)
-            HandleTick(t.game, TimerId::IntroScroll); // t = 5
+        for (int i = 0; i < 5; ++i) HandleTick(t.game, TimerId::IntroScroll);  // t = 5
         struct Draws {
             int32_t scratch, circle, ellipse;
         };
@@ -97,15 +95,13 @@ TEST(Intro, ScratchLinesRunDownAndStartAgain) {
     TestGame t(std::move(random));
     auto flicker = [&](int32_t scratchDraw) {
         r.Queue(1000, scratchDraw);
-        for (int32_t bound : {1000, 513, 274, 1000, 513, 274})
-            r.Queue(bound, 500);
+        for (int32_t bound : {1000, 513, 274, 1000, 513, 274}) r.Queue(bound, 500);
         HandleTick(t.game, TimerId::IntroFlicker);
     };
     RunIntro(t, [&] {
         const IntroView& v = t.game.intro;
         // t = 0: line 1 moves 10 a tick from 26 and starts again past 326.
-        for (int i = 1; i <= 30; ++i)
-            flicker(500);
+        for (int i = 1; i <= 30; ++i) flicker(500);
         EXPECT_EQ(v.line1.top, 326);
         EXPECT_FALSE(v.line2.visible) << "line 2 waits for its chance";
         flicker(500);
@@ -115,8 +111,7 @@ TEST(Intro, ScratchLinesRunDownAndStartAgain) {
         flicker(99);
         EXPECT_TRUE(v.line2.visible);
         EXPECT_EQ(v.line2.top, 80);
-        for (int i = 0; i < 8; ++i)
-            flicker(0); // already showing: a lucky draw does not move it back
+        for (int i = 0; i < 8; ++i) flicker(0);  // already showing: a lucky draw does not move it back
         EXPECT_EQ(v.line2.top, 320);
         EXPECT_TRUE(v.line2.visible);
         flicker(500);
@@ -127,5 +122,5 @@ TEST(Intro, ScratchLinesRunDownAndStartAgain) {
     });
 }
 
-} // namespace
-} // namespace varnholt
+}  // namespace
+}  // namespace varnholt

@@ -7,13 +7,13 @@
 #include <memory>
 #include <set>
 
-#include "program/lord_choice.h"
+#include "core/general_data_file.h"
 #include "core/properties.h"
-#include "program/scenario_choice.h"
 #include "core/scenario_files.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
-#include "core/general_data_file.h"
+#include "program/lord_choice.h"
+#include "program/scenario_choice.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
 
@@ -324,8 +324,9 @@ TEST(ScenarioSelection, HiddenCornerUnlocksEverythingOnlyOnYesAndSavesIt) {
         t.port.Expect(Dialog::Question, answer);
         HiddenUnlock(t.game);
         ASSERT_EQ(t.port.dialogs.size(), 1u);
-        EXPECT_EQ(t.port.dialogs[0].text, "You have discovered a hidden cheat! Do you really want to unlocked all maps "
-                                          "and difficulty settings? (WARNING SPOILER!)");
+        EXPECT_EQ(t.port.dialogs[0].text,
+                  "You have discovered a hidden cheat! Do you really want to unlocked all maps "
+                  "and difficulty settings? (WARNING SPOILER!)");
         EXPECT_EQ(t.port.dialogs[0].buttons, (std::vector<std::string>{"Yes", "No"}));
         const bool yes = answer == 1;
         EXPECT_EQ(t.game.general.unlockedScenarios, yes ? 12 : 1);
@@ -366,7 +367,8 @@ TEST(Difficulty, ALevelGivesEveryLordInPlayItsValue) {
         int level;
         int32_t expected;  // 0: the level is locked and nothing happens
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{7, 2, 3}, Case{7, 4, 7}, Case{7, 6, 10}, Case{12, 7, 12}, Case{4, 5, 0}}) {
+    for (const Case& c :
+         {Case{0, 1, 1}, Case{7, 2, 3}, Case{7, 4, 7}, Case{7, 6, 10}, Case{12, 7, 12}, Case{4, 5, 0}}) {
         TestGame t;
         t.game.general.unlockedDifficulty = c.unlocked;
         World& w = t.game.world;
@@ -427,16 +429,17 @@ TEST(NewGameDefaults, EveryLordArmyHeroAndSharedTableStartsAsTheGameDefines) {
         EXPECT_EQ(w.armies[i][army::kArchers], 0);
         const Record& h = w.hero(i);
         const std::pair<int, int32_t> heroValues[] = {
-            {hero::kAlive, 1},  {hero::kPortrait, 1},    {hero::kExperience, 0}, {hero::kExperienceNeeded, 400},
-            {hero::kLevel, 1},  {hero::kDungeonGold, 0}, {hero::kRations, 10},   {hero::kChoiceValue, 1},
-            {hero::kHealth, 25}, {hero::kHitValue, 8},   {hero::kDamage, 8},     {hero::kBaseHealth, 25}};
+            {hero::kAlive, 1},   {hero::kPortrait, 1},    {hero::kExperience, 0}, {hero::kExperienceNeeded, 400},
+            {hero::kLevel, 1},   {hero::kDungeonGold, 0}, {hero::kRations, 10},   {hero::kChoiceValue, 1},
+            {hero::kHealth, 25}, {hero::kHitValue, 8},    {hero::kDamage, 8},     {hero::kBaseHealth, 25}};
         for (const auto& [property, value] : heroValues) EXPECT_EQ(h[property], value) << "hero property " << property;
     }
     EXPECT_EQ(w.fieldValue(2, 9, field::kOwner), 1);
     EXPECT_EQ(w.fieldValue(10, 1, field::kOwner), 3);
     EXPECT_EQ(w.fieldValue(0, 0, field::kOwner), 0) << "the map border stays zero";
 
-    const int32_t stats[10][2] = {{6, 10}, {12, 8}, {8, 6}, {20, 6}, {8, 10}, {6, 20}, {14, 12}, {10, 6}, {30, 20}, {16, 16}};
+    const int32_t stats[10][2] = {{6, 10}, {12, 8},  {8, 6},  {20, 6},  {8, 10},
+                                  {6, 20}, {14, 12}, {10, 6}, {30, 20}, {16, 16}};
     for (int type = 1; type <= 10; ++type) {
         EXPECT_EQ(w.unitStat(type, kUnitAttack), stats[type - 1][0]) << "unit " << type;
         EXPECT_EQ(w.unitStat(type, kUnitHitPoints), stats[type - 1][1]) << "unit " << type;

@@ -9,8 +9,8 @@
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "persist/savegame_test_layout.h"
-#include "support/test_game.h"
 #include "program/options_cheats.h"
+#include "support/test_game.h"
 
 namespace varnholt {
 namespace {
@@ -69,8 +69,10 @@ TEST(Options, LoadingGoesOnWhereTheLoadedGameStands) {
         EXPECT_EQ(reopened, c.dungeonReopens) << c.name;
         EXPECT_EQ(t.game.world.dungeonActive, c.savedInDungeon) << c.name;
         EXPECT_NE(std::find(t.port.closedScreens.begin(), t.port.closedScreens.end(), Screen::TFOptions),
-                  t.port.closedScreens.end()) << c.name;
-        EXPECT_TRUE(std::find(t.port.refreshes.begin(), t.port.refreshes.end(), Display::Map) != t.port.refreshes.end());
+                  t.port.closedScreens.end())
+            << c.name;
+        EXPECT_TRUE(std::find(t.port.refreshes.begin(), t.port.refreshes.end(), Display::Map) !=
+                    t.port.refreshes.end());
         if (c.dungeonReopens) {
             EXPECT_FALSE(t.game.world.dungeonClosed) << c.name;
         }
@@ -147,7 +149,8 @@ TEST(Cheats, ChangeTheCurrentLordsTreasuryAndSayDone) {
         for (int r = 0; r <= 4; ++r) EXPECT_EQ(w.lords[3][lord::ResourceProperty(r)], c.resourceAfter) << c.name;
         EXPECT_EQ(w.lords[1][lord::kGold], 0) << c.name;
         EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{kCheatDone}) << c.name;
-        EXPECT_NE(std::find(t.port.refreshes.begin(), t.port.refreshes.end(), Display::StatusPanel), t.port.refreshes.end())
+        EXPECT_NE(std::find(t.port.refreshes.begin(), t.port.refreshes.end(), Display::StatusPanel),
+                  t.port.refreshes.end())
             << c.name;
     }
 }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "program/new_game.h"
 #include "core/properties.h"
 #include "core/scenario_files.h"
-#include "support/test_game.h"
+#include "program/new_game.h"
 #include "program/timers.h"
+#include "support/test_game.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
 
@@ -124,7 +124,7 @@ TEST(MainMenu, CancelledScenarioChoiceReturnsToTheMenu) {
 
 TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheMenu) {
     TestGame t;
-    t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!" 
+    t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
     t.game.newGame.selectPage = 2;
     int32_t pageAtSelection = 0;
     // The player starts a scenario with lords 1 and 3 in play.
@@ -176,7 +176,8 @@ void WriteScenario(const std::filesystem::path& folder, const std::string& name,
     world->scenarioSettings[2] = 5;
     ScenarioModule module;
     module.texts[kModuleTitle] = "Straight in";
-    for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName}) module.texts[static_cast<std::size_t>(text)] = name;
+    for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName})
+        module.texts[static_cast<std::size_t>(text)] = name;
     ASSERT_TRUE(WriteScenarioFile(folder / (name + ".mod"), EncodeModule(module)).empty());
     ASSERT_TRUE(WriteScenarioFile(folder / (name + ".map"), EncodeMap(*world)).empty());
     ASSERT_TRUE(WriteScenarioFile(folder / (name + ".mon"), EncodeMonsters(*world)).empty());
@@ -192,9 +193,7 @@ TEST(StartUp, ScenarioFromTheCommandLineStartsWithoutTheChoiceScreens) {
         int human;
         int32_t lordDifficulty;
     } cases[] = {
-        {{1, 3}, 5, 1, 9},
-        {{2, 4}, 7, 2, 12},
-        {{1, 2}, 0, 1, 1},  // no level given: the lowest
+        {{1, 3}, 5, 1, 9}, {{2, 4}, 7, 2, 12}, {{1, 2}, 0, 1, 1},  // no level given: the lowest
     };
     for (const auto& c : cases) {
         TestGame t;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -150,7 +150,8 @@ class ShippedMonsterAndItemFiles : public ::testing::TestWithParam<ShippedFile> 
 TEST_P(ShippedMonsterAndItemFiles, CoverEveryLevelTheDungeonDrawsFrom) {
     const ShippedFile& file = GetParam();
     const bool monsters = file.holds == Holds::Monsters;
-    const fs::path path = fs::path(VARNHOLT_DATA_DIR) / (std::string(file.name) + (monsters ? kMonsterExtension : kItemExtension));
+    const fs::path path =
+        fs::path(VARNHOLT_DATA_DIR) / (std::string(file.name) + (monsters ? kMonsterExtension : kItemExtension));
     auto world = std::make_unique<World>();
     const std::string error = monsters ? ReadMonsterFileInto(path, *world) : ReadItemFileInto(path, *world);
     ASSERT_EQ(error, "");
@@ -159,7 +160,9 @@ TEST_P(ShippedMonsterAndItemFiles, CoverEveryLevelTheDungeonDrawsFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMonsterAndItemFiles, ::testing::ValuesIn(kShippedFiles),
-                         [](const ::testing::TestParamInfo<ShippedFile>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShippedFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace varnholt

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "display/map_display.h"
-#include "program/new_game.h"
+#include "core/lookups.h"
 #include "core/properties.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
+#include "display/map_display.h"
+#include "program/new_game.h"
 #include "scenario/scenario_check.h"
 #include "support/test_game.h"
-#include "core/lookups.h"
 
 namespace varnholt {
 namespace {
@@ -115,8 +115,8 @@ TEST(ShippedScenarios, EachLoadsAsItsNumberWithItsLordsAndFilesAndPassesTheLint)
 TEST(ShippedScenarios, ThemeSitesStandWhereTheirThemesNeedThem) {
     // Theme site kinds each scenario places (Showdown and Blood magic have no site rule).
     const std::map<int, std::vector<int>> themeKinds = {
-        {1, {-1}}, {2, {-1, -2, -3}}, {3, {-1, -2, -3}}, {4, {-1}},  {5, {}},   {6, {-1, -2, -3}}, {7, {-1}},
-        {8, {-1}}, {9, {-1, -2, -3}}, {10, {-1}},        {11, {}},   {12, {-1}}, {13, {-1}}};
+        {1, {-1}}, {2, {-1, -2, -3}}, {3, {-1, -2, -3}}, {4, {-1}}, {5, {}},    {6, {-1, -2, -3}}, {7, {-1}},
+        {8, {-1}}, {9, {-1, -2, -3}}, {10, {-1}},        {11, {}},  {12, {-1}}, {13, {-1}}};
     for (const auto& [k, kinds] : themeKinds) {
         SCOPED_TRACE(ScenarioAt(k).baseName);
         const World& w = *Load(k).world;
@@ -138,8 +138,9 @@ TEST(ShippedScenarios, ThemeSitesStandWhereTheirThemesNeedThem) {
     for (int kind = -3; kind <= -1; ++kind) {
         const auto [x, y] = SiteField(graves, ActiveSites(graves, kind).at(0));
         bool besideCity = false;
-        for (int city : ActiveSites(graves, 1)) besideCity = besideCity || StepDistance(x, y, SiteField(graves, city).first,
-                                                                                           SiteField(graves, city).second) == 1;
+        for (int city : ActiveSites(graves, 1))
+            besideCity =
+                besideCity || StepDistance(x, y, SiteField(graves, city).first, SiteField(graves, city).second) == 1;
         EXPECT_TRUE(besideCity) << "graveyard of kind " << kind;
     }
 

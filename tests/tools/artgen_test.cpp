@@ -54,23 +54,23 @@ QImage WrittenAndRead(const Job& job) {
 TEST(ArtgenTransparency, AlphaBitmapsDecodeWithTheirTransparency) {
     QImage image(5, 3, QImage::Format_ARGB32);
     image.fill(qRgba(0, 0, 0, 0));
-    image.setPixel(0, 0, qRgba(200, 30, 10, 255));   // top left: the file stores it in its last row
-    image.setPixel(4, 2, qRgba(10, 220, 40, 255));   // bottom right
-    image.setPixel(2, 1, qRgba(90, 60, 250, 128));   // half transparent
+    image.setPixel(0, 0, qRgba(200, 30, 10, 255));  // top left: the file stores it in its last row
+    image.setPixel(4, 2, qRgba(10, 220, 40, 255));  // bottom right
+    image.setPixel(2, 1, qRgba(90, 60, 250, 128));  // half transparent
     QImage read;
     ASSERT_TRUE(read.loadFromData(EncodeBmpWithAlpha(image), "BMP"));
     ASSERT_EQ(read.size(), image.size());
     ASSERT_TRUE(read.hasAlphaChannel());
     read = read.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            EXPECT_EQ(read.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < image.width(); ++x) EXPECT_EQ(read.pixel(x, y), image.pixel(x, y)) << x << "," << y;
 }
 
 TEST(ArtgenTransparency, BadgesKeepTransparentCornersThroughEffectsAndFiles) {
     // The map badge and a greyed emblem at the size drawn over dialog pictures.
-    for (const QString& line : {QStringLiteral("d2_icon_wood.bmp badge disc=wood icon=wood-pile ink=parchment"),
-                               QStringLiteral("emblem.bmp badge size=96x96 disc=deepred icon=castle ink=gold also=_g")}) {
+    for (const QString& line :
+         {QStringLiteral("d2_icon_wood.bmp badge disc=wood icon=wood-pile ink=parchment"),
+          QStringLiteral("emblem.bmp badge size=96x96 disc=deepred icon=castle ink=gold also=_g")}) {
         for (const Job& job : JobsOf(line)) {
             SCOPED_TRACE(job.fileName.toStdString());
             const QImage read = WrittenAndRead(job);
@@ -86,8 +86,8 @@ TEST(ArtgenTransparency, BadgesKeepTransparentCornersThroughEffectsAndFiles) {
 
 TEST(ArtgenTransparency, OpaquePicturesStayPlainFiles) {
     // Cards and buttons cover their whole square; their files carry no alpha channel.
-    for (const QString& line : {QStringLiteral("card.jpg card bg=stone icon=castle"),
-                               QStringLiteral("glass.bmp hourglass fill=50")}) {
+    for (const QString& line :
+         {QStringLiteral("card.jpg card bg=stone icon=castle"), QStringLiteral("glass.bmp hourglass fill=50")}) {
         const std::vector<Job> jobs = JobsOf(line);
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_FALSE(WrittenAndRead(jobs.front()).hasAlphaChannel()) << line.toStdString();

@@ -85,7 +85,8 @@ TEST(ScenarioTool, DecompileKeepsEveryValueOfAnyFile) {
         for (int p = 1; p <= 100; ++p)
             if (pick(0, 9) == 0) record[static_cast<std::size_t>(p)] = pick(-5, 5) * (pick(0, 1) ? 1 : 1000000);
     };
-    const int32_t tiles[] = {0, 0, 0, 101, 117, 203, 205, 302, 319, 400, 423, 501, 502, 600, 631, 632, 633, 634, 635, 7};
+    const int32_t tiles[] = {0,   0,   0,   101, 117, 203, 205, 302, 319, 400,
+                             423, 501, 502, 600, 631, 632, 633, 634, 635, 7};
 
     auto world = std::make_unique<World>();
     for (int x = 1; x <= 10; ++x)
@@ -228,7 +229,7 @@ TEST(ScenarioSource, PaintingKeepsTheGridDerivable) {
     struct Case {
         int x, y;
         char brush;
-        const char* problem;  // empty: painted
+        const char* problem;                            // empty: painted
         std::vector<std::pair<int, std::string>> rows;  // rows expected afterwards (0-based)
         const char* what;
     } cases[] = {
@@ -279,7 +280,8 @@ TEST(ScenarioSource, MistakesAreReportedWithTheirLine) {
         {"[map a]\n", "line 1: map a has no grid"},
         {"[map a]\ngrid\n" + rows(3) + ". . .\n", "line 6: a map row needs 10 fields, this one has 3"},
         {"[map a]\ngrid\n" + rows(9) + ". . . . . . . . . Z\n", "line 12: unknown map character 'Z' (see the legend)"},
-        {"[map a]\ngrid\n^ ^ . . . . . . . .\n" + rows(9), "line 2: map field 1 1: mountain '^' is not part of a 2 x 2 block"},
+        {"[map a]\ngrid\n^ ^ . . . . . . . .\n" + rows(9),
+         "line 2: map field 1 1: mountain '^' is not part of a 2 x 2 block"},
         {"[map a]\ngrid\nA A ~ . . . . . . .\nA A . . . . . . . .\n" + rows(8),
          "line 2: map field 1 1: feature 'A' touches water"},
         {"[map a]\ngrid\n. ~ . . . . . . . .\n~ . ~ . . . . . . .\n. ~ . . . . . . . .\n" + rows(7),

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/properties.h"
 #include "sim/batch.h"
 #include "sim/fight_sim.h"
 #include "sim/headless_port.h"
 #include "sim/options.h"
-#include "core/properties.h"
 
 namespace varnholt {
 namespace {
@@ -31,10 +31,10 @@ TEST(SimOptions, ReadsTheCommandLine) {
         {{"1", "--help"}, true, true, 1, ""},
         {{"dragonhoard", "--games", "4", "--jobs", "2"}, true, false, 2, ""},
         {{"--fights", "beasts", "--reaction", "0"}, true, false, 1, "beasts"},
-        {{}, false, false, 1, ""},                                // no scenario
-        {{"1", "--jobs", "0"}, false, false, 1, ""},              // at least one job
-        {{"1", "--jobs"}, false, false, 1, ""},                   // a number is missing
-        {{"1", "--games", "2x"}, false, false, 1, ""},            // not a number
+        {{}, false, false, 1, ""},                                 // no scenario
+        {{"1", "--jobs", "0"}, false, false, 1, ""},               // at least one job
+        {{"1", "--jobs"}, false, false, 1, ""},                    // a number is missing
+        {{"1", "--games", "2x"}, false, false, 1, ""},             // not a number
         {{"1", "--fights", "beasts"}, false, false, 1, "beasts"},  // a scenario or fights, not both
         {{"1", "2"}, false, false, 1, ""},
         {{"1", "--frobnicate"}, false, false, 1, ""},
@@ -80,10 +80,11 @@ TEST(SimBatch, AStoppedBatchReportsNoFurtherGame) {
     sim::GameSetup setup;
     setup.scenario = "no-such-scenario";
     int reports = 0;
-    const auto results = sim::PlayBatch(folders, setup, 6, false, 2, [&](int, const sim::GameSetup&, const sim::GameResult& r) {
-        ++reports;
-        return r.outcome != sim::Outcome::NotLoaded;
-    });
+    const auto results =
+        sim::PlayBatch(folders, setup, 6, false, 2, [&](int, const sim::GameSetup&, const sim::GameResult& r) {
+            ++reports;
+            return r.outcome != sim::Outcome::NotLoaded;
+        });
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(results.size(), 1u);
 }
@@ -101,8 +102,8 @@ TEST(HeadlessClock, TimersTickAtTheirIntervalsInTimeOrder) {
         if (*next == TimerId::FightCooldown && port.Now() == 1200) port.StopTimer(TimerId::FightCooldown);
     }
     const std::vector<std::pair<TimerId, int64_t>> expected = {
-        {TimerId::FightCooldown, 200},  {TimerId::FightCooldown, 400},  {TimerId::FightCooldown, 600},
-        {TimerId::FightCooldown, 800},  {TimerId::FightCooldown, 1000}, {TimerId::FightCooldown, 1200},
+        {TimerId::FightCooldown, 200}, {TimerId::FightCooldown, 400},  {TimerId::FightCooldown, 600},
+        {TimerId::FightCooldown, 800}, {TimerId::FightCooldown, 1000}, {TimerId::FightCooldown, 1200},
         {TimerId::OpponentBlow, 1300}, {TimerId::OpponentBlow, 2600}};
     EXPECT_EQ(ticks, expected);
     // A restarted timer counts its interval from now.

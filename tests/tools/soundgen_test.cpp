@@ -49,7 +49,7 @@ struct ReadBack {
     int tracks = 0;
     int division = 0;
     std::vector<HeardNote> notes;
-    std::vector<std::pair<std::int64_t, std::uint32_t>> tempos; // tick, microseconds per quarter
+    std::vector<std::pair<std::int64_t, std::uint32_t>> tempos;  // tick, microseconds per quarter
     std::vector<std::int64_t> trackEnds;
 };
 
@@ -61,7 +61,9 @@ ReadBack ReadMidi(const Bytes& file) {
     result.division = static_cast<int>(BigEndian(file, 12, 2));
     std::size_t at = 14;
     for (int track = 0; track < result.tracks; ++track) {
-        EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at) + 4), "MTrk");
+        EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(at),
+                              file.begin() + static_cast<std::ptrdiff_t>(at) + 4),
+                  "MTrk");
         const std::size_t end = at + 8 + BigEndian(file, at + 4, 4);
         at += 8;
         std::int64_t tick = 0;
@@ -97,7 +99,7 @@ std::string ScoreWith(const std::string& sections, const std::string& play) {
            sections + "\nplay " + play + "\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(MidiEncoding, VariableLengthQuantitiesUseSevenBitGroupsMostSignificantFirst) {
     const std::vector<std::pair<std::uint32_t, Bytes>> cases{
@@ -130,25 +132,23 @@ TEST(MidiEncoding, TrackChunkSortsEventsWritesDeltasAndEndsAtTheRequestedTick) {
         {960, 1, {0x80, 60, 0}},
     };
     const Bytes chunk = TrackChunk(events, 2000);
-    const Bytes expected{'M', 'T', 'r', 'k', 0, 0, 0, 23,
-                         0x00, 0x90, 60, 90,       // tick 0
-                         0x83, 0x60, 0x80, 60, 0,  // +480: the note-off comes first
-                         0x00, 0x90, 60, 100,      // +0
-                         0x83, 0x60, 0x80, 60, 0,  // +480
-                         0x88, 0x10, 0xFF, 0x2F, 0x00}; // +1040 to 2000
+    const Bytes expected{'M',  'T',  'r',  'k',  0,   0, 0, 23, 0x00, 0x90, 60, 90,  // tick 0
+                         0x83, 0x60, 0x80, 60,   0,                                  // +480: the note-off comes first
+                         0x00, 0x90, 60,   100,                                      // +0
+                         0x83, 0x60, 0x80, 60,   0,                                  // +480
+                         0x88, 0x10, 0xFF, 0x2F, 0x00};                              // +1040 to 2000
     EXPECT_EQ(chunk.size(), expected.size());
     EXPECT_EQ(chunk, expected);
 }
 
 TEST(MidiEncoding, FileReadsBackWithEveryNoteAtItsTickAndALoopPlayedTwice) {
-    Score score = ParseScore(ScoreWith("section a\nlead: !f c4:q d4:e e4 [g4 c5]:h |\nkit: kick:h snare |\nend",
-                                       "a"));
+    Score score = ParseScore(ScoreWith("section a\nlead: !f c4:q d4:e e4 [g4 c5]:h |\nkit: kick:h snare |\nend", "a"));
     ReadBack once = ReadMidi(MidiFile(score, 1, 0.0));
     EXPECT_EQ(once.tracks, 3);
     EXPECT_EQ(once.division, 480);
     const std::vector<HeardNote> expected{
-        {0, 0, 60, 96},    {0, 9, 36, 80},   {480, 0, 62, 96}, {720, 0, 64, 96},
-        {960, 0, 67, 96},  {960, 0, 72, 96}, {960, 9, 38, 80},
+        {0, 0, 60, 96},   {0, 9, 36, 80},   {480, 0, 62, 96}, {720, 0, 64, 96},
+        {960, 0, 67, 96}, {960, 0, 72, 96}, {960, 9, 38, 80},
     };
     EXPECT_EQ(once.notes, expected);
     ASSERT_EQ(once.tempos.size(), 1u);
@@ -164,15 +164,16 @@ TEST(MidiEncoding, FileReadsBackWithEveryNoteAtItsTickAndALoopPlayedTwice) {
 
 TEST(NoteParsing, DurationsAndPitches) {
     const std::vector<std::pair<std::string, std::int64_t>> durations{
-        {"w", 1920}, {"h", 960}, {"q", 480}, {"e", 240}, {"s", 120}, {"t", 60},
+        {"w", 1920}, {"h", 960},    {"q", 480},  {"e", 240},  {"s", 120},    {"t", 60},
         {"q.", 720}, {"h..", 1680}, {"q3", 320}, {"e3", 160}, {"h+e", 1200}, {"q.+s", 840},
     };
     for (const auto& [text, ticks] : durations) EXPECT_EQ(ParseDuration(text), ticks) << text;
-    for (const char* bad : {"", "x", "q.x", "q+", "+q", "3"}) EXPECT_THROW(ParseDuration(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "x", "q.x", "q+", "+q", "3"})
+        EXPECT_THROW(ParseDuration(bad), std::invalid_argument) << bad;
 
     const std::vector<std::pair<std::string, int>> pitches{
-        {"c4", 60}, {"a4", 69}, {"c#4", 61}, {"bb3", 58}, {"b3", 59}, {"cb4", 59}, {"c0", 12}, {"g9", 127},
-        {"a9", -1}, {"h4", -1}, {"c", -1}, {"c44", -1}, {"snare", 38}, {"kick", 36}, {"r", -1},
+        {"c4", 60}, {"a4", 69}, {"c#4", 61}, {"bb3", 58}, {"b3", 59},    {"cb4", 59},  {"c0", 12}, {"g9", 127},
+        {"a9", -1}, {"h4", -1}, {"c", -1},   {"c44", -1}, {"snare", 38}, {"kick", 36}, {"r", -1},
     };
     for (const auto& [text, key] : pitches) EXPECT_EQ(ParsePitch(text), key) << text;
 }
@@ -187,13 +188,13 @@ section top
 lead: g5:w |
 end)",
                                              "riff^2+top*2"));
-    std::vector<std::tuple<std::int64_t, int, int, std::int64_t>> heard; // tick, key, velocity, length
+    std::vector<std::tuple<std::int64_t, int, int, std::int64_t>> heard;  // tick, key, velocity, length
     for (const Note& note : score.notes)
         if (note.track == 0) heard.emplace_back(note.tick, note.key, note.velocity, note.length);
     // First pass only; the gate (92%) shortens every sounding length.
     const std::vector<std::tuple<std::int64_t, int, int, std::int64_t>> firstPass{
-        {0, 62, 50, 220},    {0, 79, 80, 1766},   {240, 64, 50, 110}, {360, 64, 50, 110},
-        {480, 62, 50, 220},  {720, 64, 50, 110},  {840, 64, 50, 110}, {960, 66, 66, 662},
+        {0, 62, 50, 220},   {0, 79, 80, 1766},  {240, 64, 50, 110}, {360, 64, 50, 110},
+        {480, 62, 50, 220}, {720, 64, 50, 110}, {840, 64, 50, 110}, {960, 66, 66, 662},
     };
     ASSERT_EQ(heard.size(), 2 * firstPass.size());
     for (std::size_t i = 0; i < firstPass.size(); ++i) {
@@ -213,7 +214,7 @@ end)",
 }
 
 TEST(NoteParsing, MistakesAreReportedWithTheirLine) {
-    const std::string header = "tempo 100\ntrack lead\n"; // lines 1-2
+    const std::string header = "tempo 100\ntrack lead\n";  // lines 1-2
     struct Case {
         std::string body;
         int line;
@@ -268,15 +269,15 @@ TEST(WaveFiles, HeaderSizesMatchTheSamplesAndValuesBeyondFullScaleClamp) {
         return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24);
     };
     const auto u16 = [&](std::size_t at) { return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8); };
-    EXPECT_EQ(u32(4), 36u + 12u);  // RIFF size
-    EXPECT_EQ(u16(22), 2u);        // channels
-    EXPECT_EQ(u32(24), 22050u);    // sample rate
-    EXPECT_EQ(u32(28), 22050u * 4); // byte rate
-    EXPECT_EQ(u16(32), 4u);        // block align
-    EXPECT_EQ(u16(34), 16u);       // bits
-    EXPECT_EQ(u32(40), 12u);       // data size
-    EXPECT_EQ(u16(44 + 6), 32767u);        // 1.5 clamps to full scale
-    EXPECT_EQ(u16(44 + 8), 0x10000u - 32767u); // -1.5 clamps too, without wrapping
+    EXPECT_EQ(u32(4), 36u + 12u);               // RIFF size
+    EXPECT_EQ(u16(22), 2u);                     // channels
+    EXPECT_EQ(u32(24), 22050u);                 // sample rate
+    EXPECT_EQ(u32(28), 22050u * 4);             // byte rate
+    EXPECT_EQ(u16(32), 4u);                     // block align
+    EXPECT_EQ(u16(34), 16u);                    // bits
+    EXPECT_EQ(u32(40), 12u);                    // data size
+    EXPECT_EQ(u16(44 + 6), 32767u);             // 1.5 clamps to full scale
+    EXPECT_EQ(u16(44 + 8), 0x10000u - 32767u);  // -1.5 clamps too, without wrapping
 
     const Audio back = DecodeWave(file);
     EXPECT_EQ(back.sampleRate, 22050);
@@ -287,11 +288,10 @@ TEST(WaveFiles, HeaderSizesMatchTheSamplesAndValuesBeyondFullScaleClamp) {
 }
 
 TEST(WaveFiles, ReadsFloatSamplesAndSkipsUnknownOddSizedChunks) {
-    std::vector<std::uint8_t> file{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                   'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0, // padded to even
-                                   'f', 'm', 't', ' ', 16, 0, 0, 0, 3, 0, 1, 0, 0x44, 0xAC, 0, 0,
-                                   0x10, 0xB1, 2, 0, 4, 0, 32, 0,
-                                   'd', 'a', 't', 'a', 8, 0, 0, 0};
+    std::vector<std::uint8_t> file{'R',  'I',  'F', 'F', 0,   0,   0,   0, 'W', 'A', 'V', 'E', 'L',  'I',  'S', 'T',
+                                   3,    0,    0,   0,   'a', 'b', 'c', 0,  // padded to even
+                                   'f',  'm',  't', ' ', 16,  0,   0,   0, 3,   0,   1,   0,   0x44, 0xAC, 0,   0,
+                                   0x10, 0xB1, 2,   0,   4,   0,   32,  0, 'd', 'a', 't', 'a', 8,    0,    0,   0};
     for (float value : {1.25f, -0.75f}) {
         const auto bits = std::bit_cast<std::uint32_t>(value);
         for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(bits >> shift));

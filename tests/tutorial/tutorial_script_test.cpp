@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/properties.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_fixture.h"
 #include "dungeon/exploration.h"
 #include "events/spawns.h"
-#include "program/program_start.h"
-#include "core/properties.h"
 #include "hero/item_found.h"
-#include "support/test_game.h"
 #include "program/options_menu.h"
+#include "program/program_start.h"
+#include "support/test_game.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
 
@@ -87,7 +87,8 @@ TEST(TutorialScript, ResourceTopUpOnTheBuildBarracksStep) {
         EXPECT_EQ(l[lord::kHonor], c.wantHonor);
         EXPECT_EQ(l[lord::kWood], c.wantWood);
         EXPECT_EQ(l[lord::kIron], c.wantIron);
-        EXPECT_EQ(t.port.DialogTexts(), c.message ? std::vector<std::string>{kTutorialTopUp} : std::vector<std::string>{});
+        EXPECT_EQ(t.port.DialogTexts(),
+                  c.message ? std::vector<std::string>{kTutorialTopUp} : std::vector<std::string>{});
         EXPECT_EQ(t.game.tutorial.view.screen, TutorialScreen::Buildings);
         EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #43");
     }
@@ -221,9 +222,9 @@ TEST(TutorialScript, EndOfRunHonor) {
         int32_t honor, health;
         const char* text;
     };
-    for (const Case& c : {Case{1, 5, kTutorialHonorEarned}, Case{4, 0, kTutorialHonorEarned},
-                          Case{0, 0, kTutorialHonorDied}, Case{0, -3, kTutorialHonorDied},
-                          Case{0, 5, kTutorialHonorLeft}}) {
+    for (const Case& c :
+         {Case{1, 5, kTutorialHonorEarned}, Case{4, 0, kTutorialHonorEarned}, Case{0, 0, kTutorialHonorDied},
+          Case{0, -3, kTutorialHonorDied}, Case{0, 5, kTutorialHonorLeft}}) {
         TestGame t;
         World& w = t.game.world;
         testing::DungeonWorld(w);

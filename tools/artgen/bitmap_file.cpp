@@ -7,8 +7,8 @@ namespace artgen {
 namespace {
 
 constexpr quint32 kFileHeaderSize = 14;
-constexpr quint32 kInfoHeaderSize = 108;  // BITMAPV4HEADER: the first header with an alpha mask
-constexpr quint32 kBitFields = 3;         // the pixel layout is given by the colour masks
+constexpr quint32 kInfoHeaderSize = 108;        // BITMAPV4HEADER: the first header with an alpha mask
+constexpr quint32 kBitFields = 3;               // the pixel layout is given by the colour masks
 constexpr quint32 kCalibratedRgb = 0x73524742;  // 'sRGB'
 constexpr quint32 kPixelsPerMetre = 2835;       // 72 dots per inch
 
@@ -45,8 +45,8 @@ QByteArray EncodeBmpWithAlpha(const QImage& image) {
     Put32(out, dataSize);
     Put32(out, kPixelsPerMetre);
     Put32(out, kPixelsPerMetre);
-    Put32(out, 0);  // colours used
-    Put32(out, 0);  // important colours
+    Put32(out, 0);           // colours used
+    Put32(out, 0);           // important colours
     Put32(out, 0x00FF0000);  // red, green, blue and alpha masks of a little-endian 0xAARRGGBB pixel
     Put32(out, 0x0000FF00);
     Put32(out, 0x000000FF);

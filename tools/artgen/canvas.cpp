@@ -20,18 +20,12 @@ struct BackdropColours {
 
 const QHash<QString, BackdropColours>& Backdrops() {
     static const QHash<QString, BackdropColours> styles{
-        {"stone", {{34, 31, 28}, {124, 115, 102}, 0.35}},
-        {"parchment", {{128, 100, 62}, {236, 220, 182}, 0.30}},
-        {"night", {{6, 8, 20}, {46, 58, 100}, 0.20}},
-        {"blood", {{26, 4, 4}, {150, 32, 26}, 0.30}},
-        {"forest", {{8, 20, 10}, {70, 102, 54}, 0.35}},
-        {"cave", {{12, 10, 9}, {92, 76, 56}, 0.40}},
-        {"fire", {{40, 8, 4}, {222, 112, 36}, 0.30}},
-        {"gold", {{64, 42, 12}, {226, 184, 96}, 0.30}},
-        {"arcane", {{16, 6, 28}, {104, 60, 150}, 0.28}},
-        {"sea", {{6, 18, 32}, {54, 106, 136}, 0.28}},
-        {"dusk", {{28, 14, 28}, {180, 96, 62}, 0.22}},
-        {"ice", {{20, 34, 52}, {170, 206, 226}, 0.22}},
+        {"stone", {{34, 31, 28}, {124, 115, 102}, 0.35}}, {"parchment", {{128, 100, 62}, {236, 220, 182}, 0.30}},
+        {"night", {{6, 8, 20}, {46, 58, 100}, 0.20}},     {"blood", {{26, 4, 4}, {150, 32, 26}, 0.30}},
+        {"forest", {{8, 20, 10}, {70, 102, 54}, 0.35}},   {"cave", {{12, 10, 9}, {92, 76, 56}, 0.40}},
+        {"fire", {{40, 8, 4}, {222, 112, 36}, 0.30}},     {"gold", {{64, 42, 12}, {226, 184, 96}, 0.30}},
+        {"arcane", {{16, 6, 28}, {104, 60, 150}, 0.28}},  {"sea", {{6, 18, 32}, {54, 106, 136}, 0.28}},
+        {"dusk", {{28, 14, 28}, {180, 96, 62}, 0.22}},    {"ice", {{20, 34, 52}, {170, 206, 226}, 0.22}},
         {"dark", {{8, 7, 6}, {52, 46, 40}, 0.30}},
     };
     return styles;
@@ -137,13 +131,15 @@ QImage BlurAlpha(const QImage& source, int radius) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int sum = 0, count = 0;
-                for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k, ++count) sum += alpha[size_t(y) * w + k];
+                for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k, ++count)
+                    sum += alpha[size_t(y) * w + k];
                 temp[size_t(y) * w + x] = sum / count;
             }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int sum = 0, count = 0;
-                for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k, ++count) sum += temp[size_t(k) * w + x];
+                for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k, ++count)
+                    sum += temp[size_t(k) * w + x];
                 alpha[size_t(y) * w + x] = sum / count;
             }
     }

@@ -26,8 +26,8 @@ void PaintStud(QPainter& painter, QPointF centre, double radius);
 
 // How an icon's shape is filled.
 struct Ink {
-    QColor top;             // gradient from top ...
-    QColor bottom;          // ... to bottom
+    QColor top;     // gradient from top ...
+    QColor bottom;  // ... to bottom
     QColor outline{12, 8, 6};
     double outlineWidth = 0;  // pixels; helps small icons stay readable
     double shadow = 0;        // drop-shadow offset in pixels

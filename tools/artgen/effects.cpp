@@ -39,7 +39,8 @@ void Red(QImage& image) {
     const double rim = std::max(3.0, std::min(w, h) / 14.0);
     MapPixels(image, [&](const QColor& c, int x, int y) {
         const double l = Luma(c);
-        const QColor washed(std::clamp(int(70 + l * 230), 0, 255), int(c.green() * 0.25 + l * 20), int(c.blue() * 0.25 + l * 16));
+        const QColor washed(std::clamp(int(70 + l * 230), 0, 255), int(c.green() * 0.25 + l * 20),
+                            int(c.blue() * 0.25 + l * 16));
         const double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
         return Mix(washed, QColor(255, 196, 150), std::clamp(1 - edge / rim, 0.0, 1.0) * 0.85);
     });
@@ -86,7 +87,8 @@ void Highlight(QImage& image) {
 }  // namespace
 
 bool IsEffect(const QString& name) {
-    return name == "grey" || name == "red" || name == "gold" || name == "preview" || name == "selected" || name == "highlight";
+    return name == "grey" || name == "red" || name == "gold" || name == "preview" || name == "selected" ||
+           name == "highlight";
 }
 
 void ApplyEffect(QImage& image, const QString& name) {

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption listOption("list", "Print the name of every picture and stop.");
     parser.addOptions({iconsOption, recipesOption, outOption, jobsOption, forceOption, listOption});
     parser.process(app);
-    if (!parser.isSet(iconsOption) || !parser.isSet(recipesOption) || (!parser.isSet(outOption) && !parser.isSet(listOption))) {
+    if (!parser.isSet(iconsOption) || !parser.isSet(recipesOption) ||
+        (!parser.isSet(outOption) && !parser.isSet(listOption))) {
         std::fprintf(stderr, "artgen: --icons, --recipes and --out are required\n");
         return 2;
     }
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString manifestPath = out.filePath(QStringLiteral(".artgen-manifest"));
-    const QHash<QString, QByteArray> previous = parser.isSet(forceOption) ? QHash<QString, QByteArray>{} : ReadManifest(manifestPath);
+    const QHash<QString, QByteArray> previous =
+        parser.isSet(forceOption) ? QHash<QString, QByteArray>{} : ReadManifest(manifestPath);
     std::vector<const PlannedJob*> todo;
     for (const PlannedJob& job : plan)
         if (previous.value(job.job.fileName) != job.hash || !QFileInfo::exists(out.filePath(job.job.fileName)))
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
         PrintErrors({manifestPath + ": cannot write"});
         return 1;
     }
-    std::printf("artgen: %zu pictures, %zu drawn, %zu unchanged, %.1f s\n", plan.size(), todo.size(), plan.size() - todo.size(),
-                clock.elapsed() / 1000.0);
+    std::printf("artgen: %zu pictures, %zu drawn, %zu unchanged, %.1f s\n", plan.size(), todo.size(),
+                plan.size() - todo.size(), clock.elapsed() / 1000.0);
     return 0;
 }

@@ -9,14 +9,22 @@ namespace artgen {
 
 const PainterInfo* FindPainter(const QString& name) {
     static const QHash<QString, PainterInfo> painters{
-        {"card", {PaintCard, {200, 200}}},         {"badge", {PaintBadge, {35, 35}}},
-        {"button", {PaintButton, {48, 48}}},       {"logo", {PaintLogo, {200, 200}}},
-        {"plate", {PaintPlate, {160, 48}}},        {"pointer", {PaintPointer, {64, 64}}},
-        {"token", {PaintToken, {50, 50}}},         {"vessel", {PaintVessel, {64, 96}}},
-        {"hourglass", {PaintHourglass, {48, 48}}}, {"tile", {PaintTile, {50, 50}}},
-        {"room", {PaintRoom, {400, 300}}},         {"door", {PaintDoor, {20, 10}}},
-        {"background", {PaintBackground, {1024, 768}}}, {"story", {PaintStory, {500, 3000}}},
-        {"ornament", {PaintOrnament, {24, 24}}},   {"panel", {PaintPanel, {300, 150}}},
+        {"card", {PaintCard, {200, 200}}},
+        {"badge", {PaintBadge, {35, 35}}},
+        {"button", {PaintButton, {48, 48}}},
+        {"logo", {PaintLogo, {200, 200}}},
+        {"plate", {PaintPlate, {160, 48}}},
+        {"pointer", {PaintPointer, {64, 64}}},
+        {"token", {PaintToken, {50, 50}}},
+        {"vessel", {PaintVessel, {64, 96}}},
+        {"hourglass", {PaintHourglass, {48, 48}}},
+        {"tile", {PaintTile, {50, 50}}},
+        {"room", {PaintRoom, {400, 300}}},
+        {"door", {PaintDoor, {20, 10}}},
+        {"background", {PaintBackground, {1024, 768}}},
+        {"story", {PaintStory, {500, 3000}}},
+        {"ornament", {PaintOrnament, {24, 24}}},
+        {"panel", {PaintPanel, {300, 150}}},
         {"emblem", {PaintEmblem, {256, 256}, EmblemSvg}},
     };
     const auto it = painters.constFind(name);
@@ -34,7 +42,8 @@ QStringList CheckRecipe(const Recipe& recipe, const IconLibrary& icons) {
         const QString& value = it.value();
         if ((key == "icon" || key == "icon2") && !icons.Has(value))
             problems << recipe.source + ": unknown icon " + value;
-        if ((key == "ink" || key == "ink2" || key == "colour" || key == "glow" || key == "disc") && !NamedColour(value).isValid())
+        if ((key == "ink" || key == "ink2" || key == "colour" || key == "glow" || key == "disc") &&
+            !NamedColour(value).isValid())
             problems << recipe.source + ": unknown colour " + value;
         if (key == "bg" && !IsBackdropStyle(value)) problems << recipe.source + ": unknown backdrop " + value;
     }

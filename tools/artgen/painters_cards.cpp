@@ -54,7 +54,8 @@ void PaintScene(QPainter& p, const QString& scene, QSize size, Rng& rng) {
         hills.moveTo(0, h);
         const double base = h * 0.80;
         for (int x = 0; x <= int(w); x += 4)
-            hills.lineTo(x, base + std::sin(x / w * 6.3 + rng.Range(0, 0.15)) * h * 0.04 + std::sin(x / w * 17) * h * 0.015);
+            hills.lineTo(
+                x, base + std::sin(x / w * 6.3 + rng.Range(0, 0.15)) * h * 0.04 + std::sin(x / w * 17) * h * 0.015);
         hills.lineTo(w, h);
         hills.closeSubpath();
         p.fillPath(hills, QColor(10, 9, 8, 210));
@@ -124,8 +125,8 @@ QImage PaintCard(const PaintRequest& req) {
     const double scale = r.RealParam("scale", 0.66);
     const double iconSide = side * scale;
     const double textSpace = text.isEmpty() ? 0 : h * 0.16;
-    const QRectF iconBox((w - iconSide) / 2 + w * r.RealParam("dx", 0), (h - textSpace - iconSide) / 2 + h * r.RealParam("dy", 0),
-                         iconSide, iconSide);
+    const QRectF iconBox((w - iconSide) / 2 + w * r.RealParam("dx", 0),
+                         (h - textSpace - iconSide) / 2 + h * r.RealParam("dy", 0), iconSide, iconSide);
     if (r.params.contains("icon")) {
         const QImage mask = req.icons.Mask(r.Param("icon"), int(iconSide));
         PaintIcon(p, mask, iconBox, CardInk(r, "ink", kGold, side));
@@ -170,7 +171,8 @@ QImage PaintBadge(const PaintRequest& req) {
     Ink ink = InkFor(ColourParam(r, "ink", kParchment));
     ink.outlineWidth = std::max(1.0, w / 48);
     ink.shadow = w >= 64 ? w / 48 : 0;  // large emblems get the depth of the dialog pictures
-    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)), QRectF((w - iconSide) / 2, (h - iconSide) / 2, iconSide, iconSide), ink);
+    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)),
+              QRectF((w - iconSide) / 2, (h - iconSide) / 2, iconSide, iconSide), ink);
     return image;
 }
 
@@ -195,7 +197,8 @@ QImage PaintButton(const PaintRequest& req) {
     Ink ink = InkFor(ColourParam(r, "ink", kGold));
     ink.outlineWidth = 1;
     ink.shadow = 1.5;
-    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)), QRectF((w - iconSide) / 2, (h - iconSide) / 2, iconSide, iconSide), ink);
+    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)),
+              QRectF((w - iconSide) / 2, (h - iconSide) / 2, iconSide, iconSide), ink);
     p.setPen(QPen(QColor(10, 8, 6), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
@@ -239,7 +242,8 @@ QImage PaintLogo(const PaintRequest& req) {
     Ink ink = InkFor(ColourParam(r, "ink", kGoldLight));
     ink.outlineWidth = w / 120;
     ink.shadow = w / 60;
-    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)), QRectF((w - iconSide) / 2, h * 0.24, iconSide, iconSide), ink);
+    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)),
+              QRectF((w - iconSide) / 2, h * 0.24, iconSide, iconSide), ink);
     PaintStud(p, QPointF(l, top), w / 26);
     PaintStud(p, QPointF(rgt, top), w / 26);
     PaintStud(p, QPointF(w / 2, bottom), w / 26);
@@ -294,7 +298,8 @@ QImage PaintPointer(const PaintRequest& req) {
     Ink ink = InkFor(kGoldLight);
     ink.outlineWidth = 1;
     const double x = left ? w * 0.56 : w * 0.10;
-    PaintIcon(p, req.icons.Mask(r.Param("icon", "eye-target"), int(iconSide)), QRectF(x, (h - iconSide) / 2, iconSide, iconSide), ink);
+    PaintIcon(p, req.icons.Mask(r.Param("icon", "eye-target"), int(iconSide)),
+              QRectF(x, (h - iconSide) / 2, iconSide, iconSide), ink);
     PaintGoldFrame(p, QRectF(0, 0, w, h), 2);
     return image;
 }
@@ -314,7 +319,8 @@ QImage PaintToken(const PaintRequest& req) {
     const double iconSide = w * r.RealParam("scale", 0.8);
     Ink ink = InkFor(ColourParam(r, "ink", kStoneLight));
     ink.outlineWidth = 1;
-    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)), QRectF((w - iconSide) / 2, (h - iconSide) / 2 - h * 0.02, iconSide, iconSide), ink);
+    PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)),
+              QRectF((w - iconSide) / 2, (h - iconSide) / 2 - h * 0.02, iconSide, iconSide), ink);
     // The lord's pennant on a pole, top right.
     p.setPen(QPen(QColor(30, 22, 14), 1.5));
     p.drawLine(QPointF(w * 0.82, h * 0.06), QPointF(w * 0.82, h * 0.5));

@@ -20,9 +20,7 @@ QColor ColourOr(const Recipe& r, const QString& key, const QColor& fallback) {
     return c.isValid() ? c : fallback;
 }
 
-QByteArray Hex(const QColor& c) {
-    return c.name(QColor::HexRgb).toLatin1();
-}
+QByteArray Hex(const QColor& c) { return c.name(QColor::HexRgb).toLatin1(); }
 
 QByteArray Stop(double offset, const QColor& c) {
     return "<stop offset=\"" + QByteArray::number(offset) + "\" stop-color=\"" + Hex(c) + "\"/>";
@@ -45,8 +43,7 @@ QByteArray EmblemSvg(const PaintRequest& req) {
     const QByteArray body = req.icons.Body(r.Param("icon"));
     const QByteArray w = QByteArray::number(req.size.width()), h = QByteArray::number(req.size.height());
 
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
-                     "\" height=\"" + h +
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w + "\" height=\"" + h +
                      "\" viewBox=\"0 0 512 512\">\n<defs>\n"
                      "<linearGradient id=\"shield\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">" +
                      Stop(0, shield.lighter(150)) + Stop(0.5, shield) + Stop(1, shield.darker(220)) +

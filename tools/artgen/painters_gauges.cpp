@@ -45,7 +45,8 @@ QImage PaintVessel(const PaintRequest& req) {
     FillBackdrop(image, "dark", 7);  // the same ground for every step, so only the liquid moves
     const double w = image.width(), h = image.height();
     const double fraction = std::clamp(double(r.IntParam("level", 0)) / std::max(1, r.IntParam("of", 9)), 0.0, 1.0);
-    const QColor liquid = NamedColour(r.Param("liquid", "blue")).isValid() ? NamedColour(r.Param("liquid", "blue")) : kLordBlue;
+    const QColor liquid =
+        NamedColour(r.Param("liquid", "blue")).isValid() ? NamedColour(r.Param("liquid", "blue")) : kLordBlue;
     const QPainterPath vessel = VesselPath(r.Param("form", "flask"), w, h);
     const QRectF bounds = vessel.boundingRect();
 

@@ -92,7 +92,8 @@ QImage PaintRoomView(const PaintRequest& req) {
     const QString kind = r.Param("kind", "chamber");
     p.setPen(Qt::NoPen);
     if (kind == "corridor-ns" || kind == "stairs") {
-        QRectF arch(back.center().x() - back.width() * 0.16, back.top() + back.height() * 0.28, back.width() * 0.32, back.height() * 0.72);
+        QRectF arch(back.center().x() - back.width() * 0.16, back.top() + back.height() * 0.28, back.width() * 0.32,
+                    back.height() * 0.72);
         QPainterPath door;
         door.moveTo(arch.bottomLeft());
         door.lineTo(arch.left(), arch.top() + arch.width() / 2);
@@ -169,15 +170,18 @@ QImage PaintRoomCell(const PaintRequest& req) {
     p.save();
     p.setClipPath(outline);
     p.setPen(QPen(QColor(30, 26, 22, 140), 0.8));
-    for (double x = floor.left() + 10; x < floor.right(); x += 10) p.drawLine(QPointF(x, floor.top()), QPointF(x, floor.bottom()));
-    for (double y = floor.top() + 10; y < floor.bottom(); y += 10) p.drawLine(QPointF(floor.left(), y), QPointF(floor.right(), y));
+    for (double x = floor.left() + 10; x < floor.right(); x += 10)
+        p.drawLine(QPointF(x, floor.top()), QPointF(x, floor.bottom()));
+    for (double y = floor.top() + 10; y < floor.bottom(); y += 10)
+        p.drawLine(QPointF(floor.left(), y), QPointF(floor.right(), y));
     p.restore();
     if (r.params.contains("icon") && !kind.startsWith(QLatin1String("corridor"))) {
         const double side = std::min(w, h) * 0.56;
         Ink ink = InkFor(NamedColour(r.Param("ink", "parchment")));
         ink.outlineWidth = 1;
         ink.shadow = 1.5;
-        PaintIcon(p, req.icons.Mask(r.Param("icon"), int(side)), QRectF((w - side) / 2, (h - side) / 2, side, side), ink);
+        PaintIcon(p, req.icons.Mask(r.Param("icon"), int(side)), QRectF((w - side) / 2, (h - side) / 2, side, side),
+                  ink);
     }
     p.setPen(QPen(QColor(10, 8, 6), 1));
     p.setBrush(Qt::NoBrush);
@@ -187,9 +191,7 @@ QImage PaintRoomCell(const PaintRequest& req) {
 
 }  // namespace
 
-QImage PaintRoom(const PaintRequest& req) {
-    return req.size.width() <= 120 ? PaintRoomCell(req) : PaintRoomView(req);
-}
+QImage PaintRoom(const PaintRequest& req) { return req.size.width() <= 120 ? PaintRoomCell(req) : PaintRoomView(req); }
 
 QImage PaintDoor(const PaintRequest& req) {
     const double w = req.size.width(), h = req.size.height();

@@ -53,7 +53,8 @@ void PaintBanner(QPainter& p, QRectF area, const QColor& colour, const QImage& e
     p.setBrush(Qt::NoBrush);
     p.drawPath(cloth);
     p.setPen(QPen(kGoldDark, std::max(2.0, area.width() / 14), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(area.left() - area.width() * 0.1, area.top()), QPointF(area.right() + area.width() * 0.1, area.top()));
+    p.drawLine(QPointF(area.left() - area.width() * 0.1, area.top()),
+               QPointF(area.right() + area.width() * 0.1, area.top()));
     const double side = area.width() * 0.7;
     Ink ink = InkFor(kGold);
     ink.outlineWidth = 1.5;
@@ -105,7 +106,8 @@ QImage PaintBackground(const PaintRequest& req) {
         PaintTorch(p, QPointF(w * 0.74, h * 0.3), w * 0.018);
     } else {
         // The intro: torches beside a dark viewport where the story scrolls past.
-        const QRectF view(r.IntParam("viewx", 131), r.IntParam("viewy", 35), r.IntParam("vieww", 500), r.IntParam("viewh", 250));
+        const QRectF view(r.IntParam("viewx", 131), r.IntParam("viewy", 35), r.IntParam("vieww", 500),
+                          r.IntParam("viewh", 250));
         p.fillRect(view.adjusted(-8, -8, 8, 8), QColor(10, 8, 6));
         PaintGoldFrame(p, view.adjusted(-8, -8, 8, 8), 5);
         PaintTorch(p, QPointF(view.left() / 2, h * 0.4), 14);
@@ -172,7 +174,8 @@ QImage PaintOrnament(const PaintRequest& req) {
     } else {
         const bool horizontal = w >= h;
         const double len = horizontal ? w : h, thick = horizontal ? h : w;
-        for (double t = thick; t < len; t += thick * 2) PaintStud(p, horizontal ? QPointF(t, h / 2) : QPointF(w / 2, t), thick * 0.3);
+        for (double t = thick; t < len; t += thick * 2)
+            PaintStud(p, horizontal ? QPointF(t, h / 2) : QPointF(w / 2, t), thick * 0.3);
     }
     return image;
 }

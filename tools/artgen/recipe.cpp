@@ -108,8 +108,7 @@ std::vector<Recipe> ReadRecipes(const QString& folder, QStringList& errors) {
             QString error;
             if (ParseRecipeLine(trimmed, info.fileName() + ':' + QString::number(number), recipe, error))
                 recipes.push_back(std::move(recipe));
-            else
-                errors << error;
+            else errors << error;
         }
     }
     return recipes;
@@ -121,7 +120,8 @@ static QStringList DefaultEffects(const QString& stem) {
     if (stem.startsWith(QLatin1String("m1blue_"))) effects << QStringLiteral("highlight");
     if (stem.endsWith(QLatin1String("_red")) || stem.endsWith(QLatin1String("_r"))) effects << QStringLiteral("red");
     else if (stem.endsWith(QLatin1String("_g")) || stem.endsWith('g')) effects << QStringLiteral("grey");
-    else if (stem.endsWith(QLatin1String("_y")) || stem.endsWith(QLatin1String("_gold"))) effects << QStringLiteral("gold");
+    else if (stem.endsWith(QLatin1String("_y")) || stem.endsWith(QLatin1String("_gold")))
+        effects << QStringLiteral("gold");
     else if (stem.endsWith(QLatin1String("_selected"))) effects << QStringLiteral("selected");
     if (stem.startsWith(QLatin1String("prev_"))) effects << QStringLiteral("preview");
     return effects;
@@ -130,7 +130,8 @@ static QStringList DefaultEffects(const QString& stem) {
 std::vector<Job> ExpandJobs(const Recipe& recipe, QSize defaultSize, QString& error) {
     const QSize baseSize = recipe.Size(defaultSize);
     // "fx=" applies effects to the base picture itself (a picture that exists only as a variant).
-    std::vector<Job> jobs{{recipe.fileName, recipe, recipe.Param(QStringLiteral("fx")).split('+', Qt::SkipEmptyParts), baseSize}};
+    std::vector<Job> jobs{
+        {recipe.fileName, recipe, recipe.Param(QStringLiteral("fx")).split('+', Qt::SkipEmptyParts), baseSize}};
     const QString also = recipe.Param(QStringLiteral("also"));
     if (also.isEmpty()) return jobs;
 

@@ -12,11 +12,11 @@
 namespace artgen {
 
 struct Recipe {
-    QString fileName;   // output name with extension, e.g. "m1_orc.jpg"
-    QString painter;    // which painter draws it
+    QString fileName;  // output name with extension, e.g. "m1_orc.jpg"
+    QString painter;   // which painter draws it
     QHash<QString, QString> params;
-    QString source;     // "recipes/cards.txt:12", for messages
-    QString line;       // the whole recipe line, part of the change hash
+    QString source;  // "recipes/cards.txt:12", for messages
+    QString line;    // the whole recipe line, part of the change hash
 
     QString Param(const QString& key, const QString& fallback = {}) const { return params.value(key, fallback); }
     int IntParam(const QString& key, int fallback) const;

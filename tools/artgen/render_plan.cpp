@@ -5,9 +5,9 @@
 #include "painters.h"
 #include "style.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QBuffer>
 #include <QSet>
 #include <QTextStream>
 
@@ -20,8 +20,8 @@ static QByteArray TextFileContent(const Recipe& recipe) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
-std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconLibrary& icons, const QByteArray& toolHash,
-                                 QStringList& errors) {
+std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconLibrary& icons,
+                                 const QByteArray& toolHash, QStringList& errors) {
     std::vector<PlannedJob> planned;
     QHash<QString, QString> seen;  // output name -> recipe source, to catch duplicates
     for (const Recipe& recipe : recipes) {

@@ -20,8 +20,8 @@ struct PlannedJob {
 
 // Expands and validates every recipe; problems (unknown painter, icon, colour, effect, duplicate
 // output name) are appended to `errors`.
-std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconLibrary& icons, const QByteArray& toolHash,
-                                 QStringList& errors);
+std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconLibrary& icons,
+                                 const QByteArray& toolHash, QStringList& errors);
 
 // Manifest file: one "name hash" line per picture written by the last run.
 QHash<QString, QByteArray> ReadManifest(const QString& path);

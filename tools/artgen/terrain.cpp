@@ -20,8 +20,8 @@ namespace artgen {
 
 namespace {
 
-constexpr double kBand = 15.0;   // water depth at the tile border on a water side
-constexpr double kSand = 2.6;    // width of the beach
+constexpr double kBand = 15.0;  // water depth at the tile border on a water side
+constexpr double kSand = 2.6;   // width of the beach
 
 const QColor kGrassDark{50, 64, 30};
 const QColor kGrassLight{96, 108, 50};
@@ -185,7 +185,8 @@ QImage PaintTile(const PaintRequest& req) {
         const QString quarter = r.Param("quarter", "a");
         const int qx = (quarter == "b" || quarter == "d") ? kTileSide : 0;
         const int qy = (quarter == "c" || quarter == "d") ? kTileSide : 0;
-        return whole.copy(qx, qy, kTileSide, kTileSide).scaled(req.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return whole.copy(qx, qy, kTileSide, kTileSide)
+            .scaled(req.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QImage image = NewCanvas(QSize(kTileSide, kTileSide), Qt::black);
     if (shapeName == "water") {

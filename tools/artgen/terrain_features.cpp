@@ -35,7 +35,8 @@ void DrawPine(QPainter& p, QPointF c, double r) {
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawEllipse(QPointF(c.x() + r * 0.5, c.y() + r * 0.9), r * 0.8, r * 0.35);
     QPolygonF tri;
-    tri << QPointF(c.x(), c.y() - r * 1.3) << QPointF(c.x() + r * 0.8, c.y() + r * 0.8) << QPointF(c.x() - r * 0.8, c.y() + r * 0.8);
+    tri << QPointF(c.x(), c.y() - r * 1.3) << QPointF(c.x() + r * 0.8, c.y() + r * 0.8)
+        << QPointF(c.x() - r * 0.8, c.y() + r * 0.8);
     QLinearGradient g(c.x() - r, 0, c.x() + r, 0);
     g.setColorAt(0, QColor(44, 78, 44));
     g.setColorAt(1, QColor(16, 36, 20));
@@ -70,7 +71,8 @@ void DrawTuft(QPainter& p, QPointF c, double r, const QColor& colour) {
 
 void DrawReeds(QPainter& p, QPointF c, double r) {
     p.setPen(QPen(QColor(120, 118, 60), 0.8));
-    for (int i = -2; i <= 2; ++i) p.drawLine(QPointF(c.x() + i * r * 0.3, c.y()), QPointF(c.x() + i * r * 0.45, c.y() - r));
+    for (int i = -2; i <= 2; ++i)
+        p.drawLine(QPointF(c.x() + i * r * 0.3, c.y()), QPointF(c.x() + i * r * 0.45, c.y() - r));
     p.setPen(QPen(QColor(70, 44, 24), 1.4));
     p.drawPoint(QPointF(c.x() + r * 0.45, c.y() - r));
 }
@@ -134,7 +136,8 @@ struct Blob {
 
 void FeatureForest(QImage& image, Rng& rng) {
     Blob blob(rng, 36);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y) * 0.7; }, [](int, int) { return QColor(24, 36, 18); });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y) * 0.7; }, [](int, int) { return QColor(24, 36, 18); });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     std::vector<QPointF> spots;
@@ -177,16 +180,18 @@ void FeatureLake(QImage& image, Rng& rng) {
 
 void FeatureRuins(QImage& image, Rng& rng) {
     Blob blob(rng, 32);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y) * 0.75; }, [](int x, int y) {
-        return Mix(QColor(92, 80, 58), QColor(120, 106, 80), ((x * 7 + y * 13) % 11) / 11.0);
-    });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y) * 0.75; },
+        [](int x, int y) { return Mix(QColor(92, 80, 58), QColor(120, 106, 80), ((x * 7 + y * 13) % 11) / 11.0); });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
     // Broken walls around a square keep, with gaps where they have fallen.
     const QRectF keep(28, 28, 44, 44);
-    const std::vector<QLineF> walls{{keep.topLeft(), keep.topRight()}, {keep.topRight(), keep.bottomRight()},
-                                    {keep.bottomRight(), keep.bottomLeft()}, {keep.bottomLeft(), keep.topLeft()},
+    const std::vector<QLineF> walls{{keep.topLeft(), keep.topRight()},
+                                    {keep.topRight(), keep.bottomRight()},
+                                    {keep.bottomRight(), keep.bottomLeft()},
+                                    {keep.bottomLeft(), keep.topLeft()},
                                     {QPointF(50, 28), QPointF(50, 52)}};
     for (const QLineF& wall : walls) {
         for (double t = 0; t < 1; t += 0.125) {
@@ -200,7 +205,8 @@ void FeatureRuins(QImage& image, Rng& rng) {
             p.drawLine(piece.translated(-1, -1));
         }
     }
-    for (QPointF tower : {keep.topLeft(), keep.topRight(), keep.bottomLeft(), keep.bottomRight()}) DrawRock(p, tower, 5, rng);
+    for (QPointF tower : {keep.topLeft(), keep.topRight(), keep.bottomLeft(), keep.bottomRight()})
+        DrawRock(p, tower, 5, rng);
     for (int i = 0; i < 16; ++i) DrawRock(p, QPointF(rng.Range(20, 80), rng.Range(20, 80)), rng.Range(1, 2.2), rng);
 }
 
@@ -219,8 +225,11 @@ void FeatureFarmland(QImage& image, Rng& rng) {
             p.drawRect(field);
             p.setPen(QPen(c.darker(125), 0.7));
             for (double s = 2; s < 21; s += 3) {
-                if ((row + col) % 2) p.drawLine(QPointF(field.left() + s, field.top() + 1), QPointF(field.left() + s, field.bottom() - 1));
-                else p.drawLine(QPointF(field.left() + 1, field.top() + s), QPointF(field.right() - 1, field.top() + s));
+                if ((row + col) % 2)
+                    p.drawLine(QPointF(field.left() + s, field.top() + 1),
+                               QPointF(field.left() + s, field.bottom() - 1));
+                else
+                    p.drawLine(QPointF(field.left() + 1, field.top() + s), QPointF(field.right() - 1, field.top() + s));
             }
         }
     // A farmhouse with a red roof.
@@ -249,7 +258,8 @@ void FeatureHills(QImage& image, Rng& rng) {
 void FeatureSwamp(QImage& image, Rng& rng) {
     Blob blob(rng, 36);
     const PeriodicNoise murk(rng.Next(), 100, 6, 2);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y) * 0.8; }, [](int, int) { return QColor(52, 56, 30); });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y) * 0.8; }, [](int, int) { return QColor(52, 56, 30); });
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -275,7 +285,8 @@ void FeatureSwamp(QImage& image, Rng& rng) {
 
 void FeatureStones(QImage& image, Rng& rng) {
     Blob blob(rng, 30);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y) * 0.6; }, [](int, int) { return QColor(112, 104, 72); });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y) * 0.6; }, [](int, int) { return QColor(112, 104, 72); });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
@@ -300,9 +311,9 @@ void FeatureStones(QImage& image, Rng& rng) {
 
 void FeatureCrater(QImage& image, Rng& rng) {
     Blob blob(rng, 36);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y); }, [](int x, int y) {
-        return Mix(QColor(40, 34, 30), QColor(70, 60, 50), ((x * 5 + y * 3) % 7) / 7.0);
-    });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y); },
+        [](int x, int y) { return Mix(QColor(40, 34, 30), QColor(70, 60, 50), ((x * 5 + y * 3) % 7) / 7.0); });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
@@ -326,15 +337,18 @@ void FeatureCrater(QImage& image, Rng& rng) {
 
 void FeatureMountain(QImage& image, Rng& rng) {
     Blob blob(rng, 40);
-    Blend(image, [&](int x, int y) { return blob.Weight(x, y) * 0.85; }, [](int x, int y) {
-        return Mix(QColor(86, 80, 66), QColor(112, 104, 88), ((x * 7 + y * 5) % 9) / 9.0);
-    });
+    Blend(
+        image, [&](int x, int y) { return blob.Weight(x, y) * 0.85; },
+        [](int x, int y) { return Mix(QColor(86, 80, 66), QColor(112, 104, 88), ((x * 7 + y * 5) % 9) / 9.0); });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    struct Peak { QPointF base; double w, h; };
-    std::vector<Peak> peaks{{{50, 60}, 56, 48}, {{30, 72}, 36, 30}, {{70, 74}, 38, 32}, {{36, 44}, 30, 26},
-                            {{66, 42}, 32, 28}, {{50, 86}, 34, 20}};
+    struct Peak {
+        QPointF base;
+        double w, h;
+    };
+    std::vector<Peak> peaks{{{50, 60}, 56, 48}, {{30, 72}, 36, 30}, {{70, 74}, 38, 32},
+                            {{36, 44}, 30, 26}, {{66, 42}, 32, 28}, {{50, 86}, 34, 20}};
     std::sort(peaks.begin(), peaks.end(), [](const Peak& a, const Peak& b) { return a.base.y() < b.base.y(); });
     for (const Peak& k : peaks) {
         const QPointF top(k.base.x() + rng.Range(-3, 3), k.base.y() - k.h);
@@ -418,7 +432,8 @@ void PaintTileDecor(QImage& image, const QString& decor, const QString& shore, u
             p.setPen(QPen(QColor(70, 56, 30), 0.7));
             p.setBrush(QColor(160, 140, 70));
             p.drawRect(QRectF(s.x() - 6, s.y() - 5, 12, 10));
-            for (double y = s.y() - 3; y < s.y() + 5; y += 2.5) p.drawLine(QPointF(s.x() - 5, y), QPointF(s.x() + 5, y));
+            for (double y = s.y() - 3; y < s.y() + 5; y += 2.5)
+                p.drawLine(QPointF(s.x() - 5, y), QPointF(s.x() + 5, y));
         });
     }
 }

@@ -4,18 +4,35 @@ namespace varnholt::scenario {
 
 std::string NewScenarioSource(const std::string& name) {
     return "# A new scenario. The format is described in docs/scenario-format.md; compile it with\n"
-           "#   varnholt-scenario compile " + name + ".scn OUTDIR\n"
+           "#   varnholt-scenario compile " +
+           name +
+           ".scn OUTDIR\n"
            "# and check it with\n"
-           "#   varnholt-scenario check --data DATA " + name + ".scn\n"
+           "#   varnholt-scenario check --data DATA " +
+           name +
+           ".scn\n"
            "\n"
-           "[module " + name + "]\n"
-           "title \"" + name + "\"\n"
-           "description \"Two houses share a small island. Whoever calms the dragon in its middle first wins its hoard.\"\n"
-           "map " + name + "\n"
-           "monsters " + kDefaultMonsters + "                 # the dungeon monsters of the game's beasts\n"
-           "items " + kDefaultItems + "                   # and its armoury\n"
+           "[module " +
+           name +
+           "]\n"
+           "title \"" +
+           name +
+           "\"\n"
+           "description \"Two houses share a small island. Whoever calms the dragon in its middle first wins its "
+           "hoard.\"\n"
+           "map " +
+           name +
            "\n"
-           "[map " + name + "]\n"
+           "monsters " +
+           kDefaultMonsters +
+           "                 # the dungeon monsters of the game's beasts\n"
+           "items " +
+           kDefaultItems +
+           "                   # and its armoury\n"
+           "\n"
+           "[map " +
+           name +
+           "]\n"
            "scenario 1                      # the theme: 1..13 as the game's scenarios\n"
            "lord 1 castle 2 8 name \"House of Lanshire\"\n"
            "lord 2 castle 9 2 name \"House of Dawson\"\n"

@@ -51,10 +51,10 @@ struct PartFile {
 
 PartFile PartOf(SectionKind kind) {
     switch (kind) {
-        case SectionKind::Map: return {kMapExtension, ReadMapFileInto};
-        case SectionKind::Monsters: return {kMonsterExtension, ReadMonsterFileInto};
-        case SectionKind::Items: return {kItemExtension, ReadItemFileInto};
-        case SectionKind::Module: break;
+    case SectionKind::Map: return {kMapExtension, ReadMapFileInto};
+    case SectionKind::Monsters: return {kMonsterExtension, ReadMonsterFileInto};
+    case SectionKind::Items: return {kItemExtension, ReadItemFileInto};
+    case SectionKind::Module: break;
     }
     return {kModuleExtension, nullptr};
 }
@@ -63,7 +63,8 @@ PartFile PartOf(SectionKind kind) {
 
 bool MapRecords::operator==(const MapRecords& other) const {
     for (int x = 0; x < kFieldGrid; ++x)
-        if (fieldColumns[static_cast<std::size_t>(x)].records != other.fieldColumns[static_cast<std::size_t>(x)].records)
+        if (fieldColumns[static_cast<std::size_t>(x)].records !=
+            other.fieldColumns[static_cast<std::size_t>(x)].records)
             return false;
     return sites.records == other.sites.records && lords.records == other.lords.records &&
            scenarioSettings == other.scenarioSettings && factionNames == other.factionNames;
@@ -102,7 +103,8 @@ bool ReadSourceFile(const fs::path& file, ScenarioSource& source, std::ostream& 
     if (!ReadText(file, text, err)) return false;
     std::vector<std::string> errors;
     source = ParseScenarioSource(text, errors);
-    for (const std::string& e : errors) err << file.string() << ":" << e.substr(5) << "\n";  // "line N: ..." -> "N: ..."
+    for (const std::string& e : errors)
+        err << file.string() << ":" << e.substr(5) << "\n";  // "line N: ..." -> "N: ..."
     return errors.empty();
 }
 
@@ -112,7 +114,8 @@ std::vector<ScenarioSource> NeighbourSources(const fs::path& target, std::ostrea
     std::error_code ec;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".scn" && !fs::equivalent(entry.path(), target, ec)) files.push_back(entry.path());
+        if (entry.path().extension() == ".scn" && !fs::equivalent(entry.path(), target, ec))
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         ScenarioSource source;
@@ -145,8 +148,9 @@ bool LoadCompiledScenario(fs::path base, CompiledScenario& scenario, std::ostrea
         err << e << "\n";
         return false;
     }
-    for (auto [text, kind] : {std::pair{kModuleMapName, SectionKind::Map}, std::pair{kModuleMonsterName, SectionKind::Monsters},
-                              std::pair{kModuleItemName, SectionKind::Items}}) {
+    for (auto [text, kind] :
+         {std::pair{kModuleMapName, SectionKind::Map}, std::pair{kModuleMonsterName, SectionKind::Monsters},
+          std::pair{kModuleItemName, SectionKind::Items}}) {
         const std::string& named = scenario.module.texts[static_cast<std::size_t>(text)];
         if (!IsPlainName(named)) {
             err << scenario.name << kModuleExtension << ": text " << text << " \"" << named

@@ -67,8 +67,9 @@ private:
             ++inPlay;
             const int x = world_.lords[l][lord::kCastleX], y = world_.lords[l][lord::kCastleY];
             if (!Enterable(world_, x, y))
-                Error("the castle of lord " + std::to_string(l) + " at " + Field(x, y) + " is not on an enterable field",
-                      Subject::Lord, l, x, y);
+                Error(
+                    "the castle of lord " + std::to_string(l) + " at " + Field(x, y) + " is not on an enterable field",
+                    Subject::Lord, l, x, y);
             for (int other = 1; other < l; ++other)
                 if (world_.lords[other][lord::kInPlay] > 0 && world_.lords[other][lord::kCastleX] == x &&
                     world_.lords[other][lord::kCastleY] == y)
@@ -85,15 +86,16 @@ private:
             if (site[site::kActive] <= 0) continue;
             const int x = site[site::kX], y = site[site::kY], kind = site[site::kKind];
             if (!Enterable(world_, x, y))
-                Error("site " + std::to_string(s) + " at " + Field(x, y) + " is not on an enterable field", Subject::Site, s,
-                      x, y);
+                Error("site " + std::to_string(s) + " at " + Field(x, y) + " is not on an enterable field",
+                      Subject::Site, s, x, y);
             if (kind < -3 || kind > 9)
-                Warn("site " + std::to_string(s) + " has the unknown kind " + std::to_string(kind), Subject::Site, s, x, y);
+                Warn("site " + std::to_string(s) + " has the unknown kind " + std::to_string(kind), Subject::Site, s, x,
+                     y);
             for (int other = 1; other < s; ++other)
                 if (world_.sites[other][site::kActive] > 0 && world_.sites[other][site::kX] == x &&
                     world_.sites[other][site::kY] == y)
-                    Warn("sites " + std::to_string(other) + " and " + std::to_string(s) +
-                         " share a field: only site " + std::to_string(other) + " can be visited",
+                    Warn("sites " + std::to_string(other) + " and " + std::to_string(s) + " share a field: only site " +
+                             std::to_string(other) + " can be visited",
                          Subject::Site, s, x, y);
         }
     }
@@ -165,7 +167,8 @@ private:
         for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
             bool monster = false, item = false;
             for (int m = 1; m <= kMonsterCount; ++m)
-                monster = monster || (world_.monsters[m][monster::kPresent] > 0 && world_.monsters[m][monster::kLevel] == level);
+                monster = monster ||
+                          (world_.monsters[m][monster::kPresent] > 0 && world_.monsters[m][monster::kLevel] == level);
             for (int i = 1; i <= kItemCount; ++i) {
                 const Record& it = world_.items[i];
                 item = item || (it[item::kPresent] > 0 && it[item::kLevel] == level && it[item::kKind] >= 1 &&

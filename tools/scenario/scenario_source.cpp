@@ -124,10 +124,10 @@ void Parser::Line(std::string_view line) {
     }
     Section& s = source_.sections[current_];
     switch (s.kind) {
-        case SectionKind::Module: ModuleStatement(s, tokens); break;
-        case SectionKind::Map: MapStatement(s, drafts_[current_], tokens); break;
-        case SectionKind::Monsters:
-        case SectionKind::Items: EntryStatement(s, tokens); break;
+    case SectionKind::Module: ModuleStatement(s, tokens); break;
+    case SectionKind::Map: MapStatement(s, drafts_[current_], tokens); break;
+    case SectionKind::Monsters:
+    case SectionKind::Items: EntryStatement(s, tokens); break;
     }
 }
 
@@ -342,7 +342,8 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
             } else if (clause == "prop") {
                 if (!Property(w, site)) return;
             } else {
-                Error("unknown site clause " + InQuotes(clause) + " (a kind, kind, at, inactive, timer, owner, level, prop)");
+                Error("unknown site clause " + InQuotes(clause) +
+                      " (a kind, kind, at, inactive, timer, owner, level, prop)");
                 return;
             }
         }
@@ -384,8 +385,8 @@ void Parser::EntryStatement(Section& s, const std::vector<Token>& tokens) {
     if (!w.empty() && w.peek().text != "prop" && w.peek().text != "text") {
         static constexpr int kMonsterColumns[] = {monster::kLevel, monster::kKind, monster::kEncounterClass,
                                                   monster::kVoice};
-        static constexpr int kItemColumns[] = {item::kKind,          item::kLevel,          item::kRarity,
-                                               item::kHitQuality,    item::kDamageQuality, item::kHealthQuality,
+        static constexpr int kItemColumns[] = {item::kKind,       item::kLevel,         item::kRarity,
+                                               item::kHitQuality, item::kDamageQuality, item::kHealthQuality,
                                                item::kHealQuality};
         static constexpr const char* kMonsterNames[] = {"level", "kind", "class", "voice"};
         static constexpr const char* kItemNames[] = {"kind", "level", "rarity", "hit", "damage", "health", "heal"};
@@ -411,7 +412,8 @@ void Parser::EntryStatement(Section& s, const std::vector<Token>& tokens) {
             if (!Property(w, record)) return;
         } else if (clause == "text") {
             int index = 0;
-            if (!Index(w, "text number", 1, kFileTexts, index) || !Text(w, "text", texts[static_cast<std::size_t>(index)]))
+            if (!Index(w, "text number", 1, kFileTexts, index) ||
+                !Text(w, "text", texts[static_cast<std::size_t>(index)]))
                 return;
         } else {
             Error("unknown clause " + InQuotes(clause) + " (prop, text)");
@@ -482,10 +484,10 @@ const Section* ScenarioSource::Find(SectionKind kind, const std::string& name) c
 
 const char* Extension(SectionKind kind) {
     switch (kind) {
-        case SectionKind::Module: return kModuleExtension;
-        case SectionKind::Map: return kMapExtension;
-        case SectionKind::Monsters: return kMonsterExtension;
-        case SectionKind::Items: return kItemExtension;
+    case SectionKind::Module: return kModuleExtension;
+    case SectionKind::Map: return kMapExtension;
+    case SectionKind::Monsters: return kMonsterExtension;
+    case SectionKind::Items: return kItemExtension;
     }
     return "";
 }
@@ -497,10 +499,10 @@ ScenarioSource ParseScenarioSource(std::string_view text, std::vector<std::strin
 
 std::string EncodeSection(const Section& section) {
     switch (section.kind) {
-        case SectionKind::Module: return EncodeModule(section.module);
-        case SectionKind::Map: return EncodeMap(*section.world);
-        case SectionKind::Monsters: return EncodeMonsters(*section.world);
-        case SectionKind::Items: return EncodeItems(*section.world);
+    case SectionKind::Module: return EncodeModule(section.module);
+    case SectionKind::Map: return EncodeMap(*section.world);
+    case SectionKind::Monsters: return EncodeMonsters(*section.world);
+    case SectionKind::Items: return EncodeItems(*section.world);
     }
     return {};
 }

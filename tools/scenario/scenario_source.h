@@ -24,8 +24,8 @@ struct Section {
     SectionKind kind = SectionKind::Module;
     std::string name;
     int line = 0;
-    ScenarioModule module;          // module sections
-    std::unique_ptr<World> world;   // the other sections
+    ScenarioModule module;         // module sections
+    std::unique_ptr<World> world;  // the other sections
 };
 
 struct ScenarioSource {

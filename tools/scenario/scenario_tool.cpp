@@ -3,10 +3,10 @@
 #include <memory>
 #include <tuple>
 
+#include "core/atomic_file.h"
 #include "core/folders.h"
 #include "core/scenario_files.h"
 #include "core/version.h"
-#include "core/atomic_file.h"
 #include "scenario/new_scenario.h"
 #include "scenario/scenario_assembly.h"
 #include "scenario/scenario_check.h"
@@ -140,7 +140,8 @@ bool CheckTarget(const fs::path& target, const fs::path& dataFolder, std::ostrea
 
 bool WriteNewSource(const std::string& name, const fs::path& outDir, std::ostream& out, std::ostream& err) {
     if (!IsPlainName(name)) {
-        err << "\"" << name << "\" cannot be a scenario name: a plain file name without blanks, quotes, '#' or brackets\n";
+        err << "\"" << name
+            << "\" cannot be a scenario name: a plain file name without blanks, quotes, '#' or brackets\n";
         return false;
     }
     const fs::path file = outDir / (name + ".scn");

@@ -8,8 +8,8 @@ struct SiteKind {
     const char* name;
 };
 constexpr SiteKind kKinds[] = {
-    {1, "city"},      {2, "sorcerer"}, {3, "shrine"},  {4, "crusaders"}, {5, "archers"},   {6, "soldiers"},
-    {7, "settlers"},  {8, "witch"},    {9, "soulstone"}, {-1, "theme"},  {-2, "theme2"},   {-3, "theme3"},
+    {1, "city"},     {2, "sorcerer"}, {3, "shrine"},    {4, "crusaders"}, {5, "archers"}, {6, "soldiers"},
+    {7, "settlers"}, {8, "witch"},    {9, "soulstone"}, {-1, "theme"},    {-2, "theme2"}, {-3, "theme3"},
 };
 
 }  // namespace

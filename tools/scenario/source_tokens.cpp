@@ -46,20 +46,20 @@ std::string Tokenize(std::string_view line, std::vector<Token>& tokens) {
             if (i >= line.size()) return "a quoted text ends in a lone backslash";
             const char e = line[i++];
             switch (e) {
-                case '\\': token.text += '\\'; break;
-                case '"': token.text += '"'; break;
-                case 'n': token.text += '\n'; break;
-                case 't': token.text += '\t'; break;
-                case 'r': token.text += '\r'; break;
-                case 'x': {
-                    const int high = i < line.size() ? HexDigit(line[i]) : -1;
-                    const int low = i + 1 < line.size() ? HexDigit(line[i + 1]) : -1;
-                    if (high < 0 || low < 0) return "\\x needs two hex digits";
-                    token.text += static_cast<char>(high * 16 + low);
-                    i += 2;
-                    break;
-                }
-                default: return std::string("unknown escape \\") + e;
+            case '\\': token.text += '\\'; break;
+            case '"': token.text += '"'; break;
+            case 'n': token.text += '\n'; break;
+            case 't': token.text += '\t'; break;
+            case 'r': token.text += '\r'; break;
+            case 'x': {
+                const int high = i < line.size() ? HexDigit(line[i]) : -1;
+                const int low = i + 1 < line.size() ? HexDigit(line[i + 1]) : -1;
+                if (high < 0 || low < 0) return "\\x needs two hex digits";
+                token.text += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default: return std::string("unknown escape \\") + e;
             }
         }
         if (i < line.size() && !IsSpace(line[i]) && line[i] != '#') return "a quoted text runs into the next word";

@@ -173,7 +173,8 @@ std::string EntryLines(const Columns& columns, int count, const RecordTable<N>& 
         for (int t = 1; t <= kFileTexts; ++t) {
             bool column = false;
             for (int c : columns.texts) column = column || c == t;
-            if (!column && !texts.get(e, t).empty()) out += Num(e) + " text " + Num(t) + " " + Quote(texts.get(e, t)) + "\n";
+            if (!column && !texts.get(e, t).empty())
+                out += Num(e) + " text " + Num(t) + " " + Quote(texts.get(e, t)) + "\n";
         }
     }
     return out;
@@ -213,10 +214,9 @@ std::string FormatMap(const std::string& name, const World& world) {
 }
 
 std::string FormatMonsters(const std::string& name, const World& world) {
-    static const Columns kColumns = {
-        "#no  level kind  class voice name                  picture\n",
-        {monster::kLevel, monster::kKind, monster::kEncounterClass, monster::kVoice},
-        {monster::kNameText, monster::kPictureText}};
+    static const Columns kColumns = {"#no  level kind  class voice name                  picture\n",
+                                     {monster::kLevel, monster::kKind, monster::kEncounterClass, monster::kVoice},
+                                     {monster::kNameText, monster::kPictureText}};
     return "[monsters " + name + "]\n" + EntryLines(kColumns, kMonsterCount, world.monsters, world.monsterTexts);
 }
 

@@ -143,7 +143,8 @@ TerrainGrid GuessGrid(const TerrainMap& terrain) {
             const int32_t code = t.tile;
             char c = t.terrainClass > 0 ? '.' : kWater;
             if (code >= 632 && code <= 635) c = kMountain;
-            else if (code >= kFeature && code < kFeature + 32) c = static_cast<char>(kFirstFeature + (code - kFeature) / 4);
+            else if (code >= kFeature && code < kFeature + 32)
+                c = static_cast<char>(kFirstFeature + (code - kFeature) / 4);
             else if (code >= kMiddle && code <= kMiddle + 5) c = static_cast<char>('1' + (code - kMiddle));
             else if (code >= kCoast && code < kCoast + 20) c = static_cast<char>('1' + (code - kCoast) / 4);
             else if (code >= kCorner && code < kCorner + 20) c = static_cast<char>('1' + (code - kCorner) / 4);
@@ -168,7 +169,8 @@ TerrainGrid GuessGrid(const TerrainMap& terrain) {
 }
 
 std::vector<GridProblem> PaintGrid(TerrainGrid& grid, int x, int y, char brush) {
-    if (!InGrid(x, y) || !IsGridCharacter(brush)) return {{x + 1, y + 1, std::string("cannot paint '") + brush + "' there"}};
+    if (!InGrid(x, y) || !IsGridCharacter(brush))
+        return {{x + 1, y + 1, std::string("cannot paint '") + brush + "' there"}};
     std::vector<GridProblem> problems;
     const TerrainMap before = DeriveTerrain(grid, problems);
     TerrainGrid painted = grid;

@@ -8,15 +8,15 @@
 #include <memory>
 #include <sstream>
 
-#include "dungeon/exploration.h"
-#include "display/dungeon_display.h"
+#include "core/lookups.h"
 #include "core/properties.h"
 #include "core/random.h"
 #include "core/scenario_files.h"
-#include "program/timers.h"
+#include "display/dungeon_display.h"
+#include "dungeon/exploration.h"
 #include "hero/hero_health.h"
 #include "hero/progression.h"
-#include "core/lookups.h"
+#include "program/timers.h"
 
 namespace varnholt::sim {
 namespace {
@@ -99,8 +99,8 @@ std::vector<Encounter> FightAll(FightArena& arena, int level, const std::vector<
 }
 
 std::string Named(const World& w, int m) {
-    return w.monsterTexts.get(m, monster::kNameText) + " (" + std::to_string(w.monsters.get(m, monster::kLevel)) + ", " +
-           KindName(w.monsters.get(m, monster::kKind)) + ")";
+    return w.monsterTexts.get(m, monster::kNameText) + " (" + std::to_string(w.monsters.get(m, monster::kLevel)) +
+           ", " + KindName(w.monsters.get(m, monster::kKind)) + ")";
 }
 
 std::string MonsterLine(const World& w, const Encounter& e) {
@@ -333,8 +333,7 @@ std::string DescribeFights(FightArena& arena, const std::string& monsterFile, in
             summary << Shares(bosses[0]) << " | " << Shares(bosses[1]) << " | " << Named(w, boss->monster) << ": "
                     << Percent(boss->tally[0].won, boss->tally[0].Total(), 0) << " / "
                     << Percent(boss->tally[1].won, boss->tally[1].Total(), 0);
-        else
-            summary << "no boss | no boss | ";
+        else summary << "no boss | no boss | ";
         summary << " |\n";
     }
     out << summary.str();

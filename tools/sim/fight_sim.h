@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/combat.h"
 #include "core/folders.h"
 #include "core/game.h"
+#include "dungeon/combat.h"
 #include "sim/headless_port.h"
 
 namespace varnholt::sim {

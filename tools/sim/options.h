@@ -34,14 +34,14 @@ inline constexpr const char* kUsage =
 struct Options {
     bool help = false;
     bool version = false;
-    GameSetup setup;       // setup.seed is the first game's seed
+    GameSetup setup;  // setup.seed is the first game's seed
     bool seedGiven = false;
     int games = 1;
     bool gamesGiven = false;
     int jobs = 1;
     bool check = false;
     std::string data;
-    std::string fights;    // a monster file's base name: fights instead of games
+    std::string fights;  // a monster file's base name: fights instead of games
     int reactionMs = 500;
 };
 

@@ -24,13 +24,13 @@ struct GameSetup {
 };
 
 enum class Outcome {
-    NotLoaded,    // the scenario could not be read
-    Won,          // the rules ended the game with one lord left
-    GameOver,     // the rules ended the game otherwise
-    LastStanding, // one lord left in play, but the rules did not end the game
-    TurnLimit,    // still running after the last turn
-    Stalled,      // nothing handed the turn on (for instance a battle that never ended)
-    Broken,       // the world broke an invariant
+    NotLoaded,     // the scenario could not be read
+    Won,           // the rules ended the game with one lord left
+    GameOver,      // the rules ended the game otherwise
+    LastStanding,  // one lord left in play, but the rules did not end the game
+    TurnLimit,     // still running after the last turn
+    Stalled,       // nothing handed the turn on (for instance a battle that never ended)
+    Broken,        // the world broke an invariant
 };
 
 struct LordSummary {
@@ -49,9 +49,9 @@ struct LordSummary {
 
 struct GameResult {
     Outcome outcome = Outcome::NotLoaded;
-    int turns = 0;        // game turns begun
-    int steps = 0;        // computer steps and automatic battles seen
-    int winner = 0;       // the lord left, for Won and LastStanding
+    int turns = 0;   // game turns begun
+    int steps = 0;   // computer steps and automatic battles seen
+    int winner = 0;  // the lord left, for Won and LastStanding
     std::array<LordSummary, kLordCount + 1> lords{};
     std::string problem;  // what stalled or broke
 };

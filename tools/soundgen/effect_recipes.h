@@ -6,12 +6,12 @@
 namespace soundgen::recipes {
 
 // Vowel formants of an adult male voice (centre, bandwidth, level).
-extern const std::vector<Formant> kVowelA;  // "ah"
-extern const std::vector<Formant> kVowelUh; // "uh"
-extern const std::vector<Formant> kVowelOh; // "oh"
-extern const std::vector<Formant> kVowelOo; // "oo"
-extern const std::vector<Formant> kVowelAe; // "a" as in "cat"
-extern const std::vector<Formant> kVowelEh; // "eh"
+extern const std::vector<Formant> kVowelA;   // "ah"
+extern const std::vector<Formant> kVowelUh;  // "uh"
+extern const std::vector<Formant> kVowelOh;  // "oh"
+extern const std::vector<Formant> kVowelOo;  // "oo"
+extern const std::vector<Formant> kVowelAe;  // "a" as in "cat"
+extern const std::vector<Formant> kVowelEh;  // "eh"
 
 // 0 -> 1 -> 0 over [start, end]: a smooth hump for glides and swells.
 double Hump(double t, double start, double end);
@@ -23,10 +23,10 @@ Signal ArmyMarch();
 Signal CastleGate();
 Signal Hammering();
 
-Signal HeroStruck(int variant); // 1..3
+Signal HeroStruck(int variant);  // 1..3
 Signal SwordSwish();
 
-Signal HumanCry(int variant); // 1..3
-Signal GhostWail(int variant); // 1..3
+Signal HumanCry(int variant);   // 1..3
+Signal GhostWail(int variant);  // 1..3
 
-} // namespace soundgen::recipes
+}  // namespace soundgen::recipes

@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, Recipe>>& Catalogue() {
     return effects;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> EffectNames() {
     std::vector<std::string> names;
@@ -51,4 +51,4 @@ Signal RenderEffect(const std::string& fileName) {
     throw std::invalid_argument("no effect named '" + fileName + "'");
 }
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -15,4 +15,4 @@ std::vector<std::string> EffectNames();
 // std::invalid_argument for an unknown name.
 Signal RenderEffect(const std::string& fileName);
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -31,18 +31,18 @@ Signal LowPassed(Signal signal, double cutoff) {
     return signal;
 }
 
-} // namespace
+}  // namespace
 
 Signal HeroStruck(int variant) {
     Noise noise(static_cast<std::uint32_t>(500 + variant));
     Signal out;
     switch (variant) {
-    case 1: // a fist or club to the body: a deep thump and a grunt
+    case 1:  // a fist or club to the body: a deep thump and a grunt
         Mix(out, Thud(150, 52, 0.03, 0.09, 0.4), 0.0, 1.0f);
         Mix(out, LowPassed(NoiseBurst(noise, 700, 0.7, 0.001, 0.025, 0.15), 1500), 0.0, 1.6f);
         Mix(out, Grunt(kVowelUh, kVowelOh, 135, 95, 0.3, 0.3, 601), 0.03, 0.55f);
         break;
-    case 2: // a blade on armour: a clang over the thud, a higher, clipped grunt
+    case 2:  // a blade on armour: a clang over the thud, a higher, clipped grunt
         Mix(out, Thud(180, 70, 0.02, 0.06, 0.3), 0.0, 0.7f);
         Mix(out,
             Modes({{930, 0.18, 0.5}, {1480, 0.12, 0.4}, {2330, 0.22, 0.35}, {3170, 0.09, 0.25}, {4460, 0.07, 0.2}},
@@ -51,7 +51,7 @@ Signal HeroStruck(int variant) {
         Mix(out, NoiseBurst(noise, 3500, 0.9, 0.0005, 0.015, 0.1), 0.0, 0.9f);
         Mix(out, Grunt(kVowelEh, kVowelUh, 175, 130, 0.24, 0.2, 602), 0.05, 0.5f);
         break;
-    default: // a heavy crushing blow that knocks the wind out
+    default:  // a heavy crushing blow that knocks the wind out
         Mix(out, Thud(110, 38, 0.05, 0.16, 0.5), 0.0, 1.0f);
         Mix(out, NoiseBurst(noise, 1300, 0.8, 0.001, 0.05, 0.2), 0.0, 0.8f);
         Mix(out, LowPassed(NoiseBurst(noise, 300, 0.6, 0.002, 0.06, 0.25), 800), 0.0, 1.2f);
@@ -86,4 +86,4 @@ Signal SwordSwish() {
     return out;
 }
 
-} // namespace soundgen::recipes
+}  // namespace soundgen::recipes

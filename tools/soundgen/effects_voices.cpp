@@ -31,12 +31,12 @@ namespace {
 
 double Vibrato(double t, double rate, double depth) { return 1.0 + depth * std::sin(2 * kPi * rate * t); }
 
-} // namespace
+}  // namespace
 
 Signal HumanCry(int variant) {
     VoiceShape shape;
     switch (variant) {
-    case 1: // a long "aargh": shoots up, strains, sinks
+    case 1:  // a long "aargh": shoots up, strains, sinks
         shape.seconds = 0.75;
         shape.pitchAt = [](double t) {
             return (150 + 95 * std::min(1.0, t / 0.09) - 120 * std::max(0.0, t - 0.35)) * Vibrato(t, 6.5, 0.025);
@@ -49,7 +49,7 @@ Signal HumanCry(int variant) {
         shape.breath = 0.12;
         shape.seed = 11;
         break;
-    case 2: // a short, winded "ugh!"
+    case 2:  // a short, winded "ugh!"
         shape.seconds = 0.38;
         shape.pitchAt = [](double t) { return 165 - 140 * t; };
         shape.blendAt = [](double t) { return std::clamp(t / 0.3, 0.0, 1.0); };
@@ -61,7 +61,7 @@ Signal HumanCry(int variant) {
         shape.tilt = 1.0;
         shape.seed = 23;
         break;
-    default: // a higher, wavering "aah-ah" of sharp pain
+    default:  // a higher, wavering "aah-ah" of sharp pain
         shape.seconds = 0.85;
         shape.pitchAt = [](double t) {
             return (250 + 90 * Hump(t, 0.0, 0.5) - 70 * std::max(0.0, t - 0.45)) * Vibrato(t, 7.5, 0.035) *
@@ -85,10 +85,10 @@ Signal HumanCry(int variant) {
 Signal GhostWail(int variant) {
     VoiceShape shape;
     shape.roughness = 0.0;
-    shape.tilt = 2.2; // few overtones: hollow and unearthly
+    shape.tilt = 2.2;  // few overtones: hollow and unearthly
     Signal layer;
     switch (variant) {
-    case 1: { // "woOOoo": a slow rise and fall
+    case 1: {  // "woOOoo": a slow rise and fall
         shape.seconds = 1.5;
         shape.pitchAt = [](double t) { return (320 + 210 * Hump(t, 0.0, 1.25) - 60 * t) * Vibrato(t, 4.5, 0.03); };
         shape.blendAt = [](double t) { return Hump(t, 0.1, 1.3); };
@@ -99,17 +99,21 @@ Signal GhostWail(int variant) {
         shape.seed = 101;
         // A second, slightly detuned voice an octave up makes it beat and shimmer.
         VoiceShape upper = shape;
-        upper.pitchAt = [](double t) { return 2.012 * (320 + 210 * Hump(t, 0.05, 1.3) - 60 * t) * Vibrato(t, 5.1, 0.03); };
+        upper.pitchAt = [](double t) {
+            return 2.012 * (320 + 210 * Hump(t, 0.05, 1.3) - 60 * t) * Vibrato(t, 5.1, 0.03);
+        };
         upper.breath = 0.05;
         upper.seed = 102;
         layer = Voice(upper);
         break;
     }
-    case 2: { // a falling keen with a trembling edge
+    case 2: {  // a falling keen with a trembling edge
         shape.seconds = 1.35;
         shape.pitchAt = [](double t) { return (260 + 380 * std::exp(-t / 0.45)) * Vibrato(t, 6.0, 0.04); };
         shape.blendAt = [](double t) { return std::clamp(t / 1.1, 0.0, 1.0); };
-        shape.loudnessAt = [](double t) { return Swell(t, 0.12, 0.7, 1.35) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t)); };
+        shape.loudnessAt = [](double t) {
+            return Swell(t, 0.12, 0.7, 1.35) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t));
+        };
         shape.vowelsFrom = kVowelOh;
         shape.vowelsTo = kVowelOo;
         shape.breath = 0.45;
@@ -124,7 +128,7 @@ Signal GhostWail(int variant) {
         }
         break;
     }
-    default: { // a low moan under a thin, gliding whistle
+    default: {  // a low moan under a thin, gliding whistle
         shape.seconds = 1.5;
         shape.pitchAt = [](double t) { return (170 + 70 * std::min(1.0, t / 0.9)) * Vibrato(t, 3.5, 0.035); };
         shape.blendAt = [](double t) { return Hump(t, 0.2, 1.5); };
@@ -150,4 +154,4 @@ Signal GhostWail(int variant) {
     return wail;
 }
 
-} // namespace soundgen::recipes
+}  // namespace soundgen::recipes

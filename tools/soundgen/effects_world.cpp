@@ -29,7 +29,7 @@ Signal Footstep(Noise& noise) {
     return step;
 }
 
-} // namespace
+}  // namespace
 
 Signal ButtonClick() {
     Noise noise(1);
@@ -51,8 +51,8 @@ Signal ArmyMarch() {
             Mix(out, Footstep(noise), at + noise.Uniform(0.0f, 0.035f), noise.Uniform(0.8f, 1.2f));
     }
     // The drummer's cadence: a flam on the off-beats and a short roll into the last step.
-    const double strokes[][2] = {{0.2, 0.8}, {0.6, 0.9}, {0.9, 0.45}, {0.95, 0.5}, {1.0, 0.55},
-                                 {1.05, 0.6}, {1.1, 0.7}, {1.2, 1.0}, {1.4, 0.8}};
+    const double strokes[][2] = {{0.2, 0.8},  {0.6, 0.9}, {0.9, 0.45}, {0.95, 0.5}, {1.0, 0.55},
+                                 {1.05, 0.6}, {1.1, 0.7}, {1.2, 1.0},  {1.4, 0.8}};
     for (const auto& stroke : strokes) {
         Mix(out, SnareStroke(noise, 0.3f), stroke[0] - 0.018, 0.3f);
         Mix(out, SnareStroke(noise, static_cast<float>(stroke[1])), stroke[0], 0.3f);
@@ -83,7 +83,8 @@ Signal CastleGate() {
         phase += rate / kEffectRate;
         const float pulse = std::floor(before) != std::floor(phase) ? 1.0f : 0.0f;
         const float excitation = pulse + 0.02f * noise.Next();
-        const float ring = body1.Process(excitation) + 0.8f * body2.Process(excitation) + 0.5f * body3.Process(excitation);
+        const float ring =
+            body1.Process(excitation) + 0.8f * body2.Process(excitation) + 0.5f * body3.Process(excitation);
         out[i] = ring * static_cast<float>(Swell(t, 0.04, 0.6, 0.75)) * 40.0f;
     }
     // It swings against its stop...
@@ -128,4 +129,4 @@ Signal Hammering() {
     return out;
 }
 
-} // namespace soundgen::recipes
+}  // namespace soundgen::recipes

@@ -36,7 +36,8 @@ int Run(const std::vector<std::string>& args) {
     }
     if (args.size() == 3 && args[0] == "midi") {
         const Score score = LoadScore(args[1]);
-        WriteBinaryFile(args[2], MidiFile(score, score.loop ? 2 : 1, score.loop ? kLoopRenderMargin : score.tailSeconds));
+        WriteBinaryFile(args[2],
+                        MidiFile(score, score.loop ? 2 : 1, score.loop ? kLoopRenderMargin : score.tailSeconds));
         return 0;
     }
     if (args.size() == 4 && args[0] == "master") {
@@ -52,7 +53,7 @@ int Run(const std::vector<std::string>& args) {
     return Usage();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

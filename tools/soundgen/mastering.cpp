@@ -38,8 +38,8 @@ Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibe
                          rendered.samples.begin() + static_cast<std::ptrdiff_t>(last * channels));
 
     if (score.loop) {
-        const auto fadeFrames = std::min({cut.first, piece.Frames(),
-                                          static_cast<std::size_t>(kLoopCrossfadeSeconds * piece.sampleRate)});
+        const auto fadeFrames =
+            std::min({cut.first, piece.Frames(), static_cast<std::size_t>(kLoopCrossfadeSeconds * piece.sampleRate)});
         const std::size_t pieceStart = piece.Frames() - fadeFrames;
         const std::size_t leadIn = cut.first - fadeFrames;
         for (std::size_t frame = 0; frame < fadeFrames; ++frame) {
@@ -51,7 +51,8 @@ Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibe
         }
     } else {
         // Fade the ring-out over the latter part of the tail so the cut is never heard.
-        const auto fadeFrames = std::min(piece.Frames(), static_cast<std::size_t>(score.tailSeconds * 0.6 * piece.sampleRate));
+        const auto fadeFrames =
+            std::min(piece.Frames(), static_cast<std::size_t>(score.tailSeconds * 0.6 * piece.sampleRate));
         for (std::size_t frame = 0; frame < fadeFrames; ++frame) {
             const float gain = static_cast<float>(frame) / static_cast<float>(fadeFrames);
             const std::size_t at = piece.Frames() - 1 - frame;
@@ -65,7 +66,8 @@ Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibe
         std::size_t frames = piece.Frames();
         while (frames > 0) {
             bool quiet = true;
-            for (std::size_t c = 0; c < channels; ++c) quiet = quiet && std::fabs(piece.samples[(frames - 1) * channels + c]) < floor;
+            for (std::size_t c = 0; c < channels; ++c)
+                quiet = quiet && std::fabs(piece.samples[(frames - 1) * channels + c]) < floor;
             if (!quiet) break;
             --frames;
         }
@@ -74,4 +76,4 @@ Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibe
     return piece;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -33,4 +33,4 @@ void NormalizePeak(Audio& audio, double targetDecibels);
 // removed, normalized to `targetDecibels`.
 Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibels);
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -24,7 +24,8 @@ MidiEvent TextEvent(std::uint8_t type, const std::string& text) {
 }
 
 MidiEvent ChannelEvent(std::int64_t tick, int order, int status, int channel, int first, int second) {
-    return {tick, order,
+    return {tick,
+            order,
             {static_cast<std::uint8_t>(status | channel), static_cast<std::uint8_t>(first),
              static_cast<std::uint8_t>(second)}};
 }
@@ -34,7 +35,7 @@ std::int64_t TicksForSeconds(const Score& score, double seconds) {
     return static_cast<std::int64_t>(std::ceil(seconds * bpm * kTicksPerQuarter / 60.0));
 }
 
-} // namespace
+}  // namespace
 
 void AppendVariableLength(Bytes& out, std::uint32_t value) {
     if (value > 0x0FFFFFFF) throw std::out_of_range("MIDI variable-length quantity above 0x0FFFFFFF");
@@ -74,9 +75,8 @@ Bytes MidiFile(const Score& score, int passes, double trailingSeconds) {
     std::vector<MidiEvent> conductor{TextEvent(0x03, score.title)};
     int log2Unit = 0;
     while ((1 << log2Unit) < score.beatUnit) ++log2Unit;
-    conductor.push_back(MetaEvent(0, 0x58,
-                                  {static_cast<std::uint8_t>(score.beatsPerBar), static_cast<std::uint8_t>(log2Unit),
-                                   24, 8}));
+    conductor.push_back(
+        MetaEvent(0, 0x58, {static_cast<std::uint8_t>(score.beatsPerBar), static_cast<std::uint8_t>(log2Unit), 24, 8}));
     for (int pass = 0; pass < passes; ++pass) {
         for (const TempoChange& change : score.tempos) {
             Bytes microseconds;
@@ -95,7 +95,8 @@ Bytes MidiFile(const Score& score, int passes, double trailingSeconds) {
         const TrackSetup& track = score.tracks[index];
         std::vector<MidiEvent> events{TextEvent(0x03, track.name)};
         const int channel = track.channel;
-        events.push_back({0, -1, {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(track.program)}});
+        events.push_back(
+            {0, -1, {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(track.program)}});
         events.push_back(ChannelEvent(0, -1, 0xB0, channel, 7, track.volume));
         events.push_back(ChannelEvent(0, -1, 0xB0, channel, 10, track.pan));
         events.push_back(ChannelEvent(0, -1, 0xB0, channel, 91, track.reverb));
@@ -114,4 +115,4 @@ Bytes MidiFile(const Score& score, int passes, double trailingSeconds) {
     return file;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

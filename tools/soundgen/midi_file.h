@@ -16,8 +16,8 @@ void AppendVariableLength(Bytes& out, std::uint32_t value);
 
 struct MidiEvent {
     std::int64_t tick = 0;
-    int order = 0; // among events of one tick: lower first (note-offs before note-ons)
-    Bytes data;    // status byte and data, or FF type length data for meta events
+    int order = 0;  // among events of one tick: lower first (note-offs before note-ons)
+    Bytes data;     // status byte and data, or FF type length data for meta events
 };
 
 // An "MTrk" chunk: the events sorted by time, each preceded by its delta time, closed by an
@@ -29,4 +29,4 @@ Bytes TrackChunk(std::vector<MidiEvent> events, std::int64_t endTick);
 // `trailingSeconds` of silence so the last notes can fade.
 Bytes MidiFile(const Score& score, int passes, double trailingSeconds);
 
-} // namespace soundgen
+}  // namespace soundgen

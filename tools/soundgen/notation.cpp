@@ -17,11 +17,10 @@ struct DrumName {
 
 // General MIDI percussion keys under short names; toms run from high (tom1) to low (tom6).
 constexpr std::array<DrumName, 24> kDrums{{
-    {"kick", 36}, {"kick2", 35}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"snare2", 40},
-    {"hat", 42}, {"phat", 44}, {"ohat", 46}, {"crash", 49}, {"crash2", 57}, {"ride", 51},
-    {"bell", 53}, {"china", 52}, {"splash", 55}, {"tamb", 54}, {"cowbell", 56},
-    {"tom1", 50}, {"tom2", 48}, {"tom3", 47}, {"tom4", 45}, {"tom5", 43}, {"tom6", 41},
-    {"triangle", 81},
+    {"kick", 36}, {"kick2", 35}, {"rim", 37},    {"snare", 38}, {"clap", 39},    {"snare2", 40},
+    {"hat", 42},  {"phat", 44},  {"ohat", 46},   {"crash", 49}, {"crash2", 57},  {"ride", 51},
+    {"bell", 53}, {"china", 52}, {"splash", 55}, {"tamb", 54},  {"cowbell", 56}, {"tom1", 50},
+    {"tom2", 48}, {"tom3", 47},  {"tom4", 45},   {"tom5", 43},  {"tom6", 41},    {"triangle", 81},
 }};
 
 std::int64_t ParseDurationTerm(std::string_view text) {
@@ -53,7 +52,7 @@ std::int64_t ParseDurationTerm(std::string_view text) {
     return ticks;
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t ParseDuration(std::string_view text) {
     std::int64_t total = 0;
@@ -70,7 +69,7 @@ int ParsePitch(std::string_view text) {
     for (const DrumName& drum : kDrums)
         if (drum.name == text) return drum.key;
     if (text.size() < 2) return -1;
-    static constexpr std::array<int, 7> kSteps{9, 11, 0, 2, 4, 5, 7}; // a b c d e f g
+    static constexpr std::array<int, 7> kSteps{9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
     const char letter = text[0];
     if (letter < 'a' || letter > 'g') return -1;
     int key = kSteps[static_cast<std::size_t>(letter - 'a')];
@@ -84,8 +83,8 @@ int ParsePitch(std::string_view text) {
     }
     if (at + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return -1;
     const int octave = text[at] - '0';
-    key += (octave + 1) * 12; // c4 is middle C, key 60
+    key += (octave + 1) * 12;  // c4 is middle C, key 60
     return key >= 0 && key <= 127 ? key : -1;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

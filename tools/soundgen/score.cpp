@@ -16,4 +16,4 @@ double SecondsAtTick(const std::vector<TempoChange>& tempos, std::int64_t tick) 
     return seconds;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

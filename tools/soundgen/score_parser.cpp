@@ -55,7 +55,7 @@ struct Voice {
 struct Section {
     std::string name;
     int line = 0;
-    int tempo = 0; // 0: the piece's tempo
+    int tempo = 0;  // 0: the piece's tempo
     std::vector<Voice> voices;
     std::int64_t length = 0;
     std::vector<SectionNote> notes;
@@ -187,8 +187,8 @@ private:
         const std::string trackName = label.substr(0, label.find('.'));
         const std::optional<int> track = TrackIndex(trackName);
         if (!track) throw ScoreError(number, "unknown track '" + trackName + "'");
-        auto voice = std::find_if(open_->voices.begin(), open_->voices.end(),
-                                  [&](const Voice& v) { return v.label == label; });
+        auto voice =
+            std::find_if(open_->voices.begin(), open_->voices.end(), [&](const Voice& v) { return v.label == label; });
         if (voice == open_->voices.end()) {
             open_->voices.push_back({label, *track, number, {}});
             voice = open_->voices.end() - 1;
@@ -303,7 +303,7 @@ private:
     std::vector<PlayItem> play_;
 };
 
-} // namespace
+}  // namespace
 
 Score ParseScore(std::string_view text) { return ScoreParser().Run(text); }
 
@@ -315,4 +315,4 @@ Score LoadScore(const std::string& path) {
     return ParseScore(text.str());
 }
 
-} // namespace soundgen
+}  // namespace soundgen

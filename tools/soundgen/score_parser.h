@@ -29,4 +29,4 @@ std::int64_t ParseDuration(std::string_view text);
 // returns -1 when the text is neither.
 int ParsePitch(std::string_view text);
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -32,7 +32,7 @@ Coefficients Cookbook(int kind, double frequency, double q) {
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -44,7 +44,7 @@ void Assign(double& b0, double& b1, double& b2, double& a1, double& a2, const Co
     a2 = k.a2 / k.a0;
 }
 
-} // namespace
+}  // namespace
 
 Biquad Biquad::LowPass(double frequency, double q) {
     Biquad filter;
@@ -147,7 +147,7 @@ std::vector<Formant> BlendFormants(const std::vector<Formant>& from, const std::
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Signal Voice(const VoiceShape& shape) {
     constexpr int kBlock = 32;
@@ -257,4 +257,4 @@ void ScaleToPeak(Signal& signal, double decibels) {
     for (float& sample : signal) sample *= gain;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

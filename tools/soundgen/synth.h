@@ -16,7 +16,7 @@ using Signal = std::vector<float>;
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-    float Next(); // uniform in -1..1
+    float Next();  // uniform in -1..1
     float Uniform(float low, float high);
 
 private:
@@ -28,7 +28,7 @@ class Biquad {
 public:
     static Biquad LowPass(double frequency, double q);
     static Biquad HighPass(double frequency, double q);
-    static Biquad BandPass(double frequency, double q); // 0 dB at the centre
+    static Biquad BandPass(double frequency, double q);  // 0 dB at the centre
     float Process(float input);
     // Moves a band-pass to a new centre while keeping its state, for sweeps.
     void RetuneBandPass(double frequency, double q);
@@ -68,13 +68,13 @@ Signal Modes(const std::vector<Formant>& partials, double seconds, double attack
 struct VoiceShape {
     double seconds = 0.5;
     std::function<double(double)> pitchAt;
-    std::function<double(double)> blendAt; // 0 = vowelsFrom, 1 = vowelsTo
+    std::function<double(double)> blendAt;  // 0 = vowelsFrom, 1 = vowelsTo
     std::function<double(double)> loudnessAt;
     std::vector<Formant> vowelsFrom;
     std::vector<Formant> vowelsTo;
-    double breath = 0.1;      // level of the noise part
-    double roughness = 0.0;   // irregular pulse-to-pulse jitter, a strained or rasping voice
-    double tilt = 1.2;        // harmonic k has level 1/k^tilt before the formants
+    double breath = 0.1;     // level of the noise part
+    double roughness = 0.0;  // irregular pulse-to-pulse jitter, a strained or rasping voice
+    double tilt = 1.2;       // harmonic k has level 1/k^tilt before the formants
     std::uint32_t seed = 1;
 };
 Signal Voice(const VoiceShape& shape);
@@ -85,4 +85,4 @@ void Reverberate(Signal& signal, double roomSize, double damping, float wet, dou
 void FadeOut(Signal& signal, double seconds);
 void ScaleToPeak(Signal& signal, double decibels);
 
-} // namespace soundgen
+}  // namespace soundgen

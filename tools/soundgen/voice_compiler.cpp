@@ -108,8 +108,8 @@ private:
         const std::string& text = token.text;
         const std::size_t colon = text.find(':');
         const std::string name = text.substr(0, colon);
-        const std::int64_t length =
-            DurationOf(token, colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1));
+        const std::int64_t length = DurationOf(
+            token, colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1));
         if (name == "r") {
             accent_ = false;
             lastChord_.clear();
@@ -167,7 +167,7 @@ private:
     std::vector<SectionNote> notes_;
 };
 
-} // namespace
+}  // namespace
 
 void TokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out) {
     std::string current;
@@ -191,9 +191,8 @@ void TokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out)
     flush();
 }
 
-VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
-                         std::int64_t barTicks) {
+VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track, std::int64_t barTicks) {
     return VoiceCompiler(tokens, label, track, barTicks).Run();
 }
 
-} // namespace soundgen
+}  // namespace soundgen

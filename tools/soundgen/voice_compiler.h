@@ -34,7 +34,6 @@ struct VoiceResult {
 
 // Compiles the tokens of the voice `label` on track `track`; bar lines are checked against
 // `barTicks`. Throws ScoreError naming the line of the offending token.
-VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
-                         std::int64_t barTicks);
+VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track, std::int64_t barTicks);
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -32,7 +32,7 @@ bool TagAt(const std::vector<std::uint8_t>& bytes, std::size_t at, const char* t
     return at + 4 <= bytes.size() && std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodeWave16(const Audio& audio) {
     const auto dataBytes = static_cast<std::uint32_t>(audio.samples.size() * 2);
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> EncodeWave16(const Audio& audio) {
     Put32(out, 36 + dataBytes);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     Put32(out, 16);
-    Put16(out, 1); // PCM
+    Put16(out, 1);  // PCM
     Put16(out, static_cast<std::uint32_t>(audio.channels));
     Put32(out, static_cast<std::uint32_t>(audio.sampleRate));
     Put32(out, static_cast<std::uint32_t>(audio.sampleRate) * blockAlign);
@@ -71,7 +71,7 @@ Audio DecodeWave(const std::vector<std::uint8_t>& bytes) {
             audio.channels = static_cast<int>(Get(bytes, body + 2, 2));
             audio.sampleRate = static_cast<int>(Get(bytes, body + 4, 4));
             bits = static_cast<int>(Get(bytes, body + 14, 2));
-            if (format == 0xFFFE) format = static_cast<int>(Get(bytes, body + 24, 2)); // extensible: sub-format
+            if (format == 0xFFFE) format = static_cast<int>(Get(bytes, body + 24, 2));  // extensible: sub-format
         } else if (TagAt(bytes, at, "data")) {
             if (audio.channels < 1 || bits == 0) throw std::runtime_error("WAVE data before its format");
             const std::size_t available = std::min<std::size_t>(size, bytes.size() - body);
@@ -91,7 +91,7 @@ Audio DecodeWave(const std::vector<std::uint8_t>& bytes) {
             }
             return audio;
         }
-        at = body + size + (size & 1); // chunks are padded to even sizes
+        at = body + size + (size & 1);  // chunks are padded to even sizes
     }
     throw std::runtime_error("WAVE file has no data chunk");
 }
@@ -108,4 +108,4 @@ void WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& b
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -10,7 +10,7 @@ namespace soundgen {
 struct Audio {
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples; // interleaved frames, full scale is -1..1
+    std::vector<float> samples;  // interleaved frames, full scale is -1..1
 
     std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
 };
@@ -26,4 +26,4 @@ Audio DecodeWave(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBinaryFile(const std::string& path);
 void WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-} // namespace soundgen
+}  // namespace soundgen

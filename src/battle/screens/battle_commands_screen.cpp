@@ -86,9 +86,9 @@ void TFModifyBattleCommands::Redraw() {
         const std::string picture = EditorCommandPicture(command, game.battle.editorSelection == command);
         if (formations_[i]->pictureName() != picture) {
             formations_[i]->SetPictureName(picture);
-            formations_[i]->SetPicture(context_.pictures.Get(picture, QSize(kFormationSide, kFormationSide))
-                                           .scaled(kFormationSide, kFormationSide, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation));
+            formations_[i]->SetPicture(
+                context_.pictures.Get(picture, QSize(kFormationSide, kFormationSide))
+                    .scaled(kFormationSide, kFormationSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
     const bool enabled = EditorListsEnabled(game);

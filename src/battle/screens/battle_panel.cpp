@@ -88,9 +88,12 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     bonuses_[3] = AddBonus("EnemyCastleBonus", 159, "m1_castle.jpg", BattleControl::EnemyCastleBonus);
 
     Heading(this, "Battle options:", kCommandTop - 20);
-    commands_[0] = AddButton("Attack", "Attack!", QRect(6, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 1); });
-    commands_[1] = AddButton("Flank", "Flank!", QRect(74, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 2); });
-    commands_[2] = AddButton("Defend", "Defend!", QRect(142, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 3); });
+    commands_[0] =
+        AddButton("Attack", "Attack!", QRect(6, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 1); });
+    commands_[1] =
+        AddButton("Flank", "Flank!", QRect(74, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 2); });
+    commands_[2] =
+        AddButton("Defend", "Defend!", QRect(142, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 3); });
     Explain(commands_[0], BattleControl::Attack);
     Explain(commands_[1], BattleControl::Flank);
     Explain(commands_[2], BattleControl::Defend);
@@ -152,14 +155,15 @@ QWidget* BattlePanel::AddBonus(const char* name, int left, const char* icon, Bat
     bonus->setGeometry(left, 66, 49, 20);
     auto* picture = new QLabel(bonus);
     picture->setGeometry(0, 1, 18, 18);
-    picture->setPixmap(context_.pictures.Get(icon, QSize(18, 18))
-                           .scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture->setPixmap(
+        context_.pictures.Get(icon, QSize(18, 18)).scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* text = new QLabel(bonus);
     StyleCaption(text, 11);
     text->setGeometry(20, 0, 29, 20);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const std::size_t index = static_cast<std::size_t>(control) - static_cast<std::size_t>(BattleControl::PlayerHeroBonus);
+    const std::size_t index =
+        static_cast<std::size_t>(control) - static_cast<std::size_t>(BattleControl::PlayerHeroBonus);
     bonusTexts_[index] = text;
     Explain(bonus, control);
     return bonus;
@@ -175,8 +179,7 @@ void BattlePanel::BuildArmyDisplay(QWidget* screen) {
     armyDisplay_->setObjectName(QStringLiteral("ArmyDisplay"));
     armyDisplay_->setGeometry(244, kBattlePanelTop + 4, 178, 210);
     armyDisplay_->setAutoFillBackground(true);
-    armyDisplay_->setStyleSheet(
-        LookStyle("#ArmyDisplay { background: rgb(226,210,172); border: 2px solid @gold; }"));
+    armyDisplay_->setStyleSheet(LookStyle("#ArmyDisplay { background: rgb(226,210,172); border: 2px solid @gold; }"));
     armyDisplay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QString ink = QStringLiteral("color: rgb(30,20,10); background: transparent;");
     armyTitle_ = new QLabel(armyDisplay_);
@@ -264,10 +267,8 @@ bool BattlePanel::eventFilter(QObject* watched, QEvent* event) {
     const bool logo = which == BattleControl::PlayerLogo || which == BattleControl::EnemyLogo;
     switch (event->type()) {
     case QEvent::Enter:
-        if (logo)
-            ShowArmyDisplay(context_.game, which == BattleControl::EnemyLogo);
-        else
-            ShowBattleHint(context_.game, which);
+        if (logo) ShowArmyDisplay(context_.game, which == BattleControl::EnemyLogo);
+        else ShowBattleHint(context_.game, which);
         return false;
     case QEvent::Leave:
         if (logo) HideArmyDisplay(context_.game);
@@ -276,8 +277,7 @@ bool BattlePanel::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
         ShowBattleHelp(context_.game, which);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

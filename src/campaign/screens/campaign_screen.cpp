@@ -6,17 +6,17 @@
 #include "campaign/turn_cycle.h"
 #include "core/game.h"
 #include "core/properties.h"
-#include "persist/savegame.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
+#include "persist/savegame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 namespace varnholt::ui {
@@ -33,22 +33,19 @@ constexpr std::array<int, 4> kMarkerDy{-1, 0, 1, 0};
 
 // A move marker: an invisible click area over the field next to the army.
 class MoveMarker : public QWidget {
-  public:
+public:
     MoveMarker(QWidget* parent, Game& game, int dx, int dy) : QWidget(parent), game_(game), dx_(dx), dy_(dy) {
         setCursor(Qt::PointingHandCursor);
     }
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton)
-            event->ignore(); // a right click reaches the army or castle underneath
-        else if (game_.battlePanelShowing)
-            RefuseDuringBattle(game_);
-        else
-            MoveArmy(game_, dx_, dy_);
+        if (event->button() != Qt::LeftButton) event->ignore();  // a right click reaches the army or castle underneath
+        else if (game_.battlePanelShowing) RefuseDuringBattle(game_);
+        else MoveArmy(game_, dx_, dy_);
     }
 
-  private:
+private:
     Game& game_;
     int dx_, dy_;
 };
@@ -84,7 +81,7 @@ QPixmap Medallion(const QPixmap& square) {
     return round;
 }
 
-} // namespace
+}  // namespace
 
 TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
@@ -108,8 +105,7 @@ void TFCampaign1::BuildMap() {
             fields_[static_cast<std::size_t>((y - 1) * kMapSize + (x - 1))] = f;
         }
     for (int l = 1; l <= kLordCount; ++l)
-        castles_[static_cast<std::size_t>(l)] =
-            MakePictureLabel(map_, QStringLiteral("Castle_Player%1").arg(l));
+        castles_[static_cast<std::size_t>(l)] = MakePictureLabel(map_, QStringLiteral("Castle_Player%1").arg(l));
     for (int s = 1; s <= kSpawnSlots; ++s)
         spawns_[static_cast<std::size_t>(s)] = MakePictureLabel(map_, QStringLiteral("CSpawn%1").arg(s));
     for (int s = 1; s <= kSiteCount; ++s)
@@ -188,8 +184,8 @@ void TFCampaign1::BuildPanels() {
     hoverPanel_->setFixedSize(170, 80);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(LookStyle(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
+    hoverPanel_->setStyleSheet(
+        LookStyle("background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hoverPanel_->hide();
 
@@ -243,8 +239,8 @@ void TFCampaign1::BuildPanels() {
         resources_[i]->setObjectName(QStringLiteral("Resource%1").arg(i));
         StyleCaption(resources_[i], 17);
         resources_[i]->setGeometry(40 + static_cast<int>(i - 1) * 110, 542, 100, 26);
-        AddExplained(resources_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) +
-                                                                 static_cast<int>(i - 1)));
+        AddExplained(resources_[i],
+                     static_cast<CampaignControl>(static_cast<int>(CampaignControl::Gold) + static_cast<int>(i - 1)));
     }
     const std::array<const char*, 4> troopNames{"Soldiers", "Knights", "Archers", "Catapults"};
     for (std::size_t i = 0; i < troops_.size(); ++i) {
@@ -255,8 +251,8 @@ void TFCampaign1::BuildPanels() {
         troops_[i]->setObjectName(QString::fromLatin1(troopNames[i]));
         StyleCaption(troops_[i], 18);
         troops_[i]->setGeometry(740, 42 + static_cast<int>(i) * 80, 56, 26);
-        AddExplained(troops_[i], static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) +
-                                                              static_cast<int>(i)));
+        AddExplained(troops_[i],
+                     static_cast<CampaignControl>(static_cast<int>(CampaignControl::Soldiers) + static_cast<int>(i)));
     }
     themeColumn_ = new ThemeColumn(context_, this, QRect(740, 360, 56, 152), QRect(748, 314, 40, 40));
     battlePanel_ = new BattlePanel(context_, this);
@@ -264,8 +260,7 @@ void TFCampaign1::BuildPanels() {
 
 QPixmap TFCampaign1::Scaled(const std::string& name, QSize size) {
     QPixmap picture = context_.pictures.Get(name, size);
-    return picture.size() == size ? picture
-                                  : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TFCampaign1::Place(QLabel* label, const PlacedPicture& placed) {
@@ -314,18 +309,15 @@ void TFCampaign1::DrawStatus() {
     const Game& game = context_.game;
     const StatusPanel& status = game.map.status;
     if (!status.shown) return;
-    hero_->setPixmap(
-        Scaled(game.world.hero(game.world.currentLord)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg",
-               QSize(96, 96)));
+    hero_->setPixmap(Scaled(game.world.hero(game.world.currentLord)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg",
+                            QSize(96, 96)));
     heroLevel_->setText(QStringLiteral("Level %1").arg(status.heroLevel));
     logo_->setPixmap(Scaled(status.factionLogo, QSize(92, 92)));
     hourglass_->setPixmap(Scaled(status.hourglass, QSize(48, 48)));
     move_->SetCaption(status.moveCaption);
     move_->SetIcon(Scaled(status.movePicture, QSize(kCommandIcon, kCommandIcon)));
-    for (std::size_t i = 1; i < resources_.size(); ++i)
-        resources_[i]->setText(QString::number(status.resources[i]));
-    for (std::size_t i = 0; i < troops_.size(); ++i)
-        troops_[i]->setText(QString::number(status.troops[i]));
+    for (std::size_t i = 1; i < resources_.size(); ++i) resources_[i]->setText(QString::number(status.resources[i]));
+    for (std::size_t i = 0; i < troops_.size(); ++i) troops_[i]->setText(QString::number(status.troops[i]));
 }
 
 void TFCampaign1::RefreshDisplay(int display) {
@@ -346,9 +338,7 @@ void TFCampaign1::RefreshDisplay(int display) {
     }
 }
 
-bool TFCampaign1::CanClose() {
-    return CampaignMayClose(context_.game);
-}
+bool TFCampaign1::CanClose() { return CampaignMayClose(context_.game); }
 
 void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     // Arrow keys and the keypad move the army as a click on the matching move marker would.
@@ -356,32 +346,15 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     int direction = -1;
     switch (event->key()) {
-    case Qt::Key_Up:
-        direction = 0;
-        break;
-    case Qt::Key_Right:
-        direction = 1;
-        break;
-    case Qt::Key_Down:
-        direction = 2;
-        break;
-    case Qt::Key_Left:
-        direction = 3;
-        break;
-    case Qt::Key_8:
-        direction = keypad ? 0 : -1;
-        break;
-    case Qt::Key_6:
-        direction = keypad ? 1 : -1;
-        break;
-    case Qt::Key_2:
-        direction = keypad ? 2 : -1;
-        break;
-    case Qt::Key_4:
-        direction = keypad ? 3 : -1;
-        break;
-    default:
-        break;
+    case Qt::Key_Up: direction = 0; break;
+    case Qt::Key_Right: direction = 1; break;
+    case Qt::Key_Down: direction = 2; break;
+    case Qt::Key_Left: direction = 3; break;
+    case Qt::Key_8: direction = keypad ? 0 : -1; break;
+    case Qt::Key_6: direction = keypad ? 1 : -1; break;
+    case Qt::Key_2: direction = keypad ? 2 : -1; break;
+    case Qt::Key_4: direction = keypad ? 3 : -1; break;
+    default: break;
     }
     if (direction < 0) {
         ScreenBase::keyPressEvent(event);
@@ -392,4 +365,4 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     if (context_.game.map.markers[d].visible) MoveArmy(context_.game, kMarkerDx[d], kMarkerDy[d]);
 }
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

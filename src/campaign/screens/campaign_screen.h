@@ -2,18 +2,18 @@
 // TFCampaign1, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
 // markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <array>
 
-#include "campaign/campaign_help.h"
-#include "display/hover_help.h"
-#include "core/map_view.h"
-#include "core/world.h"
 #include "battle/screens/battle_panel.h"
-#include "display/screens/theme_column.h"
+#include "campaign/campaign_help.h"
+#include "core/map_view.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/screen_base.h"
+#include "core/world.h"
+#include "display/hover_help.h"
+#include "display/screens/theme_column.h"
 
 namespace varnholt::ui {
 
@@ -65,7 +65,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
     ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel
-    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;    // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

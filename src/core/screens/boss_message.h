@@ -8,7 +8,8 @@ namespace varnholt::ui {
 class TFMessage1 : public MessageScreen {
 public:
     TFMessage1(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage1, MessageLayout{QSize(600, 330), true, true, true, 1, false}, parent) {}
+        : MessageScreen(context, Screen::TFMessage1, MessageLayout{QSize(600, 330), true, true, true, 1, false},
+                        parent) {}
 };
 
 }  // namespace varnholt::ui

@@ -8,7 +8,8 @@ namespace varnholt::ui {
 class TFHelpMessage : public MessageScreen {
 public:
     TFHelpMessage(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFHelpMessage, MessageLayout{QSize(600, 330), true, false, true, 1, false}, parent) {}
+        : MessageScreen(context, Screen::TFHelpMessage, MessageLayout{QSize(600, 330), true, false, true, 1, false},
+                        parent) {}
 };
 
 }  // namespace varnholt::ui

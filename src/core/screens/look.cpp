@@ -15,7 +15,9 @@ QFont SerifFont(int pixelSize, bool bold) {
     return font;
 }
 
-QString FromGameText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromGameText(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString CaptionText(const std::string& text) {
     QString caption = FromGameText(text);

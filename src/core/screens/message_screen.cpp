@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/dialogs.h"
 #include "core/game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
-#include "core/dialogs.h"
 #include "core/sound.h"
 
 namespace varnholt::ui {

@@ -16,8 +16,7 @@ QString ShownCaption(QString caption) {
 
 }  // namespace
 
-PictureButton::PictureButton(const std::string& caption, QWidget* parent, int pixelSize)
-    : QPushButton(parent) {
+PictureButton::PictureButton(const std::string& caption, QWidget* parent, int pixelSize) : QPushButton(parent) {
     setFont(SerifFont(pixelSize));
     setCursor(Qt::PointingHandCursor);
     setFlat(true);
@@ -47,10 +46,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const bool pointed = underMouse() && isEnabled();
     const bool hot = pointed && !locked_;
     const QRect r = rect();
-    if (!picture_.isNull())
-        p.drawPixmap(r, picture_);
-    else
-        p.fillRect(r, kStoneDark);
+    if (!picture_.isNull()) p.drawPixmap(r, picture_);
+    else p.fillRect(r, kStoneDark);
     QRect textArea = r.adjusted(6, 0, -6, 0);
     int flags = Qt::AlignCenter | Qt::TextWordWrap;
     if (!emblem_.isNull()) {

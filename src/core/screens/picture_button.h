@@ -12,7 +12,7 @@ namespace varnholt::ui {
 
 class PictureButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     PictureButton(const std::string& caption, QWidget* parent, int pixelSize = 15);
     void SetPicture(const QPixmap& picture);
     const std::string& pictureName() const { return pictureName_; }
@@ -24,10 +24,10 @@ class PictureButton : public QPushButton {
     void SetLocked(bool locked);
     bool locked() const { return locked_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QPixmap picture_;
     QPixmap emblem_;
     std::string pictureName_;
@@ -37,10 +37,10 @@ class PictureButton : public QPushButton {
 // A "Play this faction" button: a flat button that stays lit while it is the chosen one.
 class ChoiceButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     ChoiceButton(const std::string& caption, QWidget* parent, int pixelSize = 13);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -10,9 +10,7 @@ namespace varnholt::ui {
 
 PictureCache::PictureCache(const Folders& folders, int limitKilobytes) : folders_(folders), cache_(limitKilobytes) {}
 
-bool PictureCache::Has(const std::string& name) const {
-    return !FindFileIgnoringCase(folders_.data, name).empty();
-}
+bool PictureCache::Has(const std::string& name) const { return !FindFileIgnoringCase(folders_.data, name).empty(); }
 
 QPixmap PictureCache::Get(const std::string& name, QSize fallbackSize) {
     const QString key = QString::fromStdString(name);

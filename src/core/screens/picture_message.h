@@ -8,7 +8,8 @@ namespace varnholt::ui {
 class TFMessage2 : public MessageScreen {
 public:
     TFMessage2(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage2, MessageLayout{QSize(600, 330), true, false, true, 1, false}, parent) {}
+        : MessageScreen(context, Screen::TFMessage2, MessageLayout{QSize(600, 330), true, false, true, 1, false},
+                        parent) {}
 };
 
 }  // namespace varnholt::ui

@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/version.h"
 #include "core/screens/look.h"
+#include "core/version.h"
 
 namespace varnholt::ui {
 
@@ -50,9 +50,7 @@ constexpr std::array kQtOptions{
 
 constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -84,11 +82,10 @@ CommandLine ParseCommandLine(const ProgramIdentity& identity, const QStringList&
     // The parser names the program by the path it was started with (or not at all before the
     // application exists): the first line names it by its command instead.
     QString usage = parser.helpText();
-    usage = QStringLiteral("Usage: %1 [options]").arg(QString::fromUtf8(identity.command)) +
-            usage.mid(usage.indexOf('\n'));
+    usage =
+        QStringLiteral("Usage: %1 [options]").arg(QString::fromUtf8(identity.command)) + usage.mid(usage.indexOf('\n'));
     auto refuse = [&](const QString& problem) {
-        line.error =
-            std::string(identity.command) + ": " + problem.toStdString() + "\n" + usage.toStdString();
+        line.error = std::string(identity.command) + ": " + problem.toStdString() + "\n" + usage.toStdString();
         line.exitCode = 2;
         return line;
     };
@@ -104,24 +101,20 @@ CommandLine ParseCommandLine(const ProgramIdentity& identity, const QStringList&
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     const GivenValue given = [&](std::string_view name) -> std::optional<std::string> {
         const QString option = Text(name);
         if (!parser.isSet(option)) return std::nullopt;
         return parser.value(option).toStdString();
     };
-    if (const std::string problem = ReadOptions(identity.options, given, environment, line.options);
-        !problem.empty())
+    if (const std::string problem = ReadOptions(identity.options, given, environment, line.options); !problem.empty())
         return refuse(QString::fromStdString(problem));
     return line;
 }
 
-std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv,
-                                   ProgramOptions& options) {
+std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv, ProgramOptions& options) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = ParseCommandLine(identity, arguments, ProcessEnvironment);
     std::fputs(line.output.c_str(), stdout);
     std::fputs(line.error.c_str(), stderr);
@@ -150,13 +143,11 @@ void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& optio
         copy.push_back(nullptr);
         int copyCount = argc;
         QGuiApplication probe(copyCount, copy.data());
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry().size();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry().size();
     }
     const ScaleChoice choice = ChooseScale(options.scale, options.scaleFrom, area.width(), area.height());
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
-    qCInfo(lcStart, "window scale %d on a free screen area of %d x %d", choice.scale, area.width(),
-           area.height());
+    qCInfo(lcStart, "window scale %d on a free screen area of %d x %d", choice.scale, area.width(), area.height());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
 }
 
@@ -185,10 +176,8 @@ void SetUpApplication(const ProgramIdentity& identity, const std::filesystem::pa
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.command));
     const QIcon icon = ProgramIcon(dataFolder);
     if (icon.isNull())
-        std::fprintf(stderr, "%s: no window icon (varnholt_icon_*.png) in %s\n", identity.command,
-                     dataFolder.c_str());
-    else
-        QApplication::setWindowIcon(icon);
+        std::fprintf(stderr, "%s: no window icon (varnholt_icon_*.png) in %s\n", identity.command, dataFolder.c_str());
+    else QApplication::setWindowIcon(icon);
     qApp->setStyleSheet(DialogStyleSheet());
 }
 

@@ -21,7 +21,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStart)
 
 struct ProgramIdentity {
     const char* command;  // "varnholt": the program's file, its desktop file and its icon
-    const char* name;    // "Varnholt": the application name
+    const char* name;     // "Varnholt": the application name
     const char* summary;  // the first line of --help
     std::span<const OptionRow> options;
 };
@@ -29,8 +29,8 @@ struct ProgramIdentity {
 struct CommandLine {
     ProgramOptions options;
     std::optional<int> exitCode;  // set when the program stops here (help, version, a refused line)
-    std::string output;          // for standard output
-    std::string error;           // for standard error
+    std::string output;           // for standard output
+    std::string error;            // for standard error
 };
 
 // Reads `arguments` (the program's name first) against the identity's options, with --help and
@@ -42,8 +42,7 @@ CommandLine ParseCommandLine(const ProgramIdentity& identity, const QStringList&
 
 // ParseCommandLine on the process's command line and environment, printing what it has to say.
 // Returns the exit code when the program should stop.
-std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv,
-                                   ProgramOptions& options);
+std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv, ProgramOptions& options);
 
 // The data and user folders for the options; prints the problem and returns nothing when there is
 // no data folder or no user folder.

@@ -8,7 +8,8 @@ namespace varnholt::ui {
 class TFMessage5 : public MessageScreen {
 public:
     TFMessage5(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage5, MessageLayout{QSize(460, 220), false, false, false, 2, true}, parent) {}
+        : MessageScreen(context, Screen::TFMessage5, MessageLayout{QSize(460, 220), false, false, false, 2, true},
+                        parent) {}
 };
 
 }  // namespace varnholt::ui

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/screens_list.h"
 #include "core/screens/screen_context.h"
+#include "core/screens_list.h"
 
 class QLabel;
 

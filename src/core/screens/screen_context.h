@@ -8,7 +8,7 @@ class QWidget;
 namespace varnholt {
 class Game;
 enum class TutorialScreen;
-}
+}  // namespace varnholt
 
 namespace varnholt::ui {
 
@@ -16,8 +16,8 @@ class PictureCache;
 class TutorialSlot;
 struct ScreenContext;
 
-using TutorialSlotMaker = TutorialSlot* (*)(QWidget* host, ScreenContext context, TutorialScreen screen,
-                                            QPoint panelAt, QPoint lowAt);
+using TutorialSlotMaker = TutorialSlot* (*)(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                            QPoint lowAt);
 
 struct ScreenContext {
     Game& game;

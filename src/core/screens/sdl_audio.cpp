@@ -254,7 +254,8 @@ void SdlAudio::DecodeLoop() {
             std::lock_guard lock(mutex_);
             decoded_.push_back({job.channel, job.openId, chunk, std::move(error)});
         }
-        QMetaObject::invokeMethod(&context_, [this] { DeliverDecoded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this] { DeliverDecoded(); }, Qt::QueuedConnection);
     }
     // SDL keeps its error text per thread; a thread it did not create must free that itself.
     SDL_TLSCleanup();
@@ -291,8 +292,7 @@ void SdlAudio::FinishedOnAudioThread(int mixerChannel) {
     SdlAudio* self = g_active.load();
     if (!self || mixerChannel >= kGameChannels) return;
     QMetaObject::invokeMethod(
-        &self->context_, [self, mixerChannel] { self->OnMixerChannelFinished(mixerChannel); },
-        Qt::QueuedConnection);
+        &self->context_, [self, mixerChannel] { self->OnMixerChannelFinished(mixerChannel); }, Qt::QueuedConnection);
 }
 
 void SdlAudio::OnMixerChannelFinished(int mixerChannel) {

@@ -9,7 +9,8 @@ namespace varnholt::ui {
 class TFMessage4 : public MessageScreen {
 public:
     TFMessage4(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage4, MessageLayout{QSize(600, 330), true, false, true, 2, true}, parent) {}
+        : MessageScreen(context, Screen::TFMessage4, MessageLayout{QSize(600, 330), true, false, true, 2, true},
+                        parent) {}
 
     // The corner ornament that hides the trigger.
     static QRect HiddenTrigger() { return QRect(0, 0, 2 * kTriggerSize, 2 * kTriggerSize); }

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QShowEvent>
 
-#include "display/status_report.h"
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "display/status_report.h"
 
 namespace varnholt::ui {
 namespace {
@@ -51,7 +51,8 @@ TFAIStatusScreen::TFAIStatusScreen(ScreenContext context, QWidget* parent)
 
     int top = kFrameWidth + 140;
     AddLine(kLeft, top, 160, 15, true)->setText(QStringLiteral("Ressources:"));
-    for (std::size_t i = 0; i < resources_.size(); ++i) resources_[i] = AddLine(kLeft, top + 22 + kLineStep * int(i), 160);
+    for (std::size_t i = 0; i < resources_.size(); ++i)
+        resources_[i] = AddLine(kLeft, top + 22 + kLineStep * int(i), 160);
     AddLine(kColumn, top, 200, 15, true)->setText(QStringLiteral("Buildings:"));
     for (std::size_t i = 0; i < buildings_.size(); ++i) {
         buildings_[i] = AddLine(kColumn, top + 22 + kLineStep * int(i), 200);
@@ -104,8 +105,9 @@ void TFAIStatusScreen::Fill() {
     filling_ = true;
     selector_->setCurrentIndex(view.selectorLord - 1);
     filling_ = false;
-    if (!view.factionLogo.empty()) logo_->setPixmap(context_.pictures.Get(view.factionLogo, logo_->size()).scaled(
-        logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!view.factionLogo.empty())
+        logo_->setPixmap(context_.pictures.Get(view.factionLogo, logo_->size())
+                             .scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     faction_->setText(Text(view.factionName));
     hero_->setText(Text(view.heroName));
     level_->setText(Text(view.heroLevel));

@@ -1,9 +1,9 @@
 #include "display/screens/theme_column.h"
 
-#include "display/theme_display.h"
 #include "core/game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "display/theme_display.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -47,7 +47,7 @@ void Draw(QLabel* slot, QLabel* count, const ThemeSlotView& view, PictureCache& 
     count->setText(QString::number(view.count));
 }
 
-} // namespace
+}  // namespace
 
 ThemeColumn::ThemeColumn(ScreenContext context, QWidget* screen, QRect column, QRect armyPicture)
     : QWidget(screen), context_(context) {
@@ -91,7 +91,7 @@ bool ThemeColumn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         ShowThemeHover(context_.game, slot);
     } else if (event->type() == QEvent::MouseMove) {
-        return true; // moving inside a slot keeps its text; the screen's background would hide it
+        return true;  // moving inside a slot keeps its text; the screen's background would hide it
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         ShowThemeHelp(context_.game, slot);
@@ -100,4 +100,4 @@ bool ThemeColumn::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

@@ -12,7 +12,7 @@ namespace varnholt::ui {
 
 class ThemeColumn : public QWidget {
     Q_OBJECT
-  public:
+public:
     // `column` is the slots' area on the campaign screen, `armyPicture` the theme picture's place in
     // the army panel; both are relative to `screen`.
     ThemeColumn(ScreenContext context, QWidget* screen, QRect column, QRect armyPicture);
@@ -25,16 +25,16 @@ class ThemeColumn : public QWidget {
     QLabel* tokenCount() const { return tokenCount_; }
     QLabel* armyPicture() const { return armyPicture_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     ScreenContext context_;
     QLabel* troops_ = nullptr;
     QLabel* troopsCount_ = nullptr;
     QLabel* tokens_ = nullptr;
     QLabel* tokenCount_ = nullptr;
-    QLabel* armyPicture_ = nullptr; // a child of the screen, in the army panel
+    QLabel* armyPicture_ = nullptr;  // a child of the screen, in the army panel
 };
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "dungeon/combat.h"
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "dungeon/combat.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 
-#include "dungeon/exploration.h"
 #include "core/game.h"
 #include "core/screens/look.h"
+#include "dungeon/exploration.h"
 
 namespace varnholt::ui {
 namespace {

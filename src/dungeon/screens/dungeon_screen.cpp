@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "core/game.h"
+#include "core/screens/look.h"
+#include "core/screens/tutorial_slot.h"
 #include "dungeon/exploration.h"
 #include "dungeon/screens/combat_panel.h"
 #include "dungeon/screens/dungeon_grid.h"
 #include "dungeon/screens/hero_status.h"
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -37,12 +37,12 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
     hoverPanel_->setFixedSize(190, 84);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(LookStyle(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
+    hoverPanel_->setStyleSheet(
+        LookStyle("background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->installEventFilter(this);
     hoverPanel_->hide();
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
-                                   QPoint(540, 388));
+                                 QPoint(540, 388));
 }
 
 void TForm3::Explain(QWidget* widget, DungeonControl control) {
@@ -64,8 +64,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         HideDungeonHover(game);
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (auto c = explained_.find(watched); c != explained_.end()) {
             ShowDungeonHelp(game, c.value());
             return true;

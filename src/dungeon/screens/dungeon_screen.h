@@ -4,8 +4,8 @@
 
 #include <QHash>
 
-#include "dungeon/dungeon_help.h"
 #include "core/screens/screen_base.h"
+#include "dungeon/dungeon_help.h"
 
 class QLabel;
 

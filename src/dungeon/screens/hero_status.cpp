@@ -2,13 +2,13 @@
 
 #include <QMouseEvent>
 
-#include "dungeon/combat.h"
-#include "dungeon/exploration.h"
 #include "core/game.h"
-#include "hero/items.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "display/dungeon_display.h"
+#include "dungeon/combat.h"
+#include "dungeon/exploration.h"
+#include "hero/items.h"
 
 namespace varnholt::ui {
 namespace {
@@ -131,7 +131,8 @@ BackpackRow::BackpackRow(QWidget* parent, Game& game, PictureCache& pictures, co
 
 void BackpackRow::Draw(const HeroPanelView& panel) {
     for (std::size_t s = 1; s < slots_.size(); ++s) {
-        ShowPicture(slots_[s], pictures_, panel.backpack[s].picture.empty() ? "blackroom_sm.jpg" : panel.backpack[s].picture);
+        ShowPicture(slots_[s], pictures_,
+                    panel.backpack[s].picture.empty() ? "blackroom_sm.jpg" : panel.backpack[s].picture);
         names_[s]->setText(FromGameText(panel.backpack[s].name));
         names_[s]->setVisible(!panel.backpack[s].name.empty());
     }

@@ -1,8 +1,8 @@
 #include "dungeon/screens/wait_message.h"
 
 #include "core/game.h"
-#include "dungeon/wait_screen.h"
 #include "core/screens/look.h"
+#include "dungeon/wait_screen.h"
 
 namespace varnholt::ui {
 

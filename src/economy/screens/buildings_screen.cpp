@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/screens/picture_button.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "core/screens/picture_button.h"
 #include "core/screens/picture_cache.h"
-#include "core/sound.h"
 #include "core/screens/tutorial_slot.h"
+#include "core/sound.h"
 #include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
@@ -28,7 +28,15 @@ constexpr QSize kPanel(330, 286);
 
 // Grid cell (column, row) of each building: down the left, along the bottom, down the right.
 constexpr std::array<QPoint, kBuildingCount> kCells{{
-    {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 0}, {4, 1},
+    {0, 0},
+    {0, 1},
+    {0, 2},
+    {1, 2},
+    {2, 2},
+    {3, 2},
+    {4, 2},
+    {4, 0},
+    {4, 1},
 }};
 
 // A built building's emblem greys with its plate: the tile is no longer a choice.
@@ -131,7 +139,8 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
         HidePanel();
     });
     HidePanel();
-    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Buildings,
+                                 QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
 }
 
 void TFBuildings::OnOpening() {
@@ -177,8 +186,10 @@ void TFBuildings::SelectBuilding(int b) {
     build_->setEnabled(!IsBuilt(context_.game.world, context_.game.world.currentLord, b));
     // Next to the tile, kept inside the frame.
     const QRect tile = CellRect(kCells[static_cast<std::size_t>(b - 1)]);
-    QPoint at = tile.x() < kWidth / 2 ? QPoint(tile.right() + 10, tile.top()) : QPoint(tile.left() - 10 - kPanel.width(), tile.top());
-    if (tile.y() > kGridTop + kRowStep) at = QPoint(tile.center().x() - kPanel.width() / 2, tile.top() - 10 - kPanel.height());
+    QPoint at = tile.x() < kWidth / 2 ? QPoint(tile.right() + 10, tile.top())
+                                      : QPoint(tile.left() - 10 - kPanel.width(), tile.top());
+    if (tile.y() > kGridTop + kRowStep)
+        at = QPoint(tile.center().x() - kPanel.width() / 2, tile.top() - 10 - kPanel.height());
     at.setX(std::clamp(at.x(), kFrameWidth + 4, kWidth - kFrameWidth - 4 - kPanel.width()));
     at.setY(std::clamp(at.y(), kFrameWidth + 4, kHeight - kFrameWidth - 4 - kPanel.height()));
     panel_->move(at);

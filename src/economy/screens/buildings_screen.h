@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "economy/buildings.h"
 #include "core/screens/screen_base.h"
+#include "economy/buildings.h"
 
 class QFrame;
 class QLabel;

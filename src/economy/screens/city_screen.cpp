@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "economy/city.h"
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "economy/city.h"
 
 namespace varnholt::ui {
 namespace {
@@ -31,7 +31,8 @@ QLabel* Picture(QWidget* parent, PictureCache& pictures, const std::string& name
 
 }  // namespace
 
-TFCity::TFCity(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TFCity, QSize(kWidth, kHeight), parent) {
+TFCity::TFCity(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::TFCity, QSize(kWidth, kHeight), parent) {
     title_ = AddTitle(QString(), 24);
     title_->setObjectName(QStringLiteral("CityTitle"));
     const int left = kFrameWidth + 20;

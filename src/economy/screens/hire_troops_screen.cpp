@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "core/game.h"
-#include "core/screens/picture_button.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "core/screens/picture_button.h"
 #include "core/screens/picture_cache.h"
-#include "core/sound.h"
 #include "core/screens/tutorial_slot.h"
+#include "core/sound.h"
 #include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {

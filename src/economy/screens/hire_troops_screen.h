@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "economy/hiring.h"
 #include "core/screens/screen_base.h"
+#include "economy/hiring.h"
 
 class QLabel;
 

@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "economy/buildings.h"
-#include "economy/trading.h"
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "economy/buildings.h"
+#include "economy/trading.h"
 
 namespace varnholt::ui {
 namespace {

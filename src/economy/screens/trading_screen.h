@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/trade_offer.h"
 #include "core/screens/screen_base.h"
+#include "core/trade_offer.h"
 
 class QLabel;
 

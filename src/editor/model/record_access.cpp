@@ -109,10 +109,10 @@ int FirstIndex(RecordKind kind) {
 
 int LastIndex(RecordKind kind) {
     switch (kind) {
-        case RecordKind::ScenarioSettings:
-        case RecordKind::ModuleValues: return kScenarioValues - 1;
-        case RecordKind::ModuleTexts: return kModuleTexts - 1;
-        default: return kLastStoredProperty;
+    case RecordKind::ScenarioSettings:
+    case RecordKind::ModuleValues: return kScenarioValues - 1;
+    case RecordKind::ModuleTexts: return kModuleTexts - 1;
+    default: return kLastStoredProperty;
     }
 }
 
@@ -120,12 +120,12 @@ int32_t ReadValue(const ScenarioState& state, const RecordRef& ref, int index) {
     if (!InRange(ref.kind, index)) return 0;
     const auto i = static_cast<std::size_t>(index);
     switch (ref.kind) {
-        case RecordKind::Field: return World::OnMap(ref.x, ref.y) ? state.map.field(ref.x, ref.y)[i] : 0;
-        case RecordKind::Lord: return World::IsLord(ref.number) ? state.map.lords[ref.number][i] : 0;
-        case RecordKind::Site: return ref.number >= 1 && ref.number <= kSiteCount ? state.map.sites[ref.number][i] : 0;
-        case RecordKind::ScenarioSettings: return state.map.scenarioSettings[i];
-        case RecordKind::ModuleValues: return state.module.values[i];
-        case RecordKind::ModuleTexts: return 0;
+    case RecordKind::Field: return World::OnMap(ref.x, ref.y) ? state.map.field(ref.x, ref.y)[i] : 0;
+    case RecordKind::Lord: return World::IsLord(ref.number) ? state.map.lords[ref.number][i] : 0;
+    case RecordKind::Site: return ref.number >= 1 && ref.number <= kSiteCount ? state.map.sites[ref.number][i] : 0;
+    case RecordKind::ScenarioSettings: return state.map.scenarioSettings[i];
+    case RecordKind::ModuleValues: return state.module.values[i];
+    case RecordKind::ModuleTexts: return 0;
     }
     return 0;
 }
@@ -134,18 +134,18 @@ void WriteValue(ScenarioState& state, const RecordRef& ref, int index, int32_t v
     if (!InRange(ref.kind, index)) return;
     const auto i = static_cast<std::size_t>(index);
     switch (ref.kind) {
-        case RecordKind::Field:
-            if (World::OnMap(ref.x, ref.y)) state.map.field(ref.x, ref.y)[i] = value;
-            break;
-        case RecordKind::Lord:
-            if (World::IsLord(ref.number)) state.map.lords[ref.number][i] = value;
-            break;
-        case RecordKind::Site:
-            if (ref.number >= 1 && ref.number <= kSiteCount) state.map.sites[ref.number][i] = value;
-            break;
-        case RecordKind::ScenarioSettings: state.map.scenarioSettings[i] = value; break;
-        case RecordKind::ModuleValues: state.module.values[i] = value; break;
-        case RecordKind::ModuleTexts: break;
+    case RecordKind::Field:
+        if (World::OnMap(ref.x, ref.y)) state.map.field(ref.x, ref.y)[i] = value;
+        break;
+    case RecordKind::Lord:
+        if (World::IsLord(ref.number)) state.map.lords[ref.number][i] = value;
+        break;
+    case RecordKind::Site:
+        if (ref.number >= 1 && ref.number <= kSiteCount) state.map.sites[ref.number][i] = value;
+        break;
+    case RecordKind::ScenarioSettings: state.map.scenarioSettings[i] = value; break;
+    case RecordKind::ModuleValues: state.module.values[i] = value; break;
+    case RecordKind::ModuleTexts: break;
     }
 }
 
@@ -160,24 +160,24 @@ void WriteText(ScenarioState& state, int index, std::string text) {
 
 const char* ValueName(RecordKind kind, int index) {
     switch (kind) {
-        case RecordKind::Field: return Find(kFieldNames, index);
-        case RecordKind::Lord: return Find(kLordNames, index);
-        case RecordKind::Site: return Find(kSiteNames, index);
-        case RecordKind::ScenarioSettings: return Find(kSettingNames, index);
-        case RecordKind::ModuleValues: return Find(kModuleValueNames, index);
-        case RecordKind::ModuleTexts: return Find(kModuleTextNames, index);
+    case RecordKind::Field: return Find(kFieldNames, index);
+    case RecordKind::Lord: return Find(kLordNames, index);
+    case RecordKind::Site: return Find(kSiteNames, index);
+    case RecordKind::ScenarioSettings: return Find(kSettingNames, index);
+    case RecordKind::ModuleValues: return Find(kModuleValueNames, index);
+    case RecordKind::ModuleTexts: return Find(kModuleTextNames, index);
     }
     return nullptr;
 }
 
 std::string RecordTitle(const RecordRef& ref) {
     switch (ref.kind) {
-        case RecordKind::Field: return "Field (" + std::to_string(ref.x) + ", " + std::to_string(ref.y) + ")";
-        case RecordKind::Lord: return "Lord " + std::to_string(ref.number);
-        case RecordKind::Site: return "Site " + std::to_string(ref.number);
-        case RecordKind::ScenarioSettings: return "Scenario settings";
-        case RecordKind::ModuleValues: return "Module values";
-        case RecordKind::ModuleTexts: return "Module texts";
+    case RecordKind::Field: return "Field (" + std::to_string(ref.x) + ", " + std::to_string(ref.y) + ")";
+    case RecordKind::Lord: return "Lord " + std::to_string(ref.number);
+    case RecordKind::Site: return "Site " + std::to_string(ref.number);
+    case RecordKind::ScenarioSettings: return "Scenario settings";
+    case RecordKind::ModuleValues: return "Module values";
+    case RecordKind::ModuleTexts: return "Module texts";
     }
     return {};
 }

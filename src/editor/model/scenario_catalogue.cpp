@@ -1,7 +1,7 @@
 #include "editor/model/scenario_catalogue.h"
 
-#include "program/custom_scenarios.h"
 #include "core/scenario_files.h"
+#include "program/custom_scenarios.h"
 
 namespace varnholt::editor {
 
@@ -10,7 +10,8 @@ std::vector<CatalogueEntry> ScenarioCatalogue(const Folders& folders) {
     for (bool users : {true, false}) {
         const std::filesystem::path& folder = users ? folders.user : folders.data;
         for (ScenarioListing& listing : ListScenarios(folder)) {
-            CatalogueEntry entry{listing.name, std::move(listing.title), folder / (listing.name + kModuleExtension), users};
+            CatalogueEntry entry{listing.name, std::move(listing.title), folder / (listing.name + kModuleExtension),
+                                 users};
             std::error_code ec;
             if (users && std::filesystem::is_regular_file(folder / (listing.name + ".scn"), ec))
                 entry.file = folder / (listing.name + ".scn");

@@ -101,8 +101,8 @@ bool ScenarioDocument::OpenSource(const fs::path& file, const std::string& modul
     const World* map = nullptr;
     if (const Section* own = source.Find(SectionKind::Map, mapName)) {
         map = own->world.get();
-    } else if (const fs::path compiled = scenario::IsPlainName(mapName) ? folders_.ScenarioFile(mapName + kMapExtension)
-                                                                          : fs::path();
+    } else if (const fs::path compiled =
+                   scenario::IsPlainName(mapName) ? folders_.ScenarioFile(mapName + kMapExtension) : fs::path();
                !compiled.empty()) {
         compiledMap = std::make_unique<World>();
         if (std::string problem = ReadMapFileInto(compiled, *compiledMap); !problem.empty()) {
@@ -221,8 +221,9 @@ std::vector<scenario::Finding> ScenarioDocument::Check() const {
     for (SetKind kind : {SetKind::Monsters, SetKind::Items})
         if (!NamedSet(kind)) {
             const std::string& named = state.module.texts[static_cast<std::size_t>(ModuleTextOf(kind))];
-            findings.push_back({true, std::string("the ") + WordOf(kind) + " file \"" + named + ExtensionOf(kind) +
-                                          "\" is in neither the user folder nor the game's data folder",
+            findings.push_back({true,
+                                std::string("the ") + WordOf(kind) + " file \"" + named + ExtensionOf(kind) +
+                                    "\" is in neither the user folder nor the game's data folder",
                                 kind == SetKind::Monsters ? scenario::Subject::Monsters : scenario::Subject::Items});
         }
     const auto world = AssembledWorld();
@@ -241,14 +242,16 @@ std::string ScenarioDocument::SourceText() const {
     const auto world = AssembledWorld();
     text += scenario::FormatMap(state.module.texts[kModuleMapName], *world);
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\n" + string in release builds.
-    if (const OwnSet* own = Own(SetKind::Monsters)) (text += '\n') += scenario::FormatMonsters(own->name, *own->content);
+    if (const OwnSet* own = Own(SetKind::Monsters))
+        (text += '\n') += scenario::FormatMonsters(own->name, *own->content);
     if (const OwnSet* own = Own(SetKind::Items)) (text += '\n') += scenario::FormatItems(own->name, *own->content);
     return text;
 }
 
 bool ScenarioDocument::SaveAs(const std::string& name, std::string& error) {
     if (!scenario::IsPlainName(name)) {
-        error = "\"" + name + "\" cannot be a scenario name: use a plain file name without blanks, quotes, '#', "
+        error = "\"" + name +
+                "\" cannot be a scenario name: use a plain file name without blanks, quotes, '#', "
                 "brackets or slashes.";
         return false;
     }

@@ -92,7 +92,7 @@ private:
     std::string name_;
     OwnSet ownMonsters_;
     OwnSet ownItems_;
-    mutable std::map<std::string, std::shared_ptr<World>> loadedSets_;  // ".mon:beasts" -> content
+    mutable std::map<std::string, std::shared_ptr<World>> loadedSets_;   // ".mon:beasts" -> content
     mutable std::map<SetKind, std::vector<std::string>> availableSets_;  // read once until the next open or save
 };
 

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "core/picture_names.h"
-#include "editor/screens/editor_look.h"
-#include "editor/screens/form_widgets.h"
 #include "core/properties.h"
 #include "core/screens/look.h"
+#include "editor/screens/editor_look.h"
+#include "editor/screens/form_widgets.h"
 
 namespace varnholt::editor {
 namespace {
@@ -53,17 +53,19 @@ CastlePanel::CastlePanel(EditorSession& session, ui::PictureCache& pictures, QWi
         grid->setVerticalSpacing(3);
 
         auto* castle = new QLabel(row.frame);
-        castle->setPixmap(pictures.Get(CastlePictureName(l), QSize(50, 50)).scaled(34, 34, Qt::KeepAspectRatio,
-                                                                                    Qt::SmoothTransformation));
+        castle->setPixmap(pictures.Get(CastlePictureName(l), QSize(50, 50))
+                              .scaled(34, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         grid->addWidget(castle, 0, 0, 2, 1);
-        grid->addWidget(Caption(QStringLiteral("Lord %1 (%2)").arg(l).arg(LordColour(l)), 14, row.frame, true), 0, 1, 1, 2);
+        grid->addWidget(Caption(QStringLiteral("Lord %1 (%2)").arg(l).arg(LordColour(l)), 14, row.frame, true), 0, 1, 1,
+                        2);
 
         row.inPlay = new QCheckBox(QStringLiteral("In play"), row.frame);
         row.inPlay->setObjectName(QStringLiteral("InPlay%1").arg(l));
         grid->addWidget(row.inPlay, 0, 3, 1, 2);
         connect(row.inPlay, &QCheckBox::clicked, this, [this, l](bool on) {
-            session_.Edit(on ? QStringLiteral("Lord %1 takes part").arg(l) : QStringLiteral("Lord %1 takes no part").arg(l),
-                          [&](ScenarioState& s) { s.map.lords[l][lord::kInPlay] = on ? 1 : 0; });
+            session_.Edit(
+                on ? QStringLiteral("Lord %1 takes part").arg(l) : QStringLiteral("Lord %1 takes no part").arg(l),
+                [&](ScenarioState& s) { s.map.lords[l][lord::kInPlay] = on ? 1 : 0; });
         });
 
         row.position = new QLabel(row.frame);
@@ -128,13 +130,14 @@ void CastlePanel::Refresh() {
         row.position->setText(World::OnMap(x, y) ? QStringLiteral("Castle at (%1, %2)").arg(x).arg(y)
                                                  : QStringLiteral("No castle yet: place it with the castle tool."));
         if (!row.faction->hasFocus()) row.faction->setText(FromGame(map.factionNames[static_cast<std::size_t>(l)]));
-        for (int r = 0; r < kResources; ++r) row.resources[static_cast<std::size_t>(r)]->Show(lordRecord[lord::ResourceProperty(r)]);
+        for (int r = 0; r < kResources; ++r)
+            row.resources[static_cast<std::size_t>(r)]->Show(lordRecord[lord::ResourceProperty(r)]);
         const bool selected = session_.selection().lord == l;
-        const QString style = QStringLiteral("#Lord%1 { border: %2; border-radius: 4px; background: %3; }")
-                                  .arg(l)
-                                  .arg(selected ? QStringLiteral("2px solid rgb(201,162,74)")
-                                                : QStringLiteral("1px solid rgb(58,54,50)"))
-                                  .arg(inPlay ? QStringLiteral("rgb(24,21,18)") : QStringLiteral("rgb(10,9,8)"));
+        const QString style =
+            QStringLiteral("#Lord%1 { border: %2; border-radius: 4px; background: %3; }")
+                .arg(l)
+                .arg(selected ? QStringLiteral("2px solid rgb(201,162,74)") : QStringLiteral("1px solid rgb(58,54,50)"))
+                .arg(inPlay ? QStringLiteral("rgb(24,21,18)") : QStringLiteral("rgb(10,9,8)"));
         if (row.frame->styleSheet() != style) row.frame->setStyleSheet(style);
     }
 }

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "editor/screens/editor_session.h"
 #include "core/screens/picture_cache.h"
+#include "editor/screens/editor_session.h"
 
 class QCheckBox;
 class QFrame;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <cctype>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -10,12 +9,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <cctype>
 
+#include "core/folders.h"
+#include "core/scenario_files.h"
 #include "editor/screens/editor_window.h"
 #include "editor/screens/form_widgets.h"
 #include "editor/screens/open_dialog.h"
-#include "core/folders.h"
-#include "core/scenario_files.h"
 #include "scenario/source_tokens.h"
 
 namespace varnholt::editor {
@@ -27,18 +27,21 @@ constexpr const char* kGameProgram = "varnholt";
 QString SuggestedName(const std::string& title) {
     QString name;
     for (char c : title)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += QChar::fromLatin1(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += QChar::fromLatin1(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     return name.isEmpty() ? QStringLiteral("myscenario") : name.left(40);
 }
 
 }  // namespace
 
 int EditorWindow::Ask(const QString& text, const QStringList& buttons) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnholt scenario editor"), text, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnholt scenario editor"), text, QMessageBox::NoButton,
+                    this);
     box.setObjectName(QStringLiteral("EditorQuestion"));
     std::vector<QPushButton*> pressed;
     for (int i = 0; i < buttons.size(); ++i)
-        pressed.push_back(box.addButton(buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+        pressed.push_back(
+            box.addButton(buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
     box.setEscapeButton(pressed.back());
     box.exec();
     for (std::size_t i = 0; i < pressed.size(); ++i)
@@ -67,7 +70,8 @@ bool EditorWindow::NewScenario() {
     if (!MaybeSave()) return false;
     session_.document().NewBlank();
     session_.Reset();
-    ShowMessage(QStringLiteral("A new scenario: a meadow of 10 x 10 fields. Paint the sea, then place castles and sites."));
+    ShowMessage(
+        QStringLiteral("A new scenario: a meadow of 10 x 10 fields. Paint the sea, then place castles and sites."));
     return true;
 }
 
@@ -97,9 +101,9 @@ bool EditorWindow::Load(const QString& path, const QString& module) {
                 QStringList names;
                 for (const std::string& m : modules) names << FromGame(m);
                 bool ok = false;
-                const QString picked = QInputDialog::getItem(this, QStringLiteral("Open a scenario"),
-                                                             QStringLiteral("This source holds several scenarios. Which one?"),
-                                                             names, 0, false, &ok);
+                const QString picked = QInputDialog::getItem(
+                    this, QStringLiteral("Open a scenario"),
+                    QStringLiteral("This source holds several scenarios. Which one?"), names, 0, false, &ok);
                 if (!ok) return false;
                 chosen = ToGame(picked);
             }
@@ -126,8 +130,7 @@ bool EditorWindow::SaveAs() {
     bool ok = false;
     const QString name = QInputDialog::getText(
         this, QStringLiteral("Save as"),
-        QStringLiteral("Name of the scenario's files (letters and digits, no blanks):"),
-        QLineEdit::Normal,
+        QStringLiteral("Name of the scenario's files (letters and digits, no blanks):"), QLineEdit::Normal,
         current.empty() ? SuggestedName(session_.state().module.texts[kModuleTitle]) : FromGame(current), &ok);
     if (!ok) return false;
     return SaveUnder(ToGame(name.trimmed()));
@@ -151,18 +154,20 @@ bool EditorWindow::SaveUnder(const std::string& name) {
     }
     const std::filesystem::path user = folders_.user;
     if (!FindFileIgnoringCase(folders_.data, name + kModuleExtension).empty() && !replaceAgreed_.count(name)) {
-        const int answer = Ask(QStringLiteral("\"%1\" is the name of one of the game's own scenarios. Saved under this "
-                                              "name in your user folder, your version takes its place in the game "
-                                              "(and in the tutorial, if it is the first scenario). Save under this name?")
-                                   .arg(FromGame(name)),
-                               {QStringLiteral("Save under this name"), QStringLiteral("Cancel")});
+        const int answer =
+            Ask(QStringLiteral("\"%1\" is the name of one of the game's own scenarios. Saved under this "
+                               "name in your user folder, your version takes its place in the game "
+                               "(and in the tutorial, if it is the first scenario). Save under this name?")
+                    .arg(FromGame(name)),
+                {QStringLiteral("Save under this name"), QStringLiteral("Cancel")});
         if (answer != 0) return false;
         replaceAgreed_.insert(name);
     }
     const std::filesystem::path source = user / (name + ".scn");
     std::error_code ec;
     const bool otherScenario =
-        name != document.name() && (std::filesystem::exists(source, ec) || !FindFileIgnoringCase(user, name + kModuleExtension).empty());
+        name != document.name() &&
+        (std::filesystem::exists(source, ec) || !FindFileIgnoringCase(user, name + kModuleExtension).empty());
     if (otherScenario &&
         Ask(QStringLiteral("Your user folder already holds a scenario \"%1\". Replace it?").arg(FromGame(name)),
             {QStringLiteral("Replace"), QStringLiteral("Cancel")}) != 0)
@@ -180,8 +185,9 @@ bool EditorWindow::SaveUnder(const std::string& name) {
         return false;
     }
     session_.MarkSaved();
-    ShowMessage(QStringLiteral("Saved %1 and compiled it into %2.")
-                    .arg(QString::fromStdString(document.SourceFile().string()), QString::fromStdString(user.string())));
+    ShowMessage(
+        QStringLiteral("Saved %1 and compiled it into %2.")
+            .arg(QString::fromStdString(document.SourceFile().string()), QString::fromStdString(user.string())));
     return true;
 }
 
@@ -197,9 +203,9 @@ QString EditorWindow::GameProgram() const {
 }
 
 QStringList EditorWindow::TestPlayArguments() const {
-    return {QStringLiteral("--data"),     QString::fromStdString(folders_.data.string()),
-            QStringLiteral("--home"),     QString::fromStdString(folders_.user.string()),
-            QStringLiteral("--scenario"), FromGame(session_.document().name()),
+    return {QStringLiteral("--data"),       QString::fromStdString(folders_.data.string()),
+            QStringLiteral("--home"),       QString::fromStdString(folders_.user.string()),
+            QStringLiteral("--scenario"),   FromGame(session_.document().name()),
             QStringLiteral("--difficulty"), QString::number(Difficulty())};
 }
 

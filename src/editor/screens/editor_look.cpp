@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "display/tile_names.h"
 #include "core/screens/look.h"
+#include "display/tile_names.h"
 
 namespace varnholt::editor {
 
@@ -86,42 +86,42 @@ QPixmap BrushPicture(ui::PictureCache& pictures, char brush, int size) {
 
 QString BrushName(char brush) {
     switch (brush) {
-        case '~': return QStringLiteral("Water");
-        case '.':
-        case '1': return QStringLiteral("Meadow");
-        case '2': return QStringLiteral("Woods and heath (rocky shore)");
-        case '3': return QStringLiteral("Low hills (reeds)");
-        case '4': return QStringLiteral("Small fields");
-        case '5': return QStringLiteral("Heath with pines (cliffs)");
-        case '6': return QStringLiteral("Flowers");
-        case '^': return QStringLiteral("Mountains (2 x 2, not enterable)");
-        case 'A': return QStringLiteral("Dark forest (2 x 2)");
-        case 'B': return QStringLiteral("Inland lake (2 x 2)");
-        case 'C': return QStringLiteral("Ruined keep (2 x 2)");
-        case 'D': return QStringLiteral("Farmland (2 x 2)");
-        case 'E': return QStringLiteral("Hills (2 x 2)");
-        case 'F': return QStringLiteral("Swamp (2 x 2)");
-        case 'G': return QStringLiteral("Stone circle (2 x 2)");
-        case 'H': return QStringLiteral("Burning crater (2 x 2)");
-        default: return QStringLiteral("Terrain '%1'").arg(QChar(brush));
+    case '~': return QStringLiteral("Water");
+    case '.':
+    case '1': return QStringLiteral("Meadow");
+    case '2': return QStringLiteral("Woods and heath (rocky shore)");
+    case '3': return QStringLiteral("Low hills (reeds)");
+    case '4': return QStringLiteral("Small fields");
+    case '5': return QStringLiteral("Heath with pines (cliffs)");
+    case '6': return QStringLiteral("Flowers");
+    case '^': return QStringLiteral("Mountains (2 x 2, not enterable)");
+    case 'A': return QStringLiteral("Dark forest (2 x 2)");
+    case 'B': return QStringLiteral("Inland lake (2 x 2)");
+    case 'C': return QStringLiteral("Ruined keep (2 x 2)");
+    case 'D': return QStringLiteral("Farmland (2 x 2)");
+    case 'E': return QStringLiteral("Hills (2 x 2)");
+    case 'F': return QStringLiteral("Swamp (2 x 2)");
+    case 'G': return QStringLiteral("Stone circle (2 x 2)");
+    case 'H': return QStringLiteral("Burning crater (2 x 2)");
+    default: return QStringLiteral("Terrain '%1'").arg(QChar(brush));
     }
 }
 
 QString SiteKindName(int kind) {
     switch (kind) {
-        case 1: return QStringLiteral("City");
-        case 2: return QStringLiteral("Travelling sorcerer");
-        case 3: return QStringLiteral("Magic shrine");
-        case 4: return QStringLiteral("Crusader camp");
-        case 5: return QStringLiteral("Mercenary archers");
-        case 6: return QStringLiteral("Mercenary soldiers");
-        case 7: return QStringLiteral("Settlers");
-        case 8: return QStringLiteral("Witch hut");
-        case 9: return QStringLiteral("Soulstone");
-        case -1: return QStringLiteral("Main theme site");
-        case -2: return QStringLiteral("Second theme site");
-        case -3: return QStringLiteral("Third theme site");
-        default: return QStringLiteral("Kind %1").arg(kind);
+    case 1: return QStringLiteral("City");
+    case 2: return QStringLiteral("Travelling sorcerer");
+    case 3: return QStringLiteral("Magic shrine");
+    case 4: return QStringLiteral("Crusader camp");
+    case 5: return QStringLiteral("Mercenary archers");
+    case 6: return QStringLiteral("Mercenary soldiers");
+    case 7: return QStringLiteral("Settlers");
+    case 8: return QStringLiteral("Witch hut");
+    case 9: return QStringLiteral("Soulstone");
+    case -1: return QStringLiteral("Main theme site");
+    case -2: return QStringLiteral("Second theme site");
+    case -3: return QStringLiteral("Third theme site");
+    default: return QStringLiteral("Kind %1").arg(kind);
     }
 }
 

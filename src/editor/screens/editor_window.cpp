@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/properties.h"
+#include "core/scenario_table.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
 #include "display/tile_names.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/castle_panel.h"
@@ -21,10 +25,6 @@
 #include "editor/screens/scenario_panel.h"
 #include "editor/screens/site_panel.h"
 #include "editor/screens/tool_palette.h"
-#include "core/properties.h"
-#include "core/scenario_table.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -156,8 +156,10 @@ void EditorWindow::BuildTopBar(QVBoxLayout* column) {
     button("Open...", "OpenButton", {QKeySequence(QStringLiteral("Ctrl+O"))}, [this] { OpenWithDialog(); });
     button("Save", "SaveButton", {QKeySequence(QStringLiteral("Ctrl+S"))}, [this] { Save(); });
     button("Save as...", "SaveAsButton", {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, [this] { SaveAs(); });
-    undo_ = button("Undo", "UndoButton", {QKeySequence(QStringLiteral("Ctrl+Z"))}, [this] { session_.history().undo(); });
-    redo_ = button("Redo", "RedoButton", {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+    undo_ =
+        button("Undo", "UndoButton", {QKeySequence(QStringLiteral("Ctrl+Z"))}, [this] { session_.history().undo(); });
+    redo_ = button("Redo", "RedoButton",
+                   {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
                    [this] { session_.history().redo(); });
     bar->addSpacing(14);
 
@@ -191,12 +193,13 @@ void EditorWindow::ShowHover(int x, int y) {
     } else {
         const MapRecords& map = session_.state().map;
         const Record& f = map.field(x, y);
-        hoverText_ = QStringLiteral("Field (%1, %2): %3, %4, picture %5")
-                         .arg(x)
-                         .arg(y)
-                         .arg(BrushName(GridCharacterAt(map, x, y)))
-                         .arg(f[field::kTerrainClass] > 0 ? QStringLiteral("enterable") : QStringLiteral("not enterable"))
-                         .arg(QString::fromStdString(TileFileName(f[field::kTileCode], false)));
+        hoverText_ =
+            QStringLiteral("Field (%1, %2): %3, %4, picture %5")
+                .arg(x)
+                .arg(y)
+                .arg(BrushName(GridCharacterAt(map, x, y)))
+                .arg(f[field::kTerrainClass] > 0 ? QStringLiteral("enterable") : QStringLiteral("not enterable"))
+                .arg(QString::fromStdString(TileFileName(f[field::kTileCode], false)));
         if (const int lord = CastleAt(map, x, y)) hoverText_ += QStringLiteral(".  Castle of lord %1").arg(lord);
         if (const int site = SiteAt(map, x, y))
             hoverText_ += QStringLiteral(".  Site %1: %2").arg(site).arg(SiteKindName(map.sites[site][site::kKind]));
@@ -212,31 +215,31 @@ void EditorWindow::ShowMessage(const QString& text) {
 void EditorWindow::ShowFinding(const scenario::Finding& finding) {
     using scenario::Subject;
     switch (finding.subject) {
-        case Subject::Lord:
-            tabs_->setCurrentWidget(castlePanel_);
-            session_.SelectLord(finding.number);
-            break;
-        case Subject::Site:
-            tabs_->setCurrentWidget(sitePanel_);
-            session_.SelectSite(finding.number);
-            break;
-        case Subject::Field:
-            tabs_->setCurrentWidget(propertyPanel_);
-            propertyPanel_->ShowRecord({RecordKind::Field, 0, finding.x, finding.y});
-            break;
-        case Subject::Monsters:
-        case Subject::Items:
-            tabs_->setCurrentWidget(scenarioPanel_);
-            scenarioPanel_->FocusSet(finding.subject == Subject::Monsters ? SetKind::Monsters : SetKind::Items);
-            break;
-        case Subject::Title:
-            tabs_->setCurrentWidget(scenarioPanel_);
-            scenarioPanel_->FocusTitle();
-            break;
-        case Subject::Scenario:
-            tabs_->setCurrentWidget(scenarioPanel_);
-            scenarioPanel_->FocusTheme();
-            break;
+    case Subject::Lord:
+        tabs_->setCurrentWidget(castlePanel_);
+        session_.SelectLord(finding.number);
+        break;
+    case Subject::Site:
+        tabs_->setCurrentWidget(sitePanel_);
+        session_.SelectSite(finding.number);
+        break;
+    case Subject::Field:
+        tabs_->setCurrentWidget(propertyPanel_);
+        propertyPanel_->ShowRecord({RecordKind::Field, 0, finding.x, finding.y});
+        break;
+    case Subject::Monsters:
+    case Subject::Items:
+        tabs_->setCurrentWidget(scenarioPanel_);
+        scenarioPanel_->FocusSet(finding.subject == Subject::Monsters ? SetKind::Monsters : SetKind::Items);
+        break;
+    case Subject::Title:
+        tabs_->setCurrentWidget(scenarioPanel_);
+        scenarioPanel_->FocusTitle();
+        break;
+    case Subject::Scenario:
+        tabs_->setCurrentWidget(scenarioPanel_);
+        scenarioPanel_->FocusTheme();
+        break;
     }
 }
 
@@ -254,7 +257,8 @@ void EditorWindow::paintEvent(QPaintEvent*) {
 
     // An ornamental bar under the top bar.
     const QPixmap bar = pictures_.Get("ornament_hbar.jpg", QSize(96, 12));
-    p.drawTiledPixmap(QRect(kMargin + 40, panel.bottom() + 4, width() - 2 * (kMargin + 40), std::min(6, bar.height())), bar);
+    p.drawTiledPixmap(QRect(kMargin + 40, panel.bottom() + 4, width() - 2 * (kMargin + 40), std::min(6, bar.height())),
+                      bar);
 
     ui::PaintStoneFrame(p, rect());
     const QPixmap corner = pictures_.Get("ornament_corner.jpg", QSize(24, 24));

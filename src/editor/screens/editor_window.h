@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "editor/screens/editor_session.h"
 #include "core/screens/picture_cache.h"
+#include "editor/screens/editor_session.h"
 
 class QComboBox;
 class QLabel;

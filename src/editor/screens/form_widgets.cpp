@@ -29,7 +29,9 @@ void CommitTextEdit::focusOutEvent(QFocusEvent* event) {
     if (toPlainText() != shown_) emit Committed(toPlainText());
 }
 
-QString FromGame(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromGame(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string ToGame(const QString& text) { return text.toLatin1().toStdString(); }
 

@@ -5,12 +5,12 @@
 #include <QPainter>
 
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/screens/look.h"
 #include "display/map_display.h"
 #include "display/tile_names.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/editor_look.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -61,7 +61,8 @@ void MapCanvas::paintEvent(QPaintEvent*) {
         for (int y = 1; y <= kMapSize; ++y) {
             const Record& f = map.field(x, y);
             if (f[field::kTerrainClass] < 0) continue;  // not drawn, as in the game
-            p.drawPixmap(FieldOrigin(x, y), pictures_.Get(TileFileName(f[field::kTileCode], false), QSize(kField, kField)));
+            p.drawPixmap(FieldOrigin(x, y),
+                         pictures_.Get(TileFileName(f[field::kTileCode], false), QSize(kField, kField)));
         }
     for (int l = 1; l <= kLordCount; ++l) {
         const Record& lord = map.lords[l];
@@ -110,8 +111,9 @@ void MapCanvas::paintEvent(QPaintEvent*) {
             p.setOpacity(1);
         }
         if (draggedLord_ || draggedSite_) {
-            const QPixmap held = draggedLord_ ? pictures_.Get(CastlePictureName(draggedLord_), QSize(kField, kField))
-                                              : pictures_.Get(SiteIconName(map.sites[draggedSite_]), QSize(kIcon, kIcon));
+            const QPixmap held = draggedLord_
+                                     ? pictures_.Get(CastlePictureName(draggedLord_), QSize(kField, kField))
+                                     : pictures_.Get(SiteIconName(map.sites[draggedSite_]), QSize(kIcon, kIcon));
             const int side = draggedLord_ ? kField : kIcon;
             const int inset = draggedLord_ ? 0 : kIconOffset;
             p.drawPixmap(QRect(footprint.topLeft() + QPoint(inset, inset), QSize(side, side)), held);
@@ -139,18 +141,18 @@ void MapCanvas::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton) return;
     switch (tool.kind) {
-        case Tool::Terrain:
-            session_.BeginStroke();
-            lastPainted_ = {};
-            PaintAt(field);
-            break;
-        case Tool::Select:
-            session_.SelectField(field.x(), field.y());
-            draggedSite_ = SiteAt(session_.state().map, field.x(), field.y());
-            draggedLord_ = draggedSite_ ? 0 : CastleAt(session_.state().map, field.x(), field.y());
-            break;
-        case Tool::Castle:
-        case Tool::Site: PlaceAt(field); break;
+    case Tool::Terrain:
+        session_.BeginStroke();
+        lastPainted_ = {};
+        PaintAt(field);
+        break;
+    case Tool::Select:
+        session_.SelectField(field.x(), field.y());
+        draggedSite_ = SiteAt(session_.state().map, field.x(), field.y());
+        draggedLord_ = draggedSite_ ? 0 : CastleAt(session_.state().map, field.x(), field.y());
+        break;
+    case Tool::Castle:
+    case Tool::Site: PlaceAt(field); break;
     }
 }
 
@@ -228,7 +230,9 @@ void MapCanvas::OfferRemoval(QPoint field, QPoint globalPosition) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("RemoveMenu"));
     if (site)
-        menu.addAction(QStringLiteral("Remove site %1 (%2)").arg(site).arg(SiteKindName(session_.state().map.sites[site][site::kKind])),
+        menu.addAction(QStringLiteral("Remove site %1 (%2)")
+                           .arg(site)
+                           .arg(SiteKindName(session_.state().map.sites[site][site::kKind])),
                        [&] {
                            session_.Edit(QStringLiteral("Remove site %1").arg(site),
                                          [&](ScenarioState& s) { RemoveSite(s.map, site); });

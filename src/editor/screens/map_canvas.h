@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "editor/screens/editor_session.h"
 #include "core/screens/picture_cache.h"
+#include "editor/screens/editor_session.h"
 
 namespace varnholt::editor {
 

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "editor/screens/editor_look.h"
-#include "editor/screens/form_widgets.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "editor/screens/editor_look.h"
+#include "editor/screens/form_widgets.h"
 
 namespace varnholt::editor {
 
@@ -88,9 +88,9 @@ void OpenScenarioDialog::Choose() {
 }
 
 void OpenScenarioDialog::ChooseFile() {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open a scenario source or module"), QString(),
-                                                      QStringLiteral("Scenarios (*.scn *.mod);;All files (*)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open a scenario source or module"), QString(),
+        QStringLiteral("Scenarios (*.scn *.mod);;All files (*)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (file.isEmpty()) return;
     path_ = file;
     module_.clear();

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/screens/editor_look.h"
 #include "core/screens/look.h"
+#include "editor/screens/editor_look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -26,7 +26,9 @@ QIcon Bullet(const QColor& colour) {
 }  // namespace
 
 ProblemList::ProblemList(EditorSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), errorIcon_(Bullet(QColor(210, 40, 30))),
+    : QWidget(parent),
+      session_(session),
+      errorIcon_(Bullet(QColor(210, 40, 30))),
       warningIcon_(Bullet(QColor(230, 170, 40))) {
     setObjectName(QStringLiteral("ProblemList"));
     auto* column = new QVBoxLayout(this);
@@ -53,11 +55,13 @@ void ProblemList::Refresh() {
     std::stable_partition(findings.begin(), findings.end(), [](const scenario::Finding& f) { return f.error; });
     const int errors = session_.ErrorCount();
     const int warnings = static_cast<int>(findings.size()) - errors;
-    if (findings.empty())
-        heading_->setText(QStringLiteral("Check: no problems. The scenario is ready to play."));
+    if (findings.empty()) heading_->setText(QStringLiteral("Check: no problems. The scenario is ready to play."));
     else
         heading_->setText(QStringLiteral("Check: %1 error%2, %3 warning%4 (click one to see where)")
-                              .arg(errors).arg(errors == 1 ? "" : "s").arg(warnings).arg(warnings == 1 ? "" : "s"));
+                              .arg(errors)
+                              .arg(errors == 1 ? "" : "s")
+                              .arg(warnings)
+                              .arg(warnings == 1 ? "" : "s"));
     const bool same = findings.size() == shown_.size() &&
                       std::equal(findings.begin(), findings.end(), shown_.begin(), [](const auto& a, const auto& b) {
                           return a.error == b.error && a.message == b.message;

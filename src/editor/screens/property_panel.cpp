@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
-#include "core/screens/look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -40,7 +40,8 @@ PropertyPanel::PropertyPanel(EditorSession& session, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("PropertyPanel"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
-    auto* note = new QLabel(QStringLiteral("Every value of the scenario's files. Double click a value to change it."), this);
+    auto* note =
+        new QLabel(QStringLiteral("Every value of the scenario's files. Double click a value to change it."), this);
     note->setWordWrap(true);
     ui::StyleCaption(note, 12, ui::kParchment);
     column->addWidget(note);

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "editor/screens/editor_look.h"
-#include "editor/screens/form_widgets.h"
 #include "core/properties.h"
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
+#include "editor/screens/editor_look.h"
+#include "editor/screens/form_widgets.h"
 
 namespace varnholt::editor {
 namespace {
@@ -61,7 +61,8 @@ ScenarioPanel::ScenarioPanel(EditorSession& session, QWidget* parent) : QWidget(
             bytes.resize(kMaxText);
             session_.Tell(QStringLiteral("A description holds at most 255 characters; the rest was cut."));
         }
-        session_.Edit(QStringLiteral("Description"), [&](ScenarioState& s) { s.module.texts[kModuleDescription] = bytes; });
+        session_.Edit(QStringLiteral("Description"),
+                      [&](ScenarioState& s) { s.module.texts[kModuleDescription] = bytes; });
         Refresh();
     });
 
@@ -71,7 +72,8 @@ ScenarioPanel::ScenarioPanel(EditorSession& session, QWidget* parent) : QWidget(
     form->addRow(QStringLiteral("Theme:"), theme_);
     connect(theme_, &QComboBox::activated, this, [this](int index) {
         const int number = theme_->itemData(index).toInt();
-        session_.Edit(QStringLiteral("Theme"), [&](ScenarioState& s) { s.map.scenarioSettings[kScenarioNumber] = number; });
+        session_.Edit(QStringLiteral("Theme"),
+                      [&](ScenarioState& s) { s.map.scenarioSettings[kScenarioNumber] = number; });
     });
 
     auto* themeNote = new QLabel(
@@ -91,8 +93,9 @@ ScenarioPanel::ScenarioPanel(EditorSession& session, QWidget* parent) : QWidget(
     for (auto [box, kind] : {std::pair{monsters_, SetKind::Monsters}, std::pair{items_, SetKind::Items}}) {
         connect(box, &QComboBox::activated, this, [this, box, kind](int index) {
             const std::string name = ToGame(box->itemData(index).toString());
-            session_.Edit(kind == SetKind::Monsters ? QStringLiteral("Monster file") : QStringLiteral("Item file"),
-                          [&](ScenarioState& s) { s.module.texts[static_cast<std::size_t>(ModuleTextOf(kind))] = name; });
+            session_.Edit(
+                kind == SetKind::Monsters ? QStringLiteral("Monster file") : QStringLiteral("Item file"),
+                [&](ScenarioState& s) { s.module.texts[static_cast<std::size_t>(ModuleTextOf(kind))] = name; });
         });
     }
 
@@ -136,7 +139,8 @@ void ScenarioPanel::Refresh() {
         const QSignalBlocker quiet(theme_);
         // A number without a theme gets an entry of its own while the map has it.
         while (theme_->count() > kScenarioCount) theme_->removeItem(kScenarioCount);
-        if (number < 1 || number > kScenarioCount) theme_->addItem(QStringLiteral("%1  (no theme)").arg(number), number);
+        if (number < 1 || number > kScenarioCount)
+            theme_->addItem(QStringLiteral("%1  (no theme)").arg(number), number);
         theme_->setCurrentIndex(theme_->findData(number));
     }
     FillSets(monsters_, SetKind::Monsters);

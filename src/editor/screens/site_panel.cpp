@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "core/picture_names.h"
+#include "core/properties.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
 #include "display/map_display.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
-#include "core/properties.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -23,8 +23,11 @@ constexpr int kMaxNumber = 1000000;
 
 QString Describe(int number, const Record& site) {
     if (IsUnusedSite(site)) return QStringLiteral("%1   (unused)").arg(number);
-    QString text = QStringLiteral("%1   %2 at (%3, %4)").arg(number).arg(SiteKindName(site[site::kKind]))
-                       .arg(site[site::kX]).arg(site[site::kY]);
+    QString text = QStringLiteral("%1   %2 at (%3, %4)")
+                       .arg(number)
+                       .arg(SiteKindName(site[site::kKind]))
+                       .arg(site[site::kX])
+                       .arg(site[site::kY]);
     if (site[site::kKind] == 1) text += QStringLiteral(", level %1").arg(site[site::kCityLevel]);
     if (World::IsLord(site[site::kOwner])) text += QStringLiteral(", %1's").arg(LordColour(site[site::kOwner]));
     if (site[site::kActive] <= 0) text += QStringLiteral("  (inactive)");
@@ -58,7 +61,8 @@ SitePanel::SitePanel(EditorSession& session, ui::PictureCache& pictures, QWidget
     active_ = new QCheckBox(QStringLiteral("Active (in play)"), this);
     active_->setObjectName(QStringLiteral("SiteActive"));
     form->addRow(QString(), active_);
-    connect(active_, &QCheckBox::clicked, this, [this](bool on) { Set(site::kActive, on ? 1 : 0, QStringLiteral("active")); });
+    connect(active_, &QCheckBox::clicked, this,
+            [this](bool on) { Set(site::kActive, on ? 1 : 0, QStringLiteral("active")); });
 
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("SiteKind"));
@@ -86,7 +90,8 @@ SitePanel::SitePanel(EditorSession& session, ui::PictureCache& pictures, QWidget
     level_ = new NumberBox(0, kMaxNumber, this);
     level_->setObjectName(QStringLiteral("SiteLevel"));
     form->addRow(QStringLiteral("City level:"), level_);
-    connect(level_, &NumberBox::Committed, this, [this](int v) { Set(site::kCityLevel, v, QStringLiteral("city level")); });
+    connect(level_, &NumberBox::Committed, this,
+            [this](int v) { Set(site::kCityLevel, v, QStringLiteral("city level")); });
 
     owner_ = new QComboBox(this);
     owner_->setObjectName(QStringLiteral("SiteOwner"));
@@ -160,7 +165,8 @@ void SitePanel::Refresh() {
     const bool used = !IsUnusedSite(site);
     heading_->setText(used ? QStringLiteral("Site %1").arg(s)
                            : QStringLiteral("Site %1 is unused: place one with a site tool").arg(s));
-    for (QWidget* w : std::initializer_list<QWidget*>{active_, kind_, x_, y_, owner_, timer_, remove_}) w->setEnabled(used);
+    for (QWidget* w : std::initializer_list<QWidget*>{active_, kind_, x_, y_, owner_, timer_, remove_})
+        w->setEnabled(used);
     level_->setEnabled(used && site[site::kKind] == 1);
 }
 

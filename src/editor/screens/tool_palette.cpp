@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "core/picture_names.h"
-#include "display/map_display.h"
-#include "editor/screens/editor_look.h"
 #include "core/properties.h"
 #include "core/screens/look.h"
+#include "display/map_display.h"
+#include "editor/screens/editor_look.h"
 
 namespace varnholt::editor {
 namespace {
@@ -129,7 +129,6 @@ ToolPalette::ToolPalette(EditorSession& session, ui::PictureCache& pictures, QWi
     }
     terrain->setColumnStretch(4, 1);
 
-
     column->addWidget(Caption(QStringLiteral("Sites"), 15, this, true));
     for (int kind : kSiteKinds) {
         Tool tool{Tool::Site};
@@ -171,23 +170,25 @@ void ToolPalette::ShowTool() {
     }
     QString text;
     switch (tool.kind) {
-        case Tool::Select:
-            text = QStringLiteral("Click a field to see it in the panels; drag a castle or site to move it.");
-            break;
-        case Tool::Terrain:
-            text = QStringLiteral("%1: click or drag to paint; coasts follow by themselves. Right click picks the "
-                                  "terrain under the mouse.")
-                       .arg(BrushName(tool.brush));
-            break;
-        case Tool::Castle:
-            text = QStringLiteral("Click a field to put lord %1's castle there. Right click a castle or site to "
-                                  "remove it.")
-                       .arg(tool.lord);
-            break;
-        case Tool::Site:
-            text = QStringLiteral("Click a field to place a %1 (or turn the site there into one).")
-                       .arg(SiteKindName(tool.siteKind).toLower());
-            break;
+    case Tool::Select:
+        text = QStringLiteral("Click a field to see it in the panels; drag a castle or site to move it.");
+        break;
+    case Tool::Terrain:
+        text = QStringLiteral(
+                   "%1: click or drag to paint; coasts follow by themselves. Right click picks the "
+                   "terrain under the mouse.")
+                   .arg(BrushName(tool.brush));
+        break;
+    case Tool::Castle:
+        text = QStringLiteral(
+                   "Click a field to put lord %1's castle there. Right click a castle or site to "
+                   "remove it.")
+                   .arg(tool.lord);
+        break;
+    case Tool::Site:
+        text = QStringLiteral("Click a field to place a %1 (or turn the site there into one).")
+                   .arg(SiteKindName(tool.siteKind).toLower());
+        break;
     }
     if (text != hint_) {
         hint_ = text;

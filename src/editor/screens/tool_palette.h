@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "editor/screens/editor_session.h"
 #include "core/screens/picture_cache.h"
+#include "editor/screens/editor_session.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The game's user folder: saves go here."),
                                   QStringLiteral("DIR"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The game's data folder (pictures, scenarios)."),
-                                  QStringLiteral("DIR"));
+    const QCommandLineOption data(
+        QStringLiteral("data"), QStringLiteral("The game's data folder (pictures, scenarios)."), QStringLiteral("DIR"));
     parser.addOption(home);
     parser.addOption(data);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scenario source (*.scn) or module (*.mod) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A scenario source (*.scn) or module (*.mod) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {

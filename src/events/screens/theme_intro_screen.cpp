@@ -32,7 +32,7 @@ QLabel* Body(QWidget* parent, QRect where) {
     return body;
 }
 
-} // namespace
+}  // namespace
 
 TFIntro3::TFIntro3(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFIntro3, QSize(660, 520), parent) {
@@ -57,8 +57,7 @@ TFIntro3::TFIntro3(ScreenContext context, QWidget* parent)
         frame->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
         frame->setGeometry(area);
         frames_[static_cast<std::size_t>(f)] = frame;
-        const std::array<QPoint, 4> corners{area.topLeft(), area.topRight(), area.bottomLeft(),
-                                            area.bottomRight()};
+        const std::array<QPoint, 4> corners{area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()};
         for (std::size_t c = 0; c < corners.size(); ++c) {
             auto* ornament = new QLabel(this);
             ornament->setPixmap(corner);
@@ -78,9 +77,7 @@ void TFIntro3::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::ThemeIntro)) Fill();
 }
 
-void TFIntro3::OnOpening() {
-    Fill();
-}
+void TFIntro3::OnOpening() { Fill(); }
 
 void TFIntro3::Fill() {
     const ThemeIntroView& view = context_.game.themeIntro;
@@ -90,15 +87,13 @@ void TFIntro3::Fill() {
         const std::string& picture = view.frames[f];
         const bool shown = !picture.empty();
         frames_[f]->setVisible(shown);
-        for (QLabel* ornament : ornaments_[f])
-            ornament->setVisible(shown);
+        for (QLabel* ornament : ornaments_[f]) ornament->setVisible(shown);
         if (!shown) continue;
         const QSize inner = frames_[f]->size() - QSize(4, 4);
-        frames_[f]->setPixmap(context_.pictures.Get(picture, inner)
-                                  .scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        for (QLabel* ornament : ornaments_[f])
-            ornament->raise();
+        frames_[f]->setPixmap(
+            context_.pictures.Get(picture, inner).scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        for (QLabel* ornament : ornaments_[f]) ornament->raise();
     }
 }
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

@@ -2,8 +2,8 @@
 // TFIntro3: the rules of the scenario's theme, shown when a new game starts. The rules text and the
 // winning condition on the left, up to three pictures in ornamented frames on the right.
 
-#include "core/theme_display_view.h"
 #include "core/screens/screen_base.h"
+#include "core/theme_display_view.h"
 
 #include <QLabel>
 #include <array>
@@ -12,7 +12,7 @@ namespace varnholt::ui {
 
 class TFIntro3 : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFIntro3(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
@@ -20,16 +20,16 @@ class TFIntro3 : public ScreenBase {
     QString winningText() const { return winning_->text(); }
     QLabel* frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
 
-  protected:
+protected:
     void OnOpening() override;
 
-  private:
+private:
     void Fill();
 
     QLabel* rules_ = nullptr;
     QLabel* winning_ = nullptr;
     std::array<QLabel*, kThemeIntroFrames> frames_{};
-    std::array<std::array<QLabel*, 4>, kThemeIntroFrames> ornaments_{}; // the corners of each frame
+    std::array<std::array<QLabel*, 4>, kThemeIntroFrames> ornaments_{};  // the corners of each frame
 };
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

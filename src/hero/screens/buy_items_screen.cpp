@@ -5,10 +5,10 @@
 
 #include "core/game.h"
 #include "core/properties.h"
-#include "hero/adventurer_guild.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "hero/adventurer_guild.h"
 
 namespace varnholt::ui {
 namespace {

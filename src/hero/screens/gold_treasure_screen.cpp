@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "core/game.h"
 #include "core/dialogs.h"
+#include "core/game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"

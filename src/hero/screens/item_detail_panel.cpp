@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/properties.h"
-#include "hero/items.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "hero/items.h"
 
 namespace varnholt::ui {
 namespace {

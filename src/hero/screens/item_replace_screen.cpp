@@ -6,12 +6,12 @@
 
 #include "core/game.h"
 #include "core/properties.h"
-#include "hero/item_found.h"
-#include "hero/items.h"
-#include "hero/screens/item_detail_panel.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "hero/item_found.h"
+#include "hero/items.h"
+#include "hero/screens/item_detail_panel.h"
 
 namespace varnholt::ui {
 namespace {

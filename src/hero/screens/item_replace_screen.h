@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/screens/picture_button.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/picture_button.h"
 #include "core/screens/screen_base.h"
 
 class QFrame;

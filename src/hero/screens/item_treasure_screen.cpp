@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "core/game.h"
+#include "core/screens/look.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/sound.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
-#include "core/screens/look.h"
-#include "core/sound.h"
-#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {

@@ -1,10 +1,10 @@
 #include "persist/screens/save_load_screen.h"
 
 #include "core/game.h"
-#include "persist/savegame_files.h"
-#include "persist/savegame_slots.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "persist/savegame_files.h"
+#include "persist/savegame_slots.h"
 
 namespace varnholt::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "program/program_start.h"
 #include "core/screens/picture_cache.h"
+#include "program/program_start.h"
 
 namespace varnholt::ui {
 

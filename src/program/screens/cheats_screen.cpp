@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "core/game.h"
-#include "program/options_cheats.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "program/options_cheats.h"
 
 namespace varnholt::ui {
 namespace {

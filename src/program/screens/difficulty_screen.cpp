@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "core/game.h"
-#include "program/new_game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
+#include "program/new_game.h"
 
 namespace varnholt::ui {
 namespace {
@@ -35,8 +35,7 @@ TFDifficulty::TFDifficulty(ScreenContext context, QWidget* parent)
         button->setObjectName(QStringLiteral("Level%1").arg(level));
         button->setGeometry((kWidth - kLevelButton.width()) / 2, kLevelsTop + (level - 1) * kLevelStep,
                             kLevelButton.width(), kLevelButton.height());
-        connect(button, &QPushButton::clicked, this,
-                [this, level] { ChooseDifficulty(context_.game, level); });
+        connect(button, &QPushButton::clicked, this, [this, level] { ChooseDifficulty(context_.game, level); });
         levels_[static_cast<std::size_t>(level - 1)] = button;
     }
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Difficulty, QPoint(kFrameWidth + 6, kFrameWidth + 6));
@@ -55,9 +54,7 @@ void TFDifficulty::OnOpening() {
     }
 }
 
-bool TFDifficulty::CanClose() {
-    return context_.game.newGame.difficultyChosen;
-}
+bool TFDifficulty::CanClose() { return context_.game.newGame.difficultyChosen; }
 
 void TFDifficulty::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialDifficulty)) tutorial_->Refresh();

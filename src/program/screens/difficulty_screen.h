@@ -13,18 +13,18 @@ class TutorialSlot;
 
 class TFDifficulty : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFDifficulty(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     PictureButton* levelButton(int level) const { return levels_[static_cast<std::size_t>(level - 1)]; }
 
-  protected:
+protected:
     void OnOpening() override;
     // The screen has no other way out than a level: Escape and the window's close are refused.
     bool CanClose() override;
 
-  private:
+private:
     std::array<PictureButton*, kDifficultyLevels> levels_{};
     TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };

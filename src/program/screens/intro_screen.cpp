@@ -1,8 +1,8 @@
 #include "program/screens/intro_screen.h"
 
 #include "core/game.h"
-#include "program/intro.h"
 #include "core/screens/picture_cache.h"
+#include "program/intro.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -21,14 +21,14 @@ const QColor kBlotColour(72, 68, 62, 200);
 
 // A flicker shape drawn over the story: a flat bar or a filled ellipse.
 class FilmMark : public QWidget {
-  public:
+public:
     FilmMark(QWidget* parent, QSize size, bool round) : QWidget(parent), round_(round) {
         resize(size);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!round_) {
@@ -41,7 +41,7 @@ class FilmMark : public QWidget {
         p.drawEllipse(rect());
     }
 
-  private:
+private:
     bool round_;
 };
 
@@ -50,7 +50,7 @@ void PlaceShape(QWidget* widget, const IntroShape& shape) {
     widget->setVisible(shape.visible);
 }
 
-} // namespace
+}  // namespace
 
 TFIntro2::TFIntro2(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFIntro2, QSize(792, 320), parent) {
@@ -70,13 +70,11 @@ TFIntro2::TFIntro2(ScreenContext context, QWidget* parent)
     shapes_ = {new FilmMark(story_, kScratch, false), new FilmMark(story_, kScratch, false),
                new FilmMark(story_, kCircle, true), new FilmMark(story_, kEllipse, true)};
     const std::array<const char*, 4> names{"Scratch1", "Scratch2", "Circle", "Ellipse"};
-    for (std::size_t i = 0; i < shapes_.size(); ++i)
-        shapes_[i]->setObjectName(QString::fromLatin1(names[i]));
+    for (std::size_t i = 0; i < shapes_.size(); ++i) shapes_[i]->setObjectName(QString::fromLatin1(names[i]));
 
     // The ornaments frame the viewport at its corners.
     const QPixmap corner = context_.pictures.Get("ornament_corner.jpg", QSize(24, 24));
-    for (QPoint at :
-         {kViewport.topLeft(), kViewport.topRight(), kViewport.bottomLeft(), kViewport.bottomRight()}) {
+    for (QPoint at : {kViewport.topLeft(), kViewport.topRight(), kViewport.bottomLeft(), kViewport.bottomRight()}) {
         auto* ornament = new QLabel(this);
         ornament->setPixmap(corner);
         ornament->setGeometry(QRect(at - QPoint(12, 12), QSize(24, 24)));
@@ -91,9 +89,7 @@ TFIntro2::TFIntro2(ScreenContext context, QWidget* parent)
     }
 }
 
-void TFIntro2::OnOpening() {
-    Draw();
-}
+void TFIntro2::OnOpening() { Draw(); }
 
 void TFIntro2::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::Intro)) Draw();
@@ -114,14 +110,11 @@ void TFIntro2::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, background_);
 }
 
-void TFIntro2::mousePressEvent(QMouseEvent*) {
-    OnIntroClicked(context_.game);
-}
+void TFIntro2::mousePressEvent(QMouseEvent*) { OnIntroClicked(context_.game); }
 
 void TFIntro2::changeEvent(QEvent* event) {
     ScreenBase::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        OnIntroActivated(context_.game);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) OnIntroActivated(context_.game);
 }
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

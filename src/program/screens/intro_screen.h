@@ -13,26 +13,26 @@ namespace varnholt::ui {
 
 class TFIntro2 : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFIntro2(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QLabel* story() const { return story_; }
     QWidget* shape(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
 
-  protected:
+protected:
     void OnOpening() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void Draw();
 
     QPixmap background_;
     QWidget* viewport_ = nullptr;
     QLabel* story_ = nullptr;
-    std::array<QWidget*, 4> shapes_{}; // scratch line 1, scratch line 2, circle, ellipse
+    std::array<QWidget*, 4> shapes_{};  // scratch line 1, scratch line 2, circle, ellipse
 };
 
-} // namespace varnholt::ui
+}  // namespace varnholt::ui

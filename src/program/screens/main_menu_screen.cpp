@@ -3,10 +3,10 @@
 #include <QVBoxLayout>
 
 #include "core/game.h"
-#include "program/program_start.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "program/program_start.h"
 #include "tutorial/tutorial.h"
 
 namespace varnholt::ui {
@@ -22,7 +22,8 @@ constexpr int kPanelTop = 120;
 constexpr QRect kEmblemArea(378, kButtonTop, 240, 288);  // right of the buttons, level with them
 }  // namespace
 
-TForm2::TForm2(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm2, QSize(kWidth, kHeight), parent) {
+TForm2::TForm2(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::TForm2, QSize(kWidth, kHeight), parent) {
     AddTitle(QStringLiteral("Varnholt"), 34);
     auto* subtitle = new QLabel(QStringLiteral("Lords, castles and dungeons"), this);
     StyleCaption(subtitle, 13, kStoneLight);
@@ -60,7 +61,7 @@ void TForm2::BuildTutorialPanel() {
     tutorialPanel_->setAutoFillBackground(true);
     tutorialPanel_->setStyleSheet(
         LookStyle("#TutorialPanel1 { background: rgb(226,210,172); border: 2px solid @gold; }"
-                       "QLabel { color: rgb(30,20,10); }"));
+                  "QLabel { color: rgb(30,20,10); }"));
     auto* layout = new QVBoxLayout(tutorialPanel_);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(3);

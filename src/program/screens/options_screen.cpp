@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "core/game.h"
-#include "program/options_menu.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "program/options_menu.h"
 
 namespace varnholt::ui {
 namespace {

@@ -1,11 +1,11 @@
 #include "program/screens/preview_map_screen.h"
 
 #include "core/game.h"
-#include "program/scenario_choice.h"
 #include "core/scenario_table.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "program/scenario_choice.h"
 
 namespace varnholt::ui {
 namespace {
@@ -81,13 +81,11 @@ void TFPreviewMap::OnOpening() {
     heading_->setText(CaptionText(preview.heading));
     picture_->setPixmap(Fitted(context_.pictures.Get(preview.picture, kScenarioPicture), picture_->size()));
     description_->setText(CaptionText(preview.description));
-    const ThemeInfo& info =
-        ThemeOf(IsScenarioNumber(preview.scenario) ? preview.scenario : kCustomThemeScenario);
+    const ThemeInfo& info = ThemeOf(IsScenarioNumber(preview.scenario) ? preview.scenario : kCustomThemeScenario);
     const std::array<std::pair<const char*, const char*>, 2> boxes{
         {{info.previewMonsterPicture, info.monsterText}, {info.previewThemePicture, info.previewThemeText}}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        themePictures_[i]->setPixmap(
-            Fitted(context_.pictures.Get(boxes[i].first, kThemePicture), kThemePicture));
+        themePictures_[i]->setPixmap(Fitted(context_.pictures.Get(boxes[i].first, kThemePicture), kThemePicture));
         themeTexts_[i]->setText(CaptionText(boxes[i].second));
     }
 }

@@ -11,13 +11,13 @@ namespace varnholt::ui {
 
 class TFPreviewMap : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFPreviewMap(ScreenContext context, QWidget* parent);
 
-  protected:
+protected:
     void OnOpening() override;
 
-  private:
+private:
     QLabel* heading_ = nullptr;
     QLabel* picture_ = nullptr;
     QLabel* description_ = nullptr;

@@ -5,10 +5,10 @@
 #include <QUrl>
 
 #include "core/game.h"
-#include "program/timers.h"
 #include "core/screens/message_screen.h"
 #include "core/screens/screen_base.h"
 #include "core/sound.h"
+#include "program/timers.h"
 
 namespace varnholt::ui {
 namespace {

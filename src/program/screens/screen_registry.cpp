@@ -1,42 +1,42 @@
 #include "program/screens/screen_registry.h"
 
-#include "display/screens/lord_status_screen.h"
 #include "battle/screens/battle_commands_screen.h"
 #include "campaign/screens/campaign_screen.h"
+#include "core/game.h"
+#include "core/screens/boss_message.h"
+#include "core/screens/choice_message.h"
+#include "core/screens/game_over_screen.h"
+#include "core/screens/help_message.h"
+#include "core/screens/notice_message.h"
+#include "core/screens/picture_message.h"
+#include "core/screens/question_message.h"
+#include "core/screens/two_choice_message.h"
+#include "display/screens/lord_status_screen.h"
 #include "dungeon/screens/dungeon_screen.h"
+#include "dungeon/screens/wait_message.h"
 #include "economy/screens/buildings_screen.h"
 #include "economy/screens/city_screen.h"
 #include "economy/screens/hire_troops_screen.h"
 #include "economy/screens/trading_screen.h"
 #include "events/screens/theme_intro_screen.h"
-#include "core/game.h"
-#include "program/screens/background_window.h"
-#include "program/screens/difficulty_screen.h"
-#include "program/screens/main_menu_screen.h"
-#include "program/screens/preview_map_screen.h"
-#include "program/screens/select_map_screen.h"
-#include "program/screens/show_map_screen.h"
-#include "tutorial/screens/tutorial_overlay.h"
 #include "hero/screens/buy_items_screen.h"
 #include "hero/screens/gold_treasure_screen.h"
 #include "hero/screens/item_replace_screen.h"
 #include "hero/screens/item_treasure_screen.h"
 #include "hero/screens/level_up_screen.h"
 #include "persist/screens/save_load_screen.h"
-#include "core/screens/boss_message.h"
+#include "program/screens/background_window.h"
 #include "program/screens/cheats_screen.h"
-#include "core/screens/choice_message.h"
 #include "program/screens/credits_screen.h"
-#include "core/screens/game_over_screen.h"
-#include "core/screens/help_message.h"
+#include "program/screens/difficulty_screen.h"
 #include "program/screens/intro_screen.h"
-#include "core/screens/notice_message.h"
+#include "program/screens/main_menu_screen.h"
 #include "program/screens/options_screen.h"
-#include "core/screens/picture_message.h"
+#include "program/screens/preview_map_screen.h"
 #include "program/screens/qt_port.h"
-#include "core/screens/question_message.h"
-#include "core/screens/two_choice_message.h"
-#include "dungeon/screens/wait_message.h"
+#include "program/screens/select_map_screen.h"
+#include "program/screens/show_map_screen.h"
+#include "tutorial/screens/tutorial_overlay.h"
 
 namespace varnholt::ui {
 namespace {
@@ -95,7 +95,8 @@ ScreenContext WithTutorial(ScreenContext context) {
 
 ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port) : background_(std::make_unique<TForm1>(context)) {
     const ScreenContext guided = WithTutorial(context);
-    for (const auto& [screen, make] : kFactories) screens_[static_cast<std::size_t>(screen)] = make(guided, background_.get());
+    for (const auto& [screen, make] : kFactories)
+        screens_[static_cast<std::size_t>(screen)] = make(guided, background_.get());
     port.Attach(context.game, background_.get(), screens_);
 }
 

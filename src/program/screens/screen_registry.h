@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "core/screens_list.h"
 #include "core/screens/screen_context.h"
+#include "core/screens_list.h"
 
 namespace varnholt::ui {
 

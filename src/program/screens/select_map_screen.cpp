@@ -6,11 +6,11 @@
 #include <QStringListModel>
 
 #include "core/game.h"
-#include "program/scenario_choice.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
 #include "program/custom_scenarios.h"
+#include "program/scenario_choice.h"
 
 namespace varnholt::ui {
 namespace {
@@ -27,16 +27,15 @@ constexpr int kCornerSize = 17;
 
 // The invisible corner: a press hands over to the rule, nothing is drawn.
 class HiddenCorner : public QWidget {
-  public:
-    HiddenCorner(QWidget* parent, std::function<void()> pressed)
-        : QWidget(parent), pressed_(std::move(pressed)) {}
+public:
+    HiddenCorner(QWidget* parent, std::function<void()> pressed) : QWidget(parent), pressed_(std::move(pressed)) {}
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) pressed_();
     }
 
-  private:
+private:
     std::function<void()> pressed_;
 };
 
@@ -143,9 +142,8 @@ void TFSelectMap::BuildCustomBox() {
     customName_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(112,104,94); "
         "padding: 2px 6px; }"));
-    connect(customName_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.game.newGame.customName = text.toLatin1().toStdString();
-    });
+    connect(customName_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { context_.game.newGame.customName = text.toLatin1().toStdString(); });
     auto* play = new FlatButton("Play!", page2_, 16);
     play->setObjectName(QStringLiteral("PlayCustom"));
     play->setGeometry(left + width - 136, y - 2, 136, 36);
@@ -154,8 +152,8 @@ void TFSelectMap::BuildCustomBox() {
         ShowState();
     });
     y += 44;
-    AddText(page2_, "Please enter the filename without any file extensions and click the \"Play!\" button.",
-            13, QRect(left, y, width, 40), false, kStoneLight);
+    AddText(page2_, "Please enter the filename without any file extensions and click the \"Play!\" button.", 13,
+            QRect(left, y, width, 40), false, kStoneLight);
 
     // The scenarios in the user folder (the scenario editor saves there): the box completes their
     // names, and a click in the list puts one into the box, a double click plays it.
@@ -164,11 +162,11 @@ void TFSelectMap::BuildCustomBox() {
     customList_->setObjectName(QStringLiteral("CustomScenarios"));
     customList_->setGeometry(left, y, width, page2_->height() - y - 4);
     customList_->setFont(SerifFont(13, false));
-    customList_->setStyleSheet(QStringLiteral(
-        "QListWidget { background: rgb(16,14,12); color: white; border: 2px solid rgb(112,104,94); }"
-        "QListWidget::item { padding: 2px 6px; }"
-        "QListWidget::item:hover { color: rgb(231,196,110); }"
-        "QListWidget::item:selected { background: rgb(122,24,24); color: white; }"));
+    customList_->setStyleSheet(
+        QStringLiteral("QListWidget { background: rgb(16,14,12); color: white; border: 2px solid rgb(112,104,94); }"
+                       "QListWidget::item { padding: 2px 6px; }"
+                       "QListWidget::item:hover { color: rgb(231,196,110); }"
+                       "QListWidget::item:selected { background: rgb(122,24,24); color: white; }"));
     auto choose = [this](QListWidgetItem* item) {
         const QString name = item->data(Qt::UserRole).toString();
         customName_->setText(name);
@@ -195,7 +193,8 @@ void TFSelectMap::ListCustomScenarios() {
         const QString name = FromGameText(listing.name);
         names << name;
         const QString title = FromGameText(listing.title);
-        auto* item = new QListWidgetItem(title.isEmpty() ? name : QStringLiteral("%1  -  %2").arg(name, title), customList_);
+        auto* item =
+            new QListWidgetItem(title.isEmpty() ? name : QStringLiteral("%1  -  %2").arg(name, title), customList_);
         item->setData(Qt::UserRole, name);
     }
     customNames_->setStringList(names);

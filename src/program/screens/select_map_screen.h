@@ -10,8 +10,8 @@
 #include <array>
 
 #include "core/scenario_table.h"
-#include "core/screens/picture_button.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/picture_button.h"
 #include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
@@ -20,18 +20,18 @@ class TutorialSlot;
 
 class TFSelectMap : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFSelectMap(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     PictureButton* scenarioButton(int k) const { return scenarios_[static_cast<std::size_t>(k - 1)]; }
     QWidget* page(int number) const { return number == 1 ? page1_ : page2_; }
 
-  protected:
+protected:
     void OnOpening() override;
     bool CanClose() override;
 
-  private:
+private:
     void BuildLegend();
     void BuildCustomBox();
     // The scenarios of the user folder, in the list under the custom box and the box's completion.

@@ -4,11 +4,11 @@
 
 #include "core/game.h"
 #include "core/picture_names.h"
-#include "program/lord_choice.h"
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
+#include "program/lord_choice.h"
 
 namespace varnholt::ui {
 namespace {
@@ -185,8 +185,7 @@ void TFShowMap::OnOpening() {
         themePictures_[i]->setVisible(shown);
         themeTexts_[i]->setVisible(shown);
         if (!shown) continue;
-        themePictures_[i]->setPixmap(
-            Fitted(context_.pictures.Get(boxes[i].first, kThemePicture), kThemePicture));
+        themePictures_[i]->setPixmap(Fitted(context_.pictures.Get(boxes[i].first, kThemePicture), kThemePicture));
         themeTexts_[i]->setText(CaptionText(boxes[i].second));
     }
 
@@ -217,8 +216,7 @@ void TFShowMap::ShowChoice() {
     for (int lord = 1; lord <= 4; ++lord) {
         LordRow& row = rows_[Index(lord)];
         row.choice->setChecked(game.newGame.showMap.selectedLord == lord);
-        row.picture->setPixmap(
-            Fitted(context_.pictures.Get(HeroPictureOf(game, lord), kHeroPicture), kHeroPicture));
+        row.picture->setPixmap(Fitted(context_.pictures.Get(HeroPictureOf(game, lord), kHeroPicture), kHeroPicture));
     }
 }
 

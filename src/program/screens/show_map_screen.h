@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <array>
 
-#include "core/screens/picture_button.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/picture_button.h"
 #include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
@@ -17,7 +17,7 @@ class TutorialSlot;
 
 class TFShowMap : public ScreenBase {
     Q_OBJECT
-  public:
+public:
     TFShowMap(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
@@ -27,11 +27,11 @@ class TFShowMap : public ScreenBase {
     QLabel* heroPicture(int lord) const { return rows_[Index(lord)].picture; }
     QLabel* coatOfArms(int lord) const { return rows_[Index(lord)].arms; }
 
-  protected:
+protected:
     void OnOpening() override;
     bool CanClose() override;
 
-  private:
+private:
     struct LordRow {
         QLabel* picture = nullptr;
         QLabel* arms = nullptr;

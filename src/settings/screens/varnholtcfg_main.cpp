@@ -8,8 +8,8 @@
 
 #include "core/folders.h"
 #include "core/options.h"
-#include "settings/screens/settings_window.h"
 #include "core/screens/program_setup.h"
+#include "settings/screens/settings_window.h"
 
 int main(int argc, char** argv) {
     const varnholt::ui::ProgramIdentity identity{

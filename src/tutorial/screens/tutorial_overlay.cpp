@@ -58,7 +58,11 @@ QString LargeText(const TutorialView& view) {
 
 TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
                                  QPoint lowAt)
-    : TutorialSlot(host), host_(host), context_(context), screen_(screen), panelAt_(panelAt),
+    : TutorialSlot(host),
+      host_(host),
+      context_(context),
+      screen_(screen),
+      panelAt_(panelAt),
       lowAt_(lowAt.x() < 0 ? panelAt : lowAt) {
     Game& game = context_.game;
 
@@ -155,7 +159,7 @@ QFrame* TutorialOverlay::MakePanel(const char* name) {
     panel->resize(kPanel);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(LookStyle("QFrame#%1 { background: rgb(226,210,172); border: 2px solid @gold; }"
-                                        "QLabel { color: rgb(30,20,10); background: transparent; }")
+                                   "QLabel { color: rgb(30,20,10); background: transparent; }")
                              .arg(QString::fromLatin1(name)));
     panel->hide();
     return panel;
@@ -189,8 +193,8 @@ void TutorialOverlay::PlaceHand(const TutorialView& view) {
     }
     if (handPicture_ != view.pointer) {
         handPicture_ = view.pointer;
-        hand_->setPixmap(context_.pictures.Get(handPicture_, kHand)
-                             .scaled(kHand, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        hand_->setPixmap(
+            context_.pictures.Get(handPicture_, kHand).scaled(kHand, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     QPoint at;
     if (view.pointerPlaced) {
@@ -232,8 +236,8 @@ void TutorialOverlay::Refresh() {
     } else {
         look_->hide();
     }
-    const bool large = panel == TutorialPanel::ItemKinds || panel == TutorialPanel::ItemScreen ||
-                       panel == TutorialPanel::BattleOrders;
+    const bool large =
+        panel == TutorialPanel::ItemKinds || panel == TutorialPanel::ItemScreen || panel == TutorialPanel::BattleOrders;
     if (large) {
         largeHeading_->setText(CaptionText(view.heading));
         largeText_->setText(LargeText(view));

@@ -11,9 +11,9 @@
 #include "battle/screens/battle_commands_screen.h"
 #include "campaign/screens/campaign_screen.h"
 #include "core/properties.h"
+#include "core/screens/message_screen.h"
 #include "program/timers.h"
 #include "support/ui_driver.h"
-#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -60,10 +60,12 @@ QString PictureOf(QWidget* panel, const char* name) {
 }
 
 void AnswerNextMessage(UiDriver& driver, const char* what, QString* title) {
-    driver.Then(what, [] { return UiDriver::ModalIs("TFMessage2"); }, [title] {
-        if (title) *title = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
+    driver.Then(
+        what, [] { return UiDriver::ModalIs("TFMessage2"); },
+        [title] {
+            if (title) *title = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     driver.Start();
 }
 
@@ -136,14 +138,16 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
 
     // The editor changes the Flank command's melee order at once.
     UiDriver editor;
-    editor.Then("the command editor", [] { return UiDriver::ModalIs("TFModifyBattleCommands"); }, [] {
-        QWidget* screen = UiDriver::Modal();
-        UiDriver::Click(screen, "Flank");
-        auto* melee = screen->findChild<QComboBox*>(QStringLiteral("Melee"));
-        melee->setCurrentIndex(1);
-        emit melee->activated(1);
-        UiDriver::Click(screen, "Continue");
-    });
+    editor.Then(
+        "the command editor", [] { return UiDriver::ModalIs("TFModifyBattleCommands"); },
+        [] {
+            QWidget* screen = UiDriver::Modal();
+            UiDriver::Click(screen, "Flank");
+            auto* melee = screen->findChild<QComboBox*>(QStringLiteral("Melee"));
+            melee->setCurrentIndex(1);
+            emit melee->activated(1);
+            UiDriver::Click(screen, "Continue");
+        });
     editor.Start();
     QTest::mouseClick(button("Modify"), Qt::LeftButton);
     QVERIFY(editor.Finished());

@@ -8,10 +8,10 @@
 
 #include "battle/battle_start.h"
 #include "campaign/screens/campaign_screen.h"
-#include "core/properties.h"
 #include "core/general_data.h"
-#include "support/ui_driver.h"
+#include "core/properties.h"
 #include "core/screens/message_screen.h"
+#include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -118,9 +118,8 @@ void CastleConquestScreensTest::conquersTheLastCastleAndUnlocksTheNextScenario()
 
     QVERIFY(w.gameOver);
     QVERIFY(fought);
-    QCOMPARE(seen, (QStringList{"A battle!", "Victory!", "Duel!", "Ser Quint", "Enemy slain!", "Duel",
-                                "Conquered!", "Defeat!", "Victory!",
-                                "Congratulations! A new scenario has become available!",
+    QCOMPARE(seen, (QStringList{"A battle!", "Victory!", "Duel!", "Ser Quint", "Enemy slain!", "Duel", "Conquered!",
+                                "Defeat!", "Victory!", "Congratulations! A new scenario has become available!",
                                 "Congratulations! A new difficulty level has become available!"}));
     QCOMPARE(w.field(9, 9)[field::kOwner], 1);
     QVERIFY(w.campaignClosedByGameEnd);

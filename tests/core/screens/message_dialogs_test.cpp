@@ -7,14 +7,14 @@
 
 #include <array>
 
-#include "events/sites.h"
-#include "events/theme_tokens.h"
-#include "core/properties.h"
-#include "support/ui_driver.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "core/screens/choice_message.h"
 #include "core/screens/message_screen.h"
-#include "core/lookups.h"
+#include "events/sites.h"
+#include "events/theme_tokens.h"
+#include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -61,13 +61,15 @@ void MessageDialogsTest::buttonsAnswerWithTheirNumber() {
 
     QString seenTitle, seenText, seenCaption;
     UiDriver driver;
-    driver.Then("the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); }, [&] {
-        auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
-        seenTitle = dialog->titleText();
-        seenText = dialog->bodyText();
-        seenCaption = dialog->button(press)->text();
-        UiDriver::Click(dialog, qPrintable(QStringLiteral("Button%1").arg(press)));
-    });
+    driver.Then(
+        "the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); },
+        [&] {
+            auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
+            seenTitle = dialog->titleText();
+            seenText = dialog->bodyText();
+            seenCaption = dialog->button(press)->text();
+            UiDriver::Click(dialog, qPrintable(QStringLiteral("Button%1").arg(press)));
+        });
     driver.Start();
     const int result = g.port.ShowDialog(request);
 
@@ -92,13 +94,15 @@ void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose() {
     QtGame g;
     bool stayedOpen = false;
     UiDriver driver;
-    driver.Then("the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); }, [&] {
-        QWidget* dialog = UiDriver::Modal();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        dialog->close();
-        stayedOpen = dialog->isVisible();
-        UiDriver::Click(dialog, "Button2");
-    });
+    driver.Then(
+        "the dialog", [&] { return UiDriver::ModalIs(qPrintable(screen)); },
+        [&] {
+            QWidget* dialog = UiDriver::Modal();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();
+            stayedOpen = dialog->isVisible();
+            UiDriver::Click(dialog, "Button2");
+        });
     driver.Start();
     const int result = g.port.ShowDialog({static_cast<Dialog>(kind), "", "t", "Really?", {"Yes", "No"}});
     QVERIFY(stayedOpen);
@@ -108,8 +112,9 @@ void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose() {
 void MessageDialogsTest::noticeClosesOnEscape() {
     QtGame g;
     UiDriver driver;
-    driver.Then("the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
-                [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
+    driver.Then(
+        "the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
     driver.Start();
     QCOMPARE(g.port.ShowDialog({Dialog::Notice, "", "", "Done.", {"Continue"}}), 0);
 }
@@ -129,10 +134,12 @@ void MessageDialogsTest::choiceDialogHasTwoOrThreeOptions() {
             UiDriver::Click(choice, press);
         };
     };
-    driver.Then("three options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withThree, "Button3"));
+    driver.Then(
+        "three options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withThree, "Button3"));
     driver.Start();
     QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Trade", "Leave"}), 3);
-    driver.Then("two options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withTwo, "Button1"));
+    driver.Then(
+        "two options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withTwo, "Button1"));
     driver.Start();
     QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Leave"}), 1);
 
@@ -156,11 +163,13 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
     w.lords[1][lord::kThemeCounter] = 40;
     std::array<bool, 3> enabled{};
     UiDriver driver;
-    driver.Then("the village", [] { return UiDriver::ModalIs("TFMessage7"); }, [&] {
-        auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
-        for (int b = 1; b <= 3; ++b) enabled[static_cast<std::size_t>(b - 1)] = dialog->button(b)->isEnabled();
-        UiDriver::Click(dialog, "Button3");
-    });
+    driver.Then(
+        "the village", [] { return UiDriver::ModalIs("TFMessage7"); },
+        [&] {
+            auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
+            for (int b = 1; b <= 3; ++b) enabled[static_cast<std::size_t>(b - 1)] = dialog->button(b)->isEnabled();
+            UiDriver::Click(dialog, "Button3");
+        });
     driver.Start();
     EnterTokenThemeSite(g.game, 2);
     QVERIFY(driver.Finished());

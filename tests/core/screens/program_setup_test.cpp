@@ -6,8 +6,8 @@
 #include <map>
 
 #include "core/folders.h"
-#include "core/version.h"
 #include "core/screens/program_setup.h"
+#include "core/version.h"
 
 using namespace varnholt;
 using varnholt::ui::CommandLine;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "support/temp_folder.h"
 #include "core/screens/sdl_audio.h"
+#include "support/temp_folder.h"
 
 using namespace varnholt;
 using varnholt::ui::SdlAudio;

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "ai/computer_turn.h"
+#include "core/properties.h"
 #include "display/screens/lord_status_screen.h"
 #include "display/status_report.h"
-#include "core/properties.h"
 #include "support/ui_driver.h"
 
 using namespace varnholt;

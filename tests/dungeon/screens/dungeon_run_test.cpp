@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/properties.h"
+#include "core/screens/message_screen.h"
 #include "dungeon/dungeon_entry.h"
 #include "dungeon/screens/dungeon_screen.h"
-#include "core/properties.h"
-#include "program/timers.h"
 #include "hero/screens/gold_treasure_screen.h"
 #include "hero/screens/item_treasure_screen.h"
+#include "program/timers.h"
 #include "support/ui_driver.h"
-#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -72,7 +72,8 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     auto* dungeon = g.screen<ui::TForm3>(Screen::TForm3);
 
     QStringList titles;
-    bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false, leaving = false;
+    bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false,
+         leaving = false;
     int heroActions = 0;
     QStringList doubleCaptions;
     bool attacksLookAlike = true;
@@ -228,7 +229,9 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QCOMPARE(w.armies[1][army::kMovesLeft], 0);
     // Left or cleared: either way the lord holds what the hero carried out.
     QCOMPARE(w.hero(1)[hero::kDungeonGold], 0);
-    QVERIFY2(treasuresTaken >= 1, qPrintable(QStringLiteral("no treasure screen answered; steps %1, titles: %2").arg(w.dungeonSteps).arg(titles.join(QLatin1String(" / ")))));
+    QVERIFY2(treasuresTaken >= 1, qPrintable(QStringLiteral("no treasure screen answered; steps %1, titles: %2")
+                                                 .arg(w.dungeonSteps)
+                                                 .arg(titles.join(QLatin1String(" / ")))));
     QVERIFY(goldCarriedOut >= 50);
     QCOMPARE(w.lords[1][lord::kGold], goldCarriedOut);
     QVERIFY(titles.contains(QStringLiteral("Leave")) || titles.contains(QStringLiteral("Dungeon cleared!")));

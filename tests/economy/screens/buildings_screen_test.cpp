@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 
-#include "economy/buildings.h"
-#include "economy/screens/buildings_screen.h"
 #include "core/properties.h"
 #include "core/screens/picture_button.h"
+#include "economy/buildings.h"
+#include "economy/screens/buildings_screen.h"
 #include "support/ui_driver.h"
 
 using namespace varnholt;
@@ -58,23 +58,28 @@ void BuildingsScreenTest::eachTileShowsItsBuildingAndABuiltOneGreys() {
     QStringList emblems;
     QString builtMessage;
     UiDriver driver;
-    driver.Then("the buildings", [] { return UiDriver::ModalIs("TFBuildings"); }, [&] {
-        for (int b = 1; b <= kBuildingCount; ++b) {
-            ui::PictureButton* tile = Tile(screen, b);
-            QCOMPARE(tile->pictureName(), std::string(kBuildingPicture));  // the plate the rules name
-            const QString emblem = tile->property("emblem").toString();
-            QVERIFY2(g.pictures.Has(emblem.toStdString()), qPrintable(emblem));
-            emblems << emblem;
-            before[static_cast<std::size_t>(b - 1)] = EmblemArea(tile);
-        }
-        UiDriver::Click(screen, "Building1");
-    });
-    driver.Then("the barracks' cost panel", [&] { return screen->shownBuilding() == 1; },
-                [&] { UiDriver::Click(screen, "Build"); });
-    driver.Then("the builders' message", [] { return UiDriver::ModalIs("TFMessage2"); },
-                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the buildings again", [] { return UiDriver::ModalIs("TFBuildings"); },
-                [&] { UiDriver::Click(screen, "Back"); });
+    driver.Then(
+        "the buildings", [] { return UiDriver::ModalIs("TFBuildings"); },
+        [&] {
+            for (int b = 1; b <= kBuildingCount; ++b) {
+                ui::PictureButton* tile = Tile(screen, b);
+                QCOMPARE(tile->pictureName(), std::string(kBuildingPicture));  // the plate the rules name
+                const QString emblem = tile->property("emblem").toString();
+                QVERIFY2(g.pictures.Has(emblem.toStdString()), qPrintable(emblem));
+                emblems << emblem;
+                before[static_cast<std::size_t>(b - 1)] = EmblemArea(tile);
+            }
+            UiDriver::Click(screen, "Building1");
+        });
+    driver.Then(
+        "the barracks' cost panel", [&] { return screen->shownBuilding() == 1; },
+        [&] { UiDriver::Click(screen, "Build"); });
+    driver.Then(
+        "the builders' message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the buildings again", [] { return UiDriver::ModalIs("TFBuildings"); },
+        [&] { UiDriver::Click(screen, "Back"); });
     driver.Start();
     g.port.ShowModal(Screen::TFBuildings);
     QVERIFY(driver.Finished());
@@ -83,13 +88,15 @@ void BuildingsScreenTest::eachTileShowsItsBuildingAndABuiltOneGreys() {
     QCOMPARE(emblems.size(), kBuildingCount);
     for (std::size_t a = 0; a < before.size(); ++a)
         for (std::size_t b = a + 1; b < before.size(); ++b)
-            QVERIFY2(before[a] != before[b], qPrintable(QStringLiteral("tiles %1 and %2 look alike").arg(a + 1).arg(b + 1)));
+            QVERIFY2(before[a] != before[b],
+                     qPrintable(QStringLiteral("tiles %1 and %2 look alike").arg(a + 1).arg(b + 1)));
 
     QVERIFY(IsBuilt(w, 1, 1));
     QCOMPARE(Tile(screen, 1)->pictureName(), std::string(kBuildingPictureBuilt));
     const double built = MeanSaturation(EmblemArea(Tile(screen, 1)));
     const double open = MeanSaturation(EmblemArea(Tile(screen, 2)));
-    QVERIFY2(built < 0.08 && open > 0.2, qPrintable(QStringLiteral("saturation built %1, open %2").arg(built).arg(open)));
+    QVERIFY2(built < 0.08 && open > 0.2,
+             qPrintable(QStringLiteral("saturation built %1, open %2").arg(built).arg(open)));
 }
 
 QTEST_MAIN(BuildingsScreenTest)

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "economy/screens/city_screen.h"
-#include "events/sites.h"
+#include "core/lookups.h"
 #include "core/properties.h"
-#include "support/ui_driver.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/message_screen.h"
-#include "core/lookups.h"
+#include "economy/screens/city_screen.h"
+#include "events/sites.h"
+#include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -71,29 +71,35 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     CityFixture(w);
 
     UiDriver driver;
-    driver.Then("the neutral city", [] { return UiDriver::ModalIs("TFCity"); }, [&] {
-        QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Neutral)"));
-        QCOMPARE(LabelText("GarrisonSoldiers"), QStringLiteral("12"));
-        QVERIFY(!Enabled("CollectTaxes"));
-        QVERIFY(Enabled("Attack"));
-        UiDriver::Click(UiDriver::Modal(), "Trade");
-    });
-    driver.Then("the market", [] { return UiDriver::ModalIs("TFTrading"); }, [&] {
-        QCOMPARE(LabelText("TradePrice1"), QStringLiteral("100 $"));
-        UiDriver::Click(UiDriver::Modal(), "Buy1");
-        QCOMPARE(LabelText("Held1"), QStringLiteral("1"));
-        auto* buy = UiDriver::Modal()->findChild<QPushButton*>(QStringLiteral("Buy1"));
-        QCOMPARE(buy->text(), QStringLiteral("Buy wood (9 left)"));
-        UiDriver::Click(UiDriver::Modal(), "Back");
-    });
-    driver.Then("back in the city", [] { return UiDriver::ModalIs("TFCity"); }, [&] {
-        UiDriver::Click(UiDriver::Modal(), "Attack");
-    });
+    driver.Then(
+        "the neutral city", [] { return UiDriver::ModalIs("TFCity"); },
+        [&] {
+            QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Neutral)"));
+            QCOMPARE(LabelText("GarrisonSoldiers"), QStringLiteral("12"));
+            QVERIFY(!Enabled("CollectTaxes"));
+            QVERIFY(Enabled("Attack"));
+            UiDriver::Click(UiDriver::Modal(), "Trade");
+        });
+    driver.Then(
+        "the market", [] { return UiDriver::ModalIs("TFTrading"); },
+        [&] {
+            QCOMPARE(LabelText("TradePrice1"), QStringLiteral("100 $"));
+            UiDriver::Click(UiDriver::Modal(), "Buy1");
+            QCOMPARE(LabelText("Held1"), QStringLiteral("1"));
+            auto* buy = UiDriver::Modal()->findChild<QPushButton*>(QStringLiteral("Buy1"));
+            QCOMPARE(buy->text(), QStringLiteral("Buy wood (9 left)"));
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    driver.Then(
+        "back in the city", [] { return UiDriver::ModalIs("TFCity"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Attack"); });
     QString battleTitle;
-    driver.Then("the battle message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
-        battleTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
+    driver.Then(
+        "the battle message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [&] {
+            battleTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     driver.Start();
     HumanCityVisit(g.game, 1);
     QVERIFY(driver.Finished());
@@ -110,15 +116,17 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     w.battleStarted = false;
     w.sites[1][site::kOwner] = 1;
     UiDriver again;
-    again.Then("our city", [] { return UiDriver::ModalIs("TFCity"); }, [&] {
-        QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Friendly)"));
-        QVERIFY(!Enabled("Attack"));
-        auto* taxes = UiDriver::Modal()->findChild<QPushButton*>(QStringLiteral("CollectTaxes"));
-        QCOMPARE(taxes->text(), QStringLiteral("Collect taxes (250 gold)"));
-        UiDriver::Click(UiDriver::Modal(), "CollectTaxes");
-        QCOMPARE(taxes->text(), QStringLiteral("Collect taxes (0 gold)"));
-        UiDriver::Click(UiDriver::Modal(), "Leave");
-    });
+    again.Then(
+        "our city", [] { return UiDriver::ModalIs("TFCity"); },
+        [&] {
+            QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Friendly)"));
+            QVERIFY(!Enabled("Attack"));
+            auto* taxes = UiDriver::Modal()->findChild<QPushButton*>(QStringLiteral("CollectTaxes"));
+            QCOMPARE(taxes->text(), QStringLiteral("Collect taxes (250 gold)"));
+            UiDriver::Click(UiDriver::Modal(), "CollectTaxes");
+            QCOMPARE(taxes->text(), QStringLiteral("Collect taxes (0 gold)"));
+            UiDriver::Click(UiDriver::Modal(), "Leave");
+        });
     again.Start();
     HumanCityVisit(g.game, 1);
     QVERIFY(again.Finished());

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "events/spawns.h"
 #include "core/properties.h"
-#include "support/ui_driver.h"
 #include "core/screens/two_choice_message.h"
+#include "events/spawns.h"
+#include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -36,20 +36,25 @@ void DungeonEntranceTest::cornerTriggerTakesTheRewardWithoutEntering() {
     entrance[spawn::kTurnsLeft] = 5;
 
     UiDriver driver;
-    driver.Then("the dungeon question", [] { return UiDriver::ModalIs("TFMessage4"); }, [] {
-        QWidget* dialog = UiDriver::Modal();
-        QTest::mouseDClick(dialog, Qt::LeftButton, {}, QPoint(300, 200));  // elsewhere: nothing
-        QVERIFY(UiDriver::ModalIs("TFMessage4"));
-        QTest::mouseDClick(dialog, Qt::LeftButton, {}, ui::TFMessage4::HiddenTrigger().center());
-    });
-    driver.Then("the cheat question", [] { return UiDriver::ModalIs("TFMessage5"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the dungeon question", [] { return UiDriver::ModalIs("TFMessage4"); },
+        [] {
+            QWidget* dialog = UiDriver::Modal();
+            QTest::mouseDClick(dialog, Qt::LeftButton, {}, QPoint(300, 200));  // elsewhere: nothing
+            QVERIFY(UiDriver::ModalIs("TFMessage4"));
+            QTest::mouseDClick(dialog, Qt::LeftButton, {}, ui::TFMessage4::HiddenTrigger().center());
+        });
+    driver.Then(
+        "the cheat question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     // With this seed the reward also raises the hero a level.
     QString newLevel;
-    driver.Then("the level-up", [] { return UiDriver::ModalIs("TFLevelUp"); }, [&] {
-        newLevel = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("NewLevel"))->text();
-        UiDriver::Click(UiDriver::Modal(), "Continue");
-    });
+    driver.Then(
+        "the level-up", [] { return UiDriver::ModalIs("TFLevelUp"); },
+        [&] {
+            newLevel = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("NewLevel"))->text();
+            UiDriver::Click(UiDriver::Modal(), "Continue");
+        });
     driver.Start();
     EnterSpawnField(g.game);
     QVERIFY(driver.Finished());

@@ -2,17 +2,17 @@
 // the intro's frames and "Continue", the slots with their counts, a hover with the tool-tips off and
 // the right-click help.
 
-#include "display/map_display.h"
 #include "campaign/screens/campaign_screen.h"
+#include "core/lookups.h"
+#include "core/properties.h"
+#include "core/screens/message_screen.h"
+#include "display/map_display.h"
 #include "display/screens/theme_column.h"
+#include "display/theme_display.h"
 #include "events/screens/theme_intro_screen.h"
 #include "events/sites.h"
-#include "display/theme_display.h"
-#include "core/properties.h"
-#include "support/ui_driver.h"
-#include "core/screens/message_screen.h"
-#include "core/lookups.h"
 #include "events/theme_intro.h"
+#include "support/ui_driver.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -26,8 +26,7 @@ namespace {
 
 void Screenshot(QWidget* widget, const char* name) {
     if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
-        widget->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QLatin1Char('/') +
-                            QLatin1String(name));
+        widget->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QLatin1Char('/') + QLatin1String(name));
 }
 
 // Lord 1 (human, current) on a small island of grass in the sea.
@@ -52,12 +51,12 @@ void SetUpCampaign(World& w, int32_t scenario) {
     w.currentLord = 1;
 }
 
-} // namespace
+}  // namespace
 
 class ThemeScreensTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void introShowsTheFramesOfItsScenarioAndContinues();
     void columnShowsCountsHoversAndHelps();
 };
@@ -72,8 +71,7 @@ void ThemeScreensTest::introShowsTheFramesOfItsScenarioAndContinues() {
     driver.Then(
         "the intro of scenario 2", [] { return UiDriver::ModalIs("TFIntro3"); },
         [&] {
-            for (int f = 0; f < 3; ++f)
-                framesOfTwo.push_back(intro->frame(f)->isVisible());
+            for (int f = 0; f < 3; ++f) framesOfTwo.push_back(intro->frame(f)->isVisible());
             UiDriver::Click(intro, "Continue");
         });
     driver.Start();
@@ -82,8 +80,7 @@ void ThemeScreensTest::introShowsTheFramesOfItsScenarioAndContinues() {
     driver.Then(
         "the intro of scenario 1", [] { return UiDriver::ModalIs("TFIntro3"); },
         [&] {
-            for (int f = 0; f < 3; ++f)
-                framesOfOne.push_back(intro->frame(f)->isVisible());
+            for (int f = 0; f < 3; ++f) framesOfOne.push_back(intro->frame(f)->isVisible());
             winning = intro->winningText();
             Screenshot(intro, "theme_intro.png");
             UiDriver::Click(intro, "Continue");
@@ -128,8 +125,7 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
     QApplication::sendEvent(column->troopsSlot(), &enter);
     QVERIFY(hoverPanel->isVisible());
     QCOMPARE(hoverPanel->geometry().topLeft(), QPoint(560, 355));
-    QCOMPARE(hoverPanel->text(),
-             QStringLiteral("Dwarves are strong melee fighters (for more info right-click)."));
+    QCOMPARE(hoverPanel->text(), QStringLiteral("Dwarves are strong melee fighters (for more info right-click)."));
     Screenshot(campaign, "theme_column.png");
 
     QString helpTitle;

@@ -78,27 +78,31 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
     QString caption, rarity, quality, sell;
     bool stayedOpen = false, replaceAtFirst = true, replaceAfterClick = false, shieldGreyed = false;
     UiDriver driver;
-    driver.Then("the found item", [] { return UiDriver::ModalIs("TFItemTreasure"); }, [&] {
-        auto* screen = static_cast<ui::TFItemTreasure*>(UiDriver::Modal());
-        caption = screen->captionText();
-        rarity = screen->detail()->rarityText();
-        quality = screen->detail()->qualityText(1);
-        sell = screen->findChild<QPushButton*>(QStringLiteral("SellButton"))->text();
-        Grab(screen, "item_treasure.png");
-        QTest::keyClick(screen, Qt::Key_Escape);  // a found item needs a choice
-        stayedOpen = screen->isVisible();
-        UiDriver::Click(screen, "KeepButton");
-    });
-    driver.Then("the replace dialog", [] { return UiDriver::ModalIs("TFItemReplace"); }, [&] {
-        auto* screen = static_cast<ui::TFItemReplace*>(UiDriver::Modal());
-        shieldGreyed = screen->slotButton(2)->pictureName() == "m1_shield_g.jpg";
-        replaceAtFirst = screen->replaceButton()->isEnabled();
-        Grab(screen, "item_replace.png");
-        UiDriver::Click(screen, "Slot2");
-        UiDriver::Click(screen, "Slot1");
-        replaceAfterClick = screen->replaceButton()->isEnabled();
-        UiDriver::Click(screen, "ReplaceButton");
-    });
+    driver.Then(
+        "the found item", [] { return UiDriver::ModalIs("TFItemTreasure"); },
+        [&] {
+            auto* screen = static_cast<ui::TFItemTreasure*>(UiDriver::Modal());
+            caption = screen->captionText();
+            rarity = screen->detail()->rarityText();
+            quality = screen->detail()->qualityText(1);
+            sell = screen->findChild<QPushButton*>(QStringLiteral("SellButton"))->text();
+            Grab(screen, "item_treasure.png");
+            QTest::keyClick(screen, Qt::Key_Escape);  // a found item needs a choice
+            stayedOpen = screen->isVisible();
+            UiDriver::Click(screen, "KeepButton");
+        });
+    driver.Then(
+        "the replace dialog", [] { return UiDriver::ModalIs("TFItemReplace"); },
+        [&] {
+            auto* screen = static_cast<ui::TFItemReplace*>(UiDriver::Modal());
+            shieldGreyed = screen->slotButton(2)->pictureName() == "m1_shield_g.jpg";
+            replaceAtFirst = screen->replaceButton()->isEnabled();
+            Grab(screen, "item_replace.png");
+            UiDriver::Click(screen, "Slot2");
+            UiDriver::Click(screen, "Slot1");
+            replaceAfterClick = screen->replaceButton()->isEnabled();
+            UiDriver::Click(screen, "ReplaceButton");
+        });
     driver.Start();
     ItemFound(g.game, 1, 4);
 
@@ -122,12 +126,14 @@ void ItemScreensTest::goldTreasureShowsItsAmount() {
     PrepareGame(g);
     QString amount;
     UiDriver driver;
-    driver.Then("the gold", [] { return UiDriver::ModalIs("TFGoldTreasure"); }, [&] {
-        auto* screen = static_cast<ui::TFGoldTreasure*>(UiDriver::Modal());
-        amount = screen->amountText();
-        Grab(screen, "gold_treasure.png");
-        UiDriver::Click(screen, "ContinueButton");
-    });
+    driver.Then(
+        "the gold", [] { return UiDriver::ModalIs("TFGoldTreasure"); },
+        [&] {
+            auto* screen = static_cast<ui::TFGoldTreasure*>(UiDriver::Modal());
+            amount = screen->amountText();
+            Grab(screen, "gold_treasure.png");
+            UiDriver::Click(screen, "ContinueButton");
+        });
     driver.Start();
     GoldFound(g.game, 1, 9);
     QVERIFY(driver.Finished());
@@ -152,18 +158,23 @@ void ItemScreensTest::guildBuysWithHonor() {
 
     QString buyCaption;
     UiDriver driver;
-    driver.Then("the guild", [] { return UiDriver::ModalIs("TFBuyItems"); }, [&] {
-        auto* screen = static_cast<ui::TFBuyItems*>(UiDriver::Modal());
-        buyCaption = screen->buyButton(2)->text();
-        Grab(screen, "buy_items.png");
-        UiDriver::Click(screen, "Buy2");
-    });
-    driver.Then("the thanks", [] { return UiDriver::ModalIs("TFMessage3"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the bought item", [] { return UiDriver::ModalIs("TFItemTreasure"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "KeepButton"); });
-    driver.Then("the guild again", [] { return UiDriver::ModalIs("TFBuyItems"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "BackButton"); });
+    driver.Then(
+        "the guild", [] { return UiDriver::ModalIs("TFBuyItems"); },
+        [&] {
+            auto* screen = static_cast<ui::TFBuyItems*>(UiDriver::Modal());
+            buyCaption = screen->buyButton(2)->text();
+            Grab(screen, "buy_items.png");
+            UiDriver::Click(screen, "Buy2");
+        });
+    driver.Then(
+        "the thanks", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the bought item", [] { return UiDriver::ModalIs("TFItemTreasure"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "KeepButton"); });
+    driver.Then(
+        "the guild again", [] { return UiDriver::ModalIs("TFBuyItems"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "BackButton"); });
     driver.Start();
     OpenGuild(g.game);
     QVERIFY(driver.Finished());

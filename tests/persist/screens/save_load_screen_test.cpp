@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "dungeon/exploration.h"
-#include "program/program_start.h"
 #include "core/properties.h"
-#include "persist/screens/save_load_screen.h"
-#include "support/ui_driver.h"
 #include "core/screens/message_screen.h"
 #include "display/dungeon_display.h"
+#include "dungeon/exploration.h"
+#include "persist/screens/save_load_screen.h"
+#include "program/program_start.h"
+#include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -74,10 +74,12 @@ bool CombatShown() { return UiDriver::Modal()->findChild<QWidget*>(QStringLitera
 
 // The hero leaves the dungeon with the gold, from the dungeon screen's own action.
 void LeaveDungeon(UiDriver& driver) {
-    driver.Then("the leave question", [] { return UiDriver::ModalIs("TFMessage4"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the way out", [] { return UiDriver::ModalIs("TFMessage2"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the leave question", [] { return UiDriver::ModalIs("TFMessage4"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the way out", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
 }
 
 }  // namespace
@@ -96,22 +98,29 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
 
     // Saves through the options: types the description, saves, and leaves with "Back".
     auto saveSteps = [&](UiDriver& driver, ui::TFSaveLoad* screen, int slot, const QString& description) {
-        driver.Then("the options", [] { return UiDriver::ModalIs("TFOptions"); },
-                    [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
-        driver.Then("the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); }, [=] {
-            QLineEdit* box = screen->description(slot);
-            box->clear();
-            QTest::keyClicks(box, description);
-            UiDriver::Click(screen, qPrintable(QStringLiteral("Save%1").arg(slot)));
-        });
-        driver.Then("the notice", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-            notices << NoticeText();
-            UiDriver::Click(UiDriver::Modal(), "Button1");
-        });
-        driver.Then("back on the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); }, [=] {
-            QVERIFY(screen->loadButton(slot)->isEnabled());
-            UiDriver::Click(screen, "Back");
-        });
+        driver.Then(
+            "the options", [] { return UiDriver::ModalIs("TFOptions"); },
+            [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
+        driver.Then(
+            "the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+            [=] {
+                QLineEdit* box = screen->description(slot);
+                box->clear();
+                QTest::keyClicks(box, description);
+                UiDriver::Click(screen, qPrintable(QStringLiteral("Save%1").arg(slot)));
+            });
+        driver.Then(
+            "the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
+            [&] {
+                notices << NoticeText();
+                UiDriver::Click(UiDriver::Modal(), "Button1");
+            });
+        driver.Then(
+            "back on the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+            [=] {
+                QVERIFY(screen->loadButton(slot)->isEnabled());
+                UiDriver::Click(screen, "Back");
+            });
     };
 
     StartCampaign(first.game, 1234);
@@ -129,13 +138,16 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     StandInDungeon(first.game, 777);
     {
         UiDriver driver;
-        driver.Then("the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
-                    [] { UiDriver::Click(UiDriver::Modal(), "Options"); });
+        driver.Then(
+            "the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
+            [] { UiDriver::Click(UiDriver::Modal(), "Options"); });
         saveSteps(driver, saveScreen, 2, QStringLiteral("In the dungeon"));
-        driver.Then("the dungeon again", [] { return UiDriver::ModalIs("TForm3"); }, [] {
-            QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
-            UiDriver::Click(UiDriver::Modal(), "Leave");
-        });
+        driver.Then(
+            "the dungeon again", [] { return UiDriver::ModalIs("TForm3"); },
+            [] {
+                QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+                UiDriver::Click(UiDriver::Modal(), "Leave");
+            });
         LeaveDungeon(driver);
         driver.Start();
         first.port.ShowModal(Screen::TForm3);
@@ -152,67 +164,88 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     bool dungeonReopened = false, reloadedInDungeon = false;
     int32_t goldInDungeon = 0, stepsInDungeon = 0;
     UiDriver driver;
-    driver.Then("the slots", [] { return UiDriver::ModalIs("TFSaveLoad"); }, [&] {
-        QCOMPARE(loadScreen->description(1)->text(), QStringLiteral("On the campaign"));
-        QCOMPARE(loadScreen->description(2)->text(), QStringLiteral("In the dungeon"));
-        QVERIFY(!loadScreen->saveButton(1)->isEnabled());
-        QVERIFY(!loadScreen->loadButton(3)->isEnabled());
-        UiDriver::Click(loadScreen, "Load2");
-    });
-    driver.Then("loaded", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-        notices << NoticeText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
-    driver.Then("back in the dungeon", [] { return UiDriver::ModalIs("TForm3"); }, [&] {
-        dungeonReopened = true;
-        goldInDungeon = second.game.world.lords[1][lord::kGold];
-        stepsInDungeon = second.game.world.dungeonSteps;
-        // The floor and the hero panel show the loaded run, with no fight over them.
-        QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
-        QVERIFY(!CombatShown());
-        QVERIFY(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("MoveFieldW"))->isVisible());
-        // The run goes on a little, then the same game is loaded again from the dungeon's options.
-        second.game.world.hero(1)[hero::kDungeonGold] = 5;
-        UpdateHeroPanel(second.game);
-        UiDriver::Click(UiDriver::Modal(), "Options");
-    });
-    driver.Then("the options in the dungeon", [] { return UiDriver::ModalIs("TFOptions"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
-    driver.Then("the slots in the dungeon", [] { return UiDriver::ModalIs("TFSaveLoad"); },
-                [&] { UiDriver::Click(loadScreen, "Load2"); });
-    driver.Then("loaded in the dungeon", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-        notices << NoticeText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
-    driver.Then("the dungeon as it was saved", [] { return UiDriver::ModalIs("TForm3"); }, [&] {
-        reloadedInDungeon = true;
-        QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
-        QVERIFY(!CombatShown());
-        UiDriver::Click(UiDriver::Modal(), "Leave");
-    });
+    driver.Then(
+        "the slots", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        [&] {
+            QCOMPARE(loadScreen->description(1)->text(), QStringLiteral("On the campaign"));
+            QCOMPARE(loadScreen->description(2)->text(), QStringLiteral("In the dungeon"));
+            QVERIFY(!loadScreen->saveButton(1)->isEnabled());
+            QVERIFY(!loadScreen->loadButton(3)->isEnabled());
+            UiDriver::Click(loadScreen, "Load2");
+        });
+    driver.Then(
+        "loaded", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [&] {
+            notices << NoticeText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
+    driver.Then(
+        "back in the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
+        [&] {
+            dungeonReopened = true;
+            goldInDungeon = second.game.world.lords[1][lord::kGold];
+            stepsInDungeon = second.game.world.dungeonSteps;
+            // The floor and the hero panel show the loaded run, with no fight over them.
+            QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+            QVERIFY(!CombatShown());
+            QVERIFY(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("MoveFieldW"))->isVisible());
+            // The run goes on a little, then the same game is loaded again from the dungeon's options.
+            second.game.world.hero(1)[hero::kDungeonGold] = 5;
+            UpdateHeroPanel(second.game);
+            UiDriver::Click(UiDriver::Modal(), "Options");
+        });
+    driver.Then(
+        "the options in the dungeon", [] { return UiDriver::ModalIs("TFOptions"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
+    driver.Then(
+        "the slots in the dungeon", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        [&] { UiDriver::Click(loadScreen, "Load2"); });
+    driver.Then(
+        "loaded in the dungeon", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [&] {
+            notices << NoticeText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
+    driver.Then(
+        "the dungeon as it was saved", [] { return UiDriver::ModalIs("TForm3"); },
+        [&] {
+            reloadedInDungeon = true;
+            QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
+            QVERIFY(!CombatShown());
+            UiDriver::Click(UiDriver::Modal(), "Leave");
+        });
     LeaveDungeon(driver);
     // Out of the dungeon the campaign ends.
-    driver.Then("the campaign after the dungeon", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
-        QCOMPARE(second.game.world.lords[1][lord::kGold], 777);
-        second.game.world.campaignClosedByGameEnd = true;
-        second.port.CloseScreen(Screen::TFCampaign1);
-    });
+    driver.Then(
+        "the campaign after the dungeon", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        [&] {
+            QCOMPARE(second.game.world.lords[1][lord::kGold], 777);
+            second.game.world.campaignClosedByGameEnd = true;
+            second.port.CloseScreen(Screen::TFCampaign1);
+        });
     // The campaign game: loaded from the main menu, then left through the options.
-    driver.Then("the slots again", [] { return UiDriver::ModalIs("TFSaveLoad"); },
-                [&] { UiDriver::Click(loadScreen, "Load1"); });
-    driver.Then("loaded again", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-        notices << NoticeText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
-    driver.Then("the campaign", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
-        QCOMPARE(second.game.world.lords[1][lord::kGold], 1234);
-        QCOMPARE(second.game.world.dungeonActive, 0);
-        UiDriver::Click(UiDriver::Modal(), "Options");
-    });
-    driver.Then("the options", [] { return UiDriver::ModalIs("TFOptions"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "ExitToMenu"); });
-    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the slots again", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        [&] { UiDriver::Click(loadScreen, "Load1"); });
+    driver.Then(
+        "loaded again", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [&] {
+            notices << NoticeText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
+    driver.Then(
+        "the campaign", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        [&] {
+            QCOMPARE(second.game.world.lords[1][lord::kGold], 1234);
+            QCOMPARE(second.game.world.dungeonActive, 0);
+            UiDriver::Click(UiDriver::Modal(), "Options");
+        });
+    driver.Then(
+        "the options", [] { return UiDriver::ModalIs("TFOptions"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "ExitToMenu"); });
+    driver.Then(
+        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Start();
 
     MainMenuLoadGame(second.game);

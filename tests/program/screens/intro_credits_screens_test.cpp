@@ -2,11 +2,11 @@
 // shapes follow the rules, and one click on the story ends it. The credits: both web addresses open
 // on a click anywhere on their label, and "Back" clicks and closes.
 
-#include "program/timers.h"
-#include "support/ui_driver.h"
 #include "program/intro.h"
 #include "program/screens/credits_screen.h"
 #include "program/screens/intro_screen.h"
+#include "program/timers.h"
+#include "support/ui_driver.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -20,15 +20,15 @@ using varnholt::testing::UiDriver;
 class IntroScreenTest : public QObject {
     Q_OBJECT
 
-  public slots:
+public slots:
     // Stands in for the desktop's browser.
     void OpenInBrowser(const QUrl& url) { opened_.push_back(url.toString()); }
 
-  private slots:
+private slots:
     void scrollsFlickersAndEndsOnAClick();
     void creditsOpenBothAddressesAndGoBack();
 
-  private:
+private:
     QStringList opened_;
 };
 
@@ -45,18 +45,15 @@ void IntroScreenTest::scrollsFlickersAndEndsOnAClick() {
             // The test runs the clocks by hand.
             g.port.StopTimer(TimerId::IntroScroll);
             g.port.StopTimer(TimerId::IntroFlicker);
-            for (int i = 0; i < 150; ++i)
-                HandleTick(g.game, TimerId::IntroScroll);
-            for (int i = 0; i < 40 && !g.game.intro.circle.visible; ++i)
-                HandleTick(g.game, TimerId::IntroFlicker);
+            for (int i = 0; i < 150; ++i) HandleTick(g.game, TimerId::IntroScroll);
+            for (int i = 0; i < 40 && !g.game.intro.circle.visible; ++i) HandleTick(g.game, TimerId::IntroFlicker);
             storyTop = intro->story()->y();
             const IntroView& v = g.game.intro;
             shapesFollowTheRules = intro->shape(2)->isVisibleTo(intro) == v.circle.visible &&
                                    intro->shape(2)->pos() == QPoint(v.circle.left, v.circle.top) &&
                                    intro->shape(3)->isVisibleTo(intro) == v.ellipse.visible;
             if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
-                intro->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") +
-                                   QStringLiteral("/intro.png"));
+                intro->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/intro.png"));
             QTest::mouseClick(intro->story(), Qt::LeftButton, {}, QPoint(100, 500));
         });
     driver.Start();
@@ -81,11 +78,10 @@ void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
         [&] {
             for (const char* name : {"WebsiteLink", "IconSetLink"}) {
                 auto* link = credits->findChild<QLabel*>(QString::fromLatin1(name));
-                QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4)); // beside the caption
+                QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));  // beside the caption
             }
             if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
-                credits->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") +
-                                     QStringLiteral("/credits.png"));
+                credits->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/credits.png"));
             UiDriver::Click(credits, "Back");
         });
     driver.Start();
@@ -93,8 +89,7 @@ void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QVERIFY(driver.Finished());
-    QCOMPARE(opened_,
-             (QStringList{QString::fromLatin1(kDefaultWebsite), QStringLiteral("https://game-icons.net/")}));
+    QCOMPARE(opened_, (QStringList{QString::fromLatin1(kDefaultWebsite), QStringLiteral("https://game-icons.net/")}));
     QCOMPARE(g.clicks, 1);
     QVERIFY(!credits->isVisible());
 }

@@ -2,9 +2,9 @@
 // the lord choice and the difficulty back to the main menu; the pages of the selection, a locked
 // scenario's preview and the hidden corner that unlocks everything.
 
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QImage>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -15,16 +15,16 @@
 #include "core/map_view.h"
 #include "core/screens/message_screen.h"
 
+#include "core/general_data_file.h"
 #include "core/properties.h"
 #include "core/scenario_files.h"
+#include "core/screens/look.h"
 #include "program/screens/background_window.h"
 #include "program/screens/difficulty_screen.h"
 #include "program/screens/main_menu_screen.h"
 #include "program/screens/select_map_screen.h"
 #include "program/screens/show_map_screen.h"
-#include "core/general_data_file.h"
 #include "support/ui_driver.h"
-#include "core/screens/look.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -61,7 +61,8 @@ bool LitGoldUnderTheMouse(QWidget* button) {
     button->setAttribute(Qt::WA_UnderMouse, false);
     const QColor edge = shot.pixelColor(0, shot.height() / 2);
     return std::abs(edge.red() - ui::kGold.red()) + std::abs(edge.green() - ui::kGold.green()) +
-               std::abs(edge.blue() - ui::kGold.blue()) < 40;
+               std::abs(edge.blue() - ui::kGold.blue()) <
+           40;
 }
 
 }  // namespace
@@ -86,33 +87,42 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     std::vector<bool> levelsEnabled;
 
     UiDriver driver;
-    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
-                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then(
+        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     bool emblemInsteadOfTutorial = false;
-    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
-        // Past the first starts the tutorial's panel is gone and the game's emblem fills its half.
-        emblemInsteadOfTutorial = !menu->tutorialPanel()->isVisible() && menu->emblem()->isVisible() &&
-                                  DominantHue(menu->emblem()) >= 0;
-        UiDriver::Click(menu, "NewGame");
-    });
-    driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        menuHiddenDuringChoice = !menu->isVisible();
-        UiDriver::Click(UiDriver::Modal(), "Scenario1");
-    });
-    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
-        auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
-        firstFaction = showMap->factionBox(1)->text();
-        for (int lord = 1; lord <= 4; ++lord) lordHues.push_back(DominantHue(showMap->coatOfArms(lord)));
-        lordOneChosen = showMap->choiceButton(1)->isChecked();
-        QTest::keyClicks(showMap->heroBox(1), QStringLiteral(" the Bold"));
-        UiDriver::Click(showMap, "StartGame");
-    });
-    driver.Then("the difficulty", [] { return UiDriver::ModalIs("TFDifficulty"); }, [&] {
-        auto* difficulty = static_cast<ui::TFDifficulty*>(UiDriver::Modal());
-        for (int level = 1; level <= kDifficultyLevels; ++level)
-            levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
-        UiDriver::Click(difficulty, "Level3");
-    });
+    driver.Then(
+        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        [&] {
+            // Past the first starts the tutorial's panel is gone and the game's emblem fills its half.
+            emblemInsteadOfTutorial =
+                !menu->tutorialPanel()->isVisible() && menu->emblem()->isVisible() && DominantHue(menu->emblem()) >= 0;
+            UiDriver::Click(menu, "NewGame");
+        });
+    driver.Then(
+        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            menuHiddenDuringChoice = !menu->isVisible();
+            UiDriver::Click(UiDriver::Modal(), "Scenario1");
+        });
+    driver.Then(
+        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        [&] {
+            auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
+            firstFaction = showMap->factionBox(1)->text();
+            for (int lord = 1; lord <= 4; ++lord) lordHues.push_back(DominantHue(showMap->coatOfArms(lord)));
+            lordOneChosen = showMap->choiceButton(1)->isChecked();
+            QTest::keyClicks(showMap->heroBox(1), QStringLiteral(" the Bold"));
+            UiDriver::Click(showMap, "StartGame");
+        });
+    driver.Then(
+        "the difficulty", [] { return UiDriver::ModalIs("TFDifficulty"); },
+        [&] {
+            auto* difficulty = static_cast<ui::TFDifficulty*>(UiDriver::Modal());
+            for (int level = 1; level <= kDifficultyLevels; ++level)
+                levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
+            UiDriver::Click(difficulty, "Level3");
+        });
     // The campaign: a step by a move marker, a step by an arrow key, a skipped turn, then quit.
     QString adventureTitle;
     std::vector<std::pair<int, int>> positions;
@@ -121,23 +131,28 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         return UiDriver::ModalIs("TFCampaign1") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
     };
     auto armyAt = [&] { return std::make_pair(world.armies[1][army::kX], world.armies[1][army::kY]); };
-    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
-    driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); }, [&] {
-        adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
+    driver.Then(
+        "the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
+    driver.Then(
+        "the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [&] {
+            adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     int iconsSeen = 0;
     QStringList squareIcons;
     driver.Then("the campaign", lordOneWaiting, [&] {
         // The spawn and site icons show the terrain around them.
         for (const QLabel* icon : UiDriver::Modal()->findChildren<QLabel*>()) {
             const QString name = icon->objectName();
-            if (!icon->isVisible() || !(name.startsWith(QLatin1String("CSpawn")) || name.startsWith(QLatin1String("Mission"))))
+            if (!icon->isVisible() ||
+                !(name.startsWith(QLatin1String("CSpawn")) || name.startsWith(QLatin1String("Mission"))))
                 continue;
             ++iconsSeen;
             const QImage image = icon->pixmap().toImage();
-            if (image.pixelColor(0, 0).alpha() != 0 || image.pixelColor(image.width() - 1, image.height() - 1).alpha() != 0)
+            if (image.pixelColor(0, 0).alpha() != 0 ||
+                image.pixelColor(image.width() - 1, image.height() - 1).alpha() != 0)
                 squareIcons << name;
         }
         positions.push_back(armyAt());
@@ -169,24 +184,29 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         auto* army = campaign->findChild<QWidget*>(QStringLiteral("P1Image"));
         QTest::mouseClick(map, Qt::RightButton, {}, army->geometry().center());
     });
-    driver.Then("the right-click on the own army", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-        ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
+    driver.Then(
+        "the right-click on the own army", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [&] {
+            ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     QString portalHelp;
-    driver.Then("the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] {
-        QTest::mouseClick(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Portal")), Qt::RightButton);
-    });
-    driver.Then("the portal's help", [] { return UiDriver::ModalIs("TFHelpMessage"); }, [&] {
-        portalHelp = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
-    driver.Then("the campaign to quit", [] { return UiDriver::ModalIs("TFCampaign1"); },
-                [&] { UiDriver::Modal()->close(); });
-    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
-                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
-                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Then(
+        "the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        [&] { QTest::mouseClick(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Portal")), Qt::RightButton); });
+    driver.Then(
+        "the portal's help", [] { return UiDriver::ModalIs("TFHelpMessage"); },
+        [&] {
+            portalHelp = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
+    driver.Then(
+        "the campaign to quit", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] { UiDriver::Modal()->close(); });
+    driver.Then(
+        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start(30000);
 
     g.registry.background().show();
@@ -200,8 +220,10 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     // The four lords in their own colours: blue, green, red and cyan.
     std::vector<int> hues = lordHues;
     std::sort(hues.begin(), hues.end());
-    QVERIFY2(hues.front() >= 0 && std::adjacent_find(hues.begin(), hues.end()) == hues.end(),
-             qPrintable(QStringLiteral("hues %1 %2 %3 %4").arg(lordHues[0]).arg(lordHues[1]).arg(lordHues[2]).arg(lordHues[3])));
+    QVERIFY2(
+        hues.front() >= 0 && std::adjacent_find(hues.begin(), hues.end()) == hues.end(),
+        qPrintable(
+            QStringLiteral("hues %1 %2 %3 %4").arg(lordHues[0]).arg(lordHues[1]).arg(lordHues[2]).arg(lordHues[3])));
     QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
     QCOMPARE(positions.size(), std::size_t(3));
     QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
@@ -238,34 +260,46 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
 
     bool openLit = false, lockedLit = true, unlockedLit = false;
     UiDriver driver;
-    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        // Only a scenario that can be played lights up gold under the mouse.
-        openLit = LitGoldUnderTheMouse(select->scenarioButton(1));
-        lockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
-        UiDriver::Click(select, "PageButton");
-    });
-    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
-        secondPageShown = !select->page(1)->isVisible();
-        pageCaption = select->findChild<QPushButton*>(QStringLiteral("PageButton"))->text();
-        UiDriver::Click(select, "Scenario13");
-    });
-    driver.Then("the preview", [] { return UiDriver::ModalIs("TFPreviewMap"); }, [&] {
-        previewHeading = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
-        UiDriver::Click(UiDriver::Modal(), "Back");
-    });
-    driver.Then("the selection after the preview", [] { return UiDriver::ModalIs("TFSelectMap"); },
-                [&] { UiDriver::Click(select, "PageButton"); });
-    driver.Then("the first page", [&] { return select->page(1)->isVisible(); }, [&] {
-        backOnFirstPage = !select->page(2)->isVisible();
-        QTest::mouseClick(select->findChild<QWidget*>(QStringLiteral("HiddenUnlock")), Qt::LeftButton);
-    });
-    driver.Then("the hidden unlock question", [] { return UiDriver::ModalIs("TFMessage5"); },
-                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        pictureAfterUnlock = select->scenarioButton(13)->pictureName();
-        unlockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
-        UiDriver::Click(select, "Back");
-    });
+    driver.Then(
+        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            // Only a scenario that can be played lights up gold under the mouse.
+            openLit = LitGoldUnderTheMouse(select->scenarioButton(1));
+            lockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
+            UiDriver::Click(select, "PageButton");
+        });
+    driver.Then(
+        "the second page", [&] { return select->page(2)->isVisible(); },
+        [&] {
+            secondPageShown = !select->page(1)->isVisible();
+            pageCaption = select->findChild<QPushButton*>(QStringLiteral("PageButton"))->text();
+            UiDriver::Click(select, "Scenario13");
+        });
+    driver.Then(
+        "the preview", [] { return UiDriver::ModalIs("TFPreviewMap"); },
+        [&] {
+            previewHeading = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    driver.Then(
+        "the selection after the preview", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then(
+        "the first page", [&] { return select->page(1)->isVisible(); },
+        [&] {
+            backOnFirstPage = !select->page(2)->isVisible();
+            QTest::mouseClick(select->findChild<QWidget*>(QStringLiteral("HiddenUnlock")), Qt::LeftButton);
+        });
+    driver.Then(
+        "the hidden unlock question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            pictureAfterUnlock = select->scenarioButton(13)->pictureName();
+            unlockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
+            UiDriver::Click(select, "Back");
+        });
     driver.Start();
 
     // The bonus scenario's module, found in the user folder first; a preview reads nothing else.
@@ -305,24 +339,31 @@ void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
     QString boxAfterClick, shownTitle;
 
     UiDriver driver;
-    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
-                [&] { UiDriver::Click(select, "PageButton"); });
-    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
-        auto* list = select->findChild<QListWidget*>(QStringLiteral("CustomScenarios"));
-        for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
-        auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
-        box->completer()->setCompletionPrefix(QStringLiteral("MY"));
-        for (int i = 0; box->completer()->setCurrentRow(i); ++i) completions << box->completer()->currentCompletion();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        boxAfterClick = box->text();
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    });
-    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
-        shownTitle = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("ScenarioTitle"))->text();
-        UiDriver::Click(UiDriver::Modal(), "Back");
-    });
-    driver.Then("the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
-                [&] { UiDriver::Click(select, "Back"); });
+    driver.Then(
+        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then(
+        "the second page", [&] { return select->page(2)->isVisible(); },
+        [&] {
+            auto* list = select->findChild<QListWidget*>(QStringLiteral("CustomScenarios"));
+            for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+            auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
+            box->completer()->setCompletionPrefix(QStringLiteral("MY"));
+            for (int i = 0; box->completer()->setCurrentRow(i); ++i)
+                completions << box->completer()->currentCompletion();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            boxAfterClick = box->text();
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        });
+    driver.Then(
+        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        [&] {
+            shownTitle = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("ScenarioTitle"))->text();
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    driver.Then(
+        "the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] { UiDriver::Click(select, "Back"); });
     driver.Start();
     g.port.ShowModal(Screen::TFSelectMap);
 

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QTest>
 
-#include "program/screens/background_window.h"
+#include "core/screens/message_screen.h"
 #include "program/program_start.h"
+#include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
 #include "support/ui_driver.h"
-#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -31,23 +31,32 @@ void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
     bool creditsOpened = false;
 
     UiDriver driver;
-    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
-                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
-    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
-        tutorialPanelShown = menu->tutorialPanel()->isVisible();
-        UiDriver::Click(menu, "NewGame");
-    });
-    driver.Then("the refusal", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
-        refusal = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
-        UiDriver::Click(UiDriver::Modal(), "Button1");
-    });
-    driver.Then("the menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Credits"); });
-    driver.Then("the credits", [] { return UiDriver::ModalIs("TFCredits"); }, [&] {
-        creditsOpened = true;
-        UiDriver::Click(UiDriver::Modal(), "Back");
-    });
-    driver.Then("the menu after the credits", [] { return UiDriver::ModalIs("TForm2"); },
-                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Then(
+        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then(
+        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        [&] {
+            tutorialPanelShown = menu->tutorialPanel()->isVisible();
+            UiDriver::Click(menu, "NewGame");
+        });
+    driver.Then(
+        "the refusal", [] { return UiDriver::ModalIs("TFMessage3"); },
+        [&] {
+            refusal = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
+    driver.Then(
+        "the menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Credits"); });
+    driver.Then(
+        "the credits", [] { return UiDriver::ModalIs("TFCredits"); },
+        [&] {
+            creditsOpened = true;
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    driver.Then(
+        "the menu after the credits", [] { return UiDriver::ModalIs("TForm2"); },
+        [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start();
 
     g.registry.background().show();
@@ -72,10 +81,12 @@ void ProgramFlowTest::cancelledScenarioChoiceShowsTheMenuAgain() {
     auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
     bool menuHidden = false;
     UiDriver driver;
-    driver.Then("the scenario choice", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        menuHidden = !menu->isVisible();
-        UiDriver::Click(UiDriver::Modal(), "Back");
-    });
+    driver.Then(
+        "the scenario choice", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            menuHidden = !menu->isVisible();
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
     driver.Start();
     menu->show();
     MainMenuNewGame(g.game);

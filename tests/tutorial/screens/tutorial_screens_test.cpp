@@ -7,9 +7,9 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "core/properties.h"
 #include "dungeon/screens/dungeon_screen.h"
 #include "economy/screens/buildings_screen.h"
-#include "core/properties.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
 #include "support/ui_driver.h"
@@ -38,7 +38,8 @@ QRect InScreen(QWidget* screen, QWidget* w) { return QRect(w->mapTo(screen, QPoi
 // Pictures of the screens for a look by eye, when VARNHOLT_SHOTS names a folder.
 void Shot(QWidget* screen, const char* name) {
     if (const char* folder = std::getenv("VARNHOLT_SHOTS"))
-        screen->grab().save(QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        screen->grab().save(QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(name) +
+                            QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -62,60 +63,73 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
     QRect hand, wood;
 
     UiDriver driver;
-    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
-                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
-    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
-                [&] { UiDriver::Click(menu, "StartTutorial"); });
-    driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        QWidget* s = UiDriver::Modal();
-        selectHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
-        selectHand = Shown(s, "TutorialHand");
-        Shot(s, "tutorial_select");
-        UiDriver::Click(s, "Scenario1");
-    });
-    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
-        QWidget* s = UiDriver::Modal();
-        showMapHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
-        Shot(s, "tutorial_showmap");
-        UiDriver::Click(s, "StartGame");
-    });
-    driver.Then("the difficulty with its pointer",
-                [] { return UiDriver::ModalIs("TFDifficulty") && Shown(UiDriver::Modal(), "TutorialHand"); }, [&] {
-                    difficultyHand = true;
-                    UiDriver::Click(UiDriver::Modal(), "Level1");
-                });
-    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
-                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
-    driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
-                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the campaign's look panel",
-                [] { return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel3"); }, [&] {
-                    QWidget* s = UiDriver::Modal();
-                    lookHeading = Heading(Named(s, "TutorialPanel3"));
-                    Shot(s, "tutorial_campaign_look");
-                    for (int click = 3; click < 10; ++click) UiDriver::Click(Named(s, "TutorialPanel3"), "TutorialContinue");
-                });
-    driver.Then("the wood's do panel and its pointer",
-                [] {
-                    return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel1") &&
-                           Shown(UiDriver::Modal(), "TutorialHand");
-                },
-                [&] {
-                    QWidget* s = UiDriver::Modal();
-                    doHeading = Heading(Named(s, "TutorialPanel1"));
-                    hand = InScreen(s, Named(s, "TutorialHand"));
-                    wood = InScreen(s, Named(s, "FieldI3"));
-                    Shot(s, "tutorial_campaign_do");
-                    UiDriver::Click(Named(s, "TutorialPanel1"), "TutorialHide");
-                    hiddenShowsButton = !Shown(s, "TutorialPanel1") && Shown(s, "TutorialPanel2");
-                    UiDriver::Click(s, "TutorialPanel2");
-                    shownAgain = Shown(s, "TutorialPanel1") && !Shown(s, "TutorialPanel2");
-                    s->close();
-                });
-    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
-                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
-    driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
-                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Then(
+        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then(
+        "the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "StartTutorial"); });
+    driver.Then(
+        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            QWidget* s = UiDriver::Modal();
+            selectHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
+            selectHand = Shown(s, "TutorialHand");
+            Shot(s, "tutorial_select");
+            UiDriver::Click(s, "Scenario1");
+        });
+    driver.Then(
+        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        [&] {
+            QWidget* s = UiDriver::Modal();
+            showMapHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
+            Shot(s, "tutorial_showmap");
+            UiDriver::Click(s, "StartGame");
+        });
+    driver.Then(
+        "the difficulty with its pointer",
+        [] { return UiDriver::ModalIs("TFDifficulty") && Shown(UiDriver::Modal(), "TutorialHand"); },
+        [&] {
+            difficultyHand = true;
+            UiDriver::Click(UiDriver::Modal(), "Level1");
+        });
+    driver.Then(
+        "the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
+    driver.Then(
+        "the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the campaign's look panel",
+        [] { return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel3"); },
+        [&] {
+            QWidget* s = UiDriver::Modal();
+            lookHeading = Heading(Named(s, "TutorialPanel3"));
+            Shot(s, "tutorial_campaign_look");
+            for (int click = 3; click < 10; ++click) UiDriver::Click(Named(s, "TutorialPanel3"), "TutorialContinue");
+        });
+    driver.Then(
+        "the wood's do panel and its pointer",
+        [] {
+            return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel1") &&
+                   Shown(UiDriver::Modal(), "TutorialHand");
+        },
+        [&] {
+            QWidget* s = UiDriver::Modal();
+            doHeading = Heading(Named(s, "TutorialPanel1"));
+            hand = InScreen(s, Named(s, "TutorialHand"));
+            wood = InScreen(s, Named(s, "FieldI3"));
+            Shot(s, "tutorial_campaign_do");
+            UiDriver::Click(Named(s, "TutorialPanel1"), "TutorialHide");
+            hiddenShowsButton = !Shown(s, "TutorialPanel1") && Shown(s, "TutorialPanel2");
+            UiDriver::Click(s, "TutorialPanel2");
+            shownAgain = Shown(s, "TutorialPanel1") && !Shown(s, "TutorialPanel2");
+            s->close();
+        });
+    driver.Then(
+        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then(
+        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start(30000);
 
     g.registry.background().show();
@@ -159,7 +173,8 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialHand")).topLeft(),
              InScreen(dungeon, grid).topLeft() + QPoint(5 * 80 + 22, 75 + 41));
     // The hero stands right, so the panel stands left on the grid.
-    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel3")).topLeft(), InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel3")).topLeft(),
+             InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
     Shot(dungeon, "tutorial_dungeon_16");
 
     EnterTutorialStep(g.game, kTutorialItemKindsStep);
@@ -182,7 +197,8 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     QCOMPARE(g.game.tutorial.view.pointer, std::string("tutorialclick_right.jpg"));
     QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialHand")).topLeft(),
              InScreen(dungeon, grid).topLeft() + QPoint(5 * 80 + 22, 75 + 41));
-    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel1")).topLeft(), InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel1")).topLeft(),
+             InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
     Shot(dungeon, "tutorial_dungeon_28");
 
     // The fight lessons keep their panel clear of the buttons they explain.
