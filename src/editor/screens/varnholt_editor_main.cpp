@@ -45,11 +45,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string problem;
-    const varnholt::Folders folders{varnholt::ResolveDataFolder(parser.value(data).toStdString(), &problem),
-                                    varnholt::ResolveUserFolder(parser.value(home).toStdString(), &problem)};
+    std::string dataProblem, userProblem;
+    const varnholt::Folders folders{varnholt::ResolveDataFolder(parser.value(data).toStdString(), &dataProblem),
+                                    varnholt::ResolveUserFolder(parser.value(home).toStdString(), &userProblem)};
     if (folders.data.empty() || folders.user.empty()) {
-        std::fprintf(stderr, "varnholt-editor: %s\n", problem.c_str());
+        std::fprintf(stderr, "varnholt-editor: %s\n", (folders.data.empty() ? dataProblem : userProblem).c_str());
         return 1;
     }
     if (const QIcon icon = varnholt::ui::ProgramIcon(folders.data); !icon.isNull()) QApplication::setWindowIcon(icon);
