@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QShowEvent>
 
 #include "display/status_report.h"
 #include "core/game.h"
@@ -88,11 +87,6 @@ QLabel* TFAIStatusScreen::AddLine(int left, int top, int width, int pixelSize, b
     label->setFont(SerifFont(pixelSize, bold));
     label->setGeometry(left, top, width, pixelSize + 6);
     return label;
-}
-
-void TFAIStatusScreen::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) CentreOnScreen();
-    ScreenBase::showEvent(event);
 }
 
 void TFAIStatusScreen::RefreshDisplay(int display) {
