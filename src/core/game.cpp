@@ -7,6 +7,7 @@ namespace varnholt {
 Game::Game(Port& port, std::unique_ptr<RandomSource> random, Folders folders)
     : worldStorage_(std::make_unique<World>()),
       random_(std::move(random)),
+      cosmetic_(std::make_unique<SeededRandom>(ClockSeed())),
       port(port),
       world(*worldStorage_),
       folders(std::move(folders)) {}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/status_report_view.h"
 #include "core/battle_state.h"
@@ -69,6 +70,10 @@ class Game {
     // Declared first: the public reference `world` binds to it.
     std::unique_ptr<World> worldStorage_;
     std::unique_ptr<RandomSource> random_;
+    // Draws that change nothing but what is seen or heard (the intro's flicker, the ambient music's
+    // pauses, the voices and blows): kept apart so that the rules' draws, and with them a game
+    // started with a given seed, do not depend on how long a menu stayed open or on the sound switch.
+    std::unique_ptr<RandomSource> cosmetic_;
 
 public:
     Game(Port& port, std::unique_ptr<RandomSource> random, Folders folders);
@@ -102,6 +107,8 @@ public:
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }
+    int32_t CosmeticRandom(int32_t n) { return cosmetic_->Random(n); }
+    void SetCosmeticRandom(std::unique_ptr<RandomSource> random) { cosmetic_ = std::move(random); }
 };
 
 }  // namespace varnholt

@@ -7,7 +7,9 @@
 
 #include "program/new_game.h"
 #include "core/properties.h"
+#include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/sound.h"
 #include "program/timers.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
@@ -85,6 +87,21 @@ TEST(StartUp, MusicSwitchGatesTheAmbientTrack) {
             EXPECT_FALSE(Contains(t.port.audio, "start " + testing::FakePort::Name(Channel::MediaPlayer1)));
         }
     }
+}
+
+TEST(StartUp, TheIntroAndTheMenuMusicDrawNothingFromTheRulesGenerator) {
+    // However long the intro flickers and the menu's music plays, a game started with a given seed
+    // begins from the same rules' draws.
+    TestGame t(std::make_unique<testing::ScriptedRandom>());  // any draw of the rules fails
+    t.port.onModal[Screen::TFIntro2] = [&] {
+        for (int i = 0; i < 200; ++i) HandleTick(t.game, TimerId::IntroFlicker);
+    };
+    t.port.onModal[Screen::TForm2] = [&] {
+        for (int i = 0; i < 5; ++i) HandleTick(t.game, TimerId::Ambient);
+        OnChannelFinished(t.game, Channel::MediaPlayer1);
+    };
+    RunStartUp(t.game);
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFIntro2, Screen::TForm2}));
 }
 
 TEST(MainMenu, NewGameAndLoadAreRefusedWhileTheTutorialRuns) {
