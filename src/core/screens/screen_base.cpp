@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "core/screens/look.h"
 
@@ -27,7 +28,6 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
 void ScreenBase::RunModal() {
     OnOpening();
     setWindowModality(Qt::ApplicationModal);
-    CentreOnScreen();
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
@@ -58,6 +58,13 @@ void ScreenBase::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     PaintStoneFrame(p, rect());
+}
+
+void ScreenBase::showEvent(QShowEvent* event) {
+    // A screen a rule only makes visible opens centred too, not where the window system puts a
+    // window it has never placed.
+    if (!event->spontaneous()) CentreOnScreen();
+    QWidget::showEvent(event);
 }
 
 void ScreenBase::closeEvent(QCloseEvent* event) {
