@@ -134,8 +134,9 @@ void RedrawMap(Game& game, bool highlight, bool nearOnly) {
     }
     PlaceArmies(game);
     PlaceMarkers(game);
+    // Castles on every redraw: a castle whose lord was defeated in this step disappears at once.
+    PlaceCastles(game);
     if (!nearOnly) {
-        PlaceCastles(game);
         for (int s = 1; s <= kSpawnSlots; ++s) RefreshSpawnIcon(game, s);
         for (int s = 1; s <= kSiteCount; ++s) RefreshSiteIcon(game, s);
         ++game.map.redraws;
@@ -144,12 +145,24 @@ void RedrawMap(Game& game, bool highlight, bool nearOnly) {
     if (IsHuman(w, l)) UpdateStatusPanel(game);
 }
 
+int StatusPanelLord(const Game& game) {
+    const World& w = game.world;
+    if (IsHuman(w, w.currentLord)) return w.currentLord;
+    if (game.battlePanelShowing && IsHuman(w, w.playerSide.army)) return w.playerSide.army;
+    if (IsHuman(w, game.map.status.lord)) return game.map.status.lord;
+    for (int l = 1; l <= kLordCount; ++l)
+        if (IsHuman(w, l) && w.lords[l][lord::kInPlay] > 0) return l;
+    return 0;
+}
+
 void UpdateStatusPanel(Game& game) {
     const World& w = game.world;
-    const int l = w.currentLord;
+    const int l = StatusPanelLord(game);
     StatusPanel& panel = game.map.status;
-    if (!IsHuman(w, l)) return;
+    if (!World::IsLord(l)) return;
     panel.shown = true;
+    panel.lord = l;
+    panel.heroPortrait = w.hero(l)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg";
     const bool scout = w.lords[l][lord::kScoutCamp] != 0;
     panel.movePicture = scout ? "m1_action_searchroom.jpg" : "icon_move.jpg";
     panel.moveCaption = scout ? "Scout" : "Move";

@@ -1,6 +1,7 @@
 #include "hero/progression.h"
 
 #include "display/dungeon_display.h"
+#include "display/map_display.h"
 #include "core/properties.h"
 #include "core/sound.h"
 #include "core/lookups.h"
@@ -33,8 +34,11 @@ void RaiseLevel(Game& game) {
     h[hero::kBaseHealth] += 5;
     h[hero::kHealth] = MaxHealth(h);
     RecomputeHeroHealth(game);
-    w.lords.set(w.currentLord, lord::kHeroLevel, h[hero::kLevel]);
-    if (w.lords.get(w.currentLord, lord::kController) != lord::kHuman) return;
+    // The level belongs to the hero's own lord, who is not the current lord when a computer lord's
+    // attack led to the duel; the status panel shows it at once.
+    w.lords.set(w.heroLord, lord::kHeroLevel, h[hero::kLevel]);
+    UpdateStatusPanel(game);
+    if (w.lords.get(w.heroLord, lord::kController) != lord::kHuman) return;
     PlayFanfareVeryGood(game);
     DrawFloor(game);
     game.port.ShowModal(Screen::TFLevelUp);

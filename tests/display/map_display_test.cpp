@@ -50,6 +50,16 @@ TEST(MapDisplay, HighlightCoversTheArmyAndItsNeighboursButNeverWater) {
     EXPECT_EQ(m.markers[3].left, 150);
 }
 
+TEST(MapDisplay, ADefeatedLordsCastleGoesWithTheStepThatDefeatedIt) {
+    TestGame t;
+    MakeMap(t.game);
+    RedrawMap(t.game, true, false);
+    EXPECT_TRUE(t.game.map.castles[2].visible);
+    t.game.world.lords[2][lord::kInPlay] = 0;
+    RedrawMap(t.game, true, true);  // the redraw near the army after a conquest
+    EXPECT_FALSE(t.game.map.castles[2].visible);
+}
+
 TEST(MapDisplay, ComputerTurnRedrawsOnlyItsArmyFieldWithoutHighlight) {
     TestGame t;
     MakeMap(t.game);
@@ -118,6 +128,32 @@ TEST(MapDisplay, StatusPanelShowsTheHumanLordsValues) {
     EXPECT_EQ(p.moveCaption, "Scout");
     EXPECT_EQ(p.movePicture, "m1_action_searchroom.jpg");
     EXPECT_EQ(p.troops[1], 9) << "during a battle the battle's counts show";
+}
+
+TEST(MapDisplay, StatusPanelKeepsShowingThePlayerDuringComputerTurns) {
+    // Lord 2, a computer, is the current lord: a message of its turn, or the player's battle it started.
+    for (bool battle : {false, true}) {
+        TestGame t;
+        MakeMap(t.game);
+        World& w = t.game.world;
+        w.lords[1][lord::kGold] = 1234;
+        w.lords[1][lord::kHeroLevel] = 3;
+        w.hero(1)[hero::kPortrait] = 2;
+        w.armies[1][army::kSoldiers] = 5;
+        w.lords[2][lord::kGold] = 99;
+        w.currentLord = 2;
+        t.game.battlePanelShowing = battle;
+        w.playerSide.army = 1;
+        w.playerSide.counts[1] = 7;
+        UpdateStatusPanel(t.game);
+        const StatusPanel& p = t.game.map.status;
+        EXPECT_TRUE(p.shown) << battle;
+        EXPECT_EQ(p.factionLogo, "factionlogo_blue.jpg") << battle;
+        EXPECT_EQ(p.heroPortrait, "hero2.jpg") << battle;
+        EXPECT_EQ(p.heroLevel, 3) << battle;
+        EXPECT_EQ(p.resources[1], 1234) << battle;
+        EXPECT_EQ(p.troops[0], battle ? 7 : 5) << battle;
+    }
 }
 
 TEST(MapDisplay, SiteAndSpawnIcons) {

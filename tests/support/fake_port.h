@@ -44,7 +44,10 @@ public:
     }
     void SetVisible(Screen screen, bool visible) override { visibility[screen] = visible; }
     void CloseScreen(Screen screen) override { closedScreens.push_back(screen); }
-    void Refresh(Display display) override { refreshes.push_back(display); }
+    void Refresh(Display display) override {
+        refreshes.push_back(display);
+        if (onRefresh) onRefresh(display);
+    }
 
     void OpenChannel(Channel channel, const std::string& file) override { openChannels[channel] = file; }
     void StartChannel(Channel channel) override { audio.push_back("start " + Name(channel)); }
@@ -72,6 +75,7 @@ public:
     std::vector<DialogRequest> dialogs;
     std::vector<Screen> modalScreens;
     std::map<Screen, std::function<void()>> onModal;  // what the player does while a screen is open
+    std::function<void(Display)> onRefresh;             // looks at what a screen would draw
     std::map<Screen, bool> visibility;
     std::vector<Screen> closedScreens;
     std::vector<Display> refreshes;

@@ -284,9 +284,7 @@ void TFCampaign1::DrawStatus() {
     const Game& game = context_.game;
     const StatusPanel& status = game.map.status;
     if (!status.shown) return;
-    hero_->setPixmap(
-        Scaled(game.world.hero(game.world.currentLord)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg",
-               QSize(96, 96)));
+    hero_->setPixmap(Scaled(status.heroPortrait, QSize(96, 96)));
     heroLevel_->setText(QStringLiteral("Level %1").arg(status.heroLevel));
     logo_->setPixmap(Scaled(status.factionLogo, QSize(92, 92)));
     hourglass_->setPixmap(Scaled(status.hourglass, QSize(48, 48)));

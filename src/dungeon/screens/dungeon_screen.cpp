@@ -102,6 +102,7 @@ void TForm3::RefreshDisplay(int display) {
     case Display::DungeonHeroPanel:
         status_->Draw(view.panel);
         backpack_->Draw(view.panel);
+        grid_->DrawHeroPortrait(view.panel.portrait);
         break;
     case Display::DungeonFight: combat_->Draw(view.fight); break;
     case Display::DungeonHover: DrawHover(); break;
