@@ -86,6 +86,14 @@ void PlaceCastles(Game& game) {
     }
 }
 
+// A neighbour the army can step onto: land, and within the castle's range. Only these are drawn as
+// move targets; a click on a field out of range still says why the step is refused.
+bool StepPossible(const World& w, int lord, int x, int y) {
+    return w.fieldValue(x, y, field::kTerrainClass) > 0 &&
+           StepDistance(w.lords.get(lord, lord::kCastleX), w.lords.get(lord, lord::kCastleY), x, y) <=
+               w.lords.get(lord, lord::kCastleRange);
+}
+
 }  // namespace
 
 void RefreshSpawnIcon(Game& game, int slot) {
@@ -129,7 +137,8 @@ void RedrawMap(Game& game, bool highlight, bool nearOnly) {
             const int32_t distance = StepDistance(x, y, ax, ay);
             if (nearOnly && distance > 2) continue;
             if (nearOnly && !IsHuman(w, l) && distance != 0) continue;
-            game.map.field(x, y) = TileFileName(f[field::kTileCode], distance <= 1 && showHighlight);
+            const bool target = distance == 0 || (distance == 1 && StepPossible(w, l, x, y));
+            game.map.field(x, y) = TileFileName(f[field::kTileCode], target && showHighlight);
         }
     }
     PlaceArmies(game);

@@ -25,6 +25,7 @@ void MakeMap(Game& game) {
         w.lords[l][lord::kController] = l == 1 ? lord::kHuman : lord::kComputer;
         w.lords[l][lord::kCastleX] = x;
         w.lords[l][lord::kCastleY] = y;
+        w.lords[l][lord::kCastleRange] = 5;
         w.armies[l][army::kInPlay] = 1;
         w.armies[l][army::kX] = x;
         w.armies[l][army::kY] = y;
@@ -48,6 +49,31 @@ TEST(MapDisplay, HighlightCoversTheArmyAndItsNeighboursButNeverWater) {
     EXPECT_EQ(m.markers[1].left, 250);
     EXPECT_EQ(m.markers[1].top, 200);
     EXPECT_EQ(m.markers[3].left, 150);
+}
+
+TEST(MapDisplay, OnlyNeighboursTheArmyCanStepOntoAreHighlighted) {
+    // The field east of the army at (5, 5), whose castle there has range 5 unless a case says otherwise.
+    struct Case {
+        const char* what;
+        int32_t tileCode, terrainClass, castleRange;
+        const char* picture;
+        bool marker;  // a click there still answers: a step, or the range message
+    };
+    for (const Case& c : {Case{"land", 101, 1, 5, "m1blue_coast1e.jpg", true},
+                          Case{"mountain", 632, 0, 5, "m1_mountain1ne.jpg", false},
+                          Case{"water", 0, 0, 5, "m1_water1.jpg", false},
+                          Case{"land beyond the castle range", 101, 1, 0, "m1_coast1e.jpg", true}}) {
+        TestGame t;
+        MakeMap(t.game);
+        World& w = t.game.world;
+        w.field(6, 5)[field::kTileCode] = c.tileCode;
+        w.field(6, 5)[field::kTerrainClass] = c.terrainClass;
+        w.lords[1][lord::kCastleRange] = c.castleRange;
+        RedrawMap(t.game, true, false);
+        EXPECT_EQ(t.game.map.field(6, 5), c.picture) << c.what;
+        EXPECT_EQ(t.game.map.markers[1].visible, c.marker) << c.what;
+        EXPECT_EQ(t.game.map.field(5, 5), "m1blue_coast1e.jpg") << "the army's own field: " << c.what;
+    }
 }
 
 TEST(MapDisplay, ADefeatedLordsCastleGoesWithTheStepThatDefeatedIt) {
