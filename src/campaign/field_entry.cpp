@@ -1,6 +1,7 @@
 #include "campaign/field_entry.h"
 
 #include "battle/battle_start.h"
+#include "display/hover_help.h"
 #include "display/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
@@ -210,6 +211,8 @@ void MoveArmy(Game& game, int dx, int dy) {
     const World& w = game.world;
     const int p = w.currentLord;
     if (!World::IsLord(p)) return;
+    // A step is a command like the others: the hints of the panels go.
+    ResetHoverHelp(game);
     EnterField(game, w.armies[p][army::kX] + dx, w.armies[p][army::kY] + dy);
 }
 

@@ -283,5 +283,18 @@ TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
     EXPECT_EQ(w.armies[2][army::kInPlay], 0);
 }
 
+TEST(MoveArmy, AMarkerOrArrowHidesTheHints) {
+    TestGame t;
+    World& w = t.game.world;
+    Fixture(w, lord::kHuman);
+    w.armies[1][army::kMovesLeft] = 4;
+    t.game.hover.visible = true;  // "Info about how to move" over the Build button
+    t.game.hover.lastHint = 5;
+    MoveArmy(t.game, 0, 1);
+    EXPECT_FALSE(t.game.hover.visible);
+    EXPECT_EQ(t.game.hover.lastHint, 0);
+    EXPECT_EQ(w.armies[1][army::kY], 5);
+}
+
 } // namespace
 } // namespace varnholt

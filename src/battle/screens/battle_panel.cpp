@@ -168,6 +168,7 @@ QWidget* BattlePanel::AddBonus(const char* name, int left, const char* icon, Bat
 void BattlePanel::Explain(QWidget* widget, BattleControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
+    HoverStart::Watch(widget);
 }
 
 void BattlePanel::BuildArmyDisplay(QWidget* screen) {
@@ -262,13 +263,14 @@ bool BattlePanel::eventFilter(QObject* watched, QEvent* event) {
     if (control == explained_.end()) return QWidget::eventFilter(watched, event);
     const BattleControl which = control.value();
     const bool logo = which == BattleControl::PlayerLogo || which == BattleControl::EnemyLogo;
-    switch (event->type()) {
-    case QEvent::Enter:
+    if (hoverStart_.Starts(watched, event)) {
         if (logo)
             ShowArmyDisplay(context_.game, which == BattleControl::EnemyLogo);
         else
             ShowBattleHint(context_.game, which);
-        return false;
+    }
+    if (HoverStart::KeepsFromBackground(event)) return true;
+    switch (event->type()) {
     case QEvent::Leave:
         if (logo) HideArmyDisplay(context_.game);
         return false;

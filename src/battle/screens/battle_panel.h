@@ -11,6 +11,7 @@
 
 #include "core/battle_state.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_context.h"
 
 namespace varnholt::ui {
@@ -57,6 +58,7 @@ private:
     QLabel* armyCommandPicture_ = nullptr;
     QLabel* armyCommandText_ = nullptr;
     QHash<QObject*, BattleControl> explained_;
+    HoverStart hoverStart_;
 };
 
 }  // namespace varnholt::ui

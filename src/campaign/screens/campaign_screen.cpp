@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/properties.h"
 #include "persist/savegame.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
@@ -101,6 +102,7 @@ void TFCampaign1::BuildMap() {
 void TFCampaign1::AddExplained(QWidget* widget, CampaignControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
+    HoverStart::Watch(widget);
 }
 
 void TFCampaign1::changeEvent(QEvent* event) {
@@ -119,10 +121,9 @@ void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
-        if (auto control = explained_.find(watched); control != explained_.end())
-            ShowHoverHint(context_.game, control.value());
-        return false;
+    if (auto control = explained_.find(watched); control != explained_.end()) {
+        if (hoverStart_.Starts(watched, event)) ShowHoverHint(context_.game, control.value());
+        if (HoverStart::KeepsFromBackground(event)) return true;
     }
     if (event->type() == QEvent::MouseMove && watched == map_) {
         HideHelpPanels(context_.game);

@@ -13,6 +13,7 @@
 #include "battle/screens/battle_panel.h"
 #include "display/screens/theme_column.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
@@ -60,6 +61,7 @@ private:
     std::array<QLabel*, 7> resources_{};
     std::array<QLabel*, 4> troops_{};
     QHash<QObject*, CampaignControl> explained_;
+    HoverStart hoverStart_;
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
     ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -122,11 +123,16 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     QVERIFY(!g.port.TimerRunning(TimerId::EnemyClock));
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause_g.jpg"));
 
-    // Over the enemy's coat of arms the army display shows its numbers.
+    // Over the enemy's coat of arms the army display shows its numbers once the mouse moves there;
+    // the logo coming under a resting mouse is not enough.
     QWidget* enemyLogo = panel->findChild<QWidget*>(QStringLiteral("EnemyLogo"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(enemyLogo, &enter);
     auto* display = static_cast<ui::BattlePanel*>(panel)->armyDisplay();
+    QVERIFY(!display->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), enemyLogo->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(enemyLogo, &move);
     QVERIFY(display->isVisible());
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("ArmyCount1"))->text(), QStringLiteral("2"));
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("ArmyCommand"))->text(), QStringLiteral("Attack"));

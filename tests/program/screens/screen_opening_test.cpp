@@ -1,19 +1,50 @@
-// What every screen does as it opens: it opens centred however it is shown.
+// What every screen does as it opens and as the mouse reaches it: it opens centred however it is
+// shown, and shows hover hints only for the mouse's own movement.
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 
+#include "campaign/screens/campaign_screen.h"
+#include "core/properties.h"
+#include "display/map_display.h"
 #include "support/ui_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
+
+namespace {
+
+// Lord 1, human, at (5, 5) on open land with its castle there, its turn with 4 moves.
+void SetUpCampaign(World& w) {
+    for (int x = 1; x <= kMapSize; ++x)
+        for (int y = 1; y <= kMapSize; ++y) {
+            w.field(x, y)[field::kTerrainClass] = 1;
+            w.field(x, y)[field::kTileCode] = 200;
+        }
+    w.lords[1][lord::kInPlay] = 1;
+    w.lords[1][lord::kController] = lord::kHuman;
+    w.lords[1][lord::kCastleX] = 5;
+    w.lords[1][lord::kCastleY] = 5;
+    w.lords[1][lord::kCastleRange] = 5;
+    w.lords[1][lord::kIron] = 12;
+    w.armies[1][army::kInPlay] = 1;
+    w.armies[1][army::kX] = 5;
+    w.armies[1][army::kY] = 5;
+    w.armies[1][army::kMovesLeft] = 4;
+    w.currentLord = 1;
+}
+
+}  // namespace
 
 class ScreenOpeningTest : public QObject {
     Q_OBJECT
 
 private slots:
     void everyScreenOpensCentredHoweverItIsShown();
+    void hoverHintsFollowTheMouseNotTheWindowsAboveIt();
 };
 
 void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
@@ -30,6 +61,31 @@ void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
                                                              .arg(screen->y())));
         g.port.SetVisible(s, false);
     }
+}
+
+void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
+    QtGame g;
+    g.game.general.tooltips = true;
+    SetUpCampaign(g.game.world);
+    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    campaign->show();
+    RedrawMap(g.game, true, false);
+    auto* hover = campaign->findChild<QLabel*>(QStringLiteral("HoverPanel"));
+    auto* iron = campaign->findChild<QLabel*>(QStringLiteral("Resource4"));
+
+    // A dialog over the iron closes: Qt tells the label the mouse is on it, though it did not move.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), iron->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(iron, &enter);
+    QVERIFY(!hover->isVisible());
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), iron->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(iron, &move);
+    QVERIFY(hover->isVisible());
+    QCOMPARE(hover->text(), QStringLiteral("Iron resources available (for more info right-click)."));
+    QApplication::sendEvent(iron, &move);  // moving on inside the label keeps it
+    QVERIFY(hover->isVisible());
+    campaign->hide();
 }
 
 QTEST_MAIN(ScreenOpeningTest)
