@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "core/screens/click_guard.h"
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
@@ -23,6 +24,7 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    ClickGuard::Instance();
 }
 
 void ScreenBase::RunModal() {
@@ -63,7 +65,10 @@ void ScreenBase::paintEvent(QPaintEvent*) {
 void ScreenBase::showEvent(QShowEvent* event) {
     // A screen a rule only makes visible opens centred too, not where the window system puts a
     // window it has never placed.
-    if (!event->spontaneous()) CentreOnScreen();
+    if (!event->spontaneous()) {
+        CentreOnScreen();
+        ClickGuard::Instance().ScreenShown(this);
+    }
     QWidget::showEvent(event);
 }
 

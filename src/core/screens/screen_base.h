@@ -1,8 +1,9 @@
 #pragma once
 // Base of every screen except the background window: a borderless window of fixed size with the
-// stone frame, opened centred over the background window however it is shown. Showing it modally
-// runs a local event loop until the screen closes; hiding it does not end that loop, so a rule can
-// hide a modal screen (the main menu during a game) and show it again later.
+// stone frame, opened centred over the background window however it is shown. Clicks of a burst
+// that began before it was shown do not reach it (ClickGuard). Showing it modally runs a local event
+// loop until the screen closes; hiding it does not end that loop, so a rule can hide a modal screen
+// (the main menu during a game) and show it again later.
 
 #include <QEventLoop>
 #include <QPointer>

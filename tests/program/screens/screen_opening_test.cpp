@@ -1,5 +1,6 @@
 // What every screen does as it opens and as the mouse reaches it: it opens centred however it is
-// shown, and shows hover hints only for the mouse's own movement.
+// shown, ignores the rest of a click burst that began before it was shown, and shows hover hints
+// only for the mouse's own movement.
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,8 +15,23 @@
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
 
 namespace {
+
+// Far above the time stamps QTest's own clicks carry, so that those never join a burst of these.
+constexpr quint64 kBurstStart = 50'000'000;
+
+// A click as the window system delivers it: a press and a release with the input's time stamps.
+void ClickAt(QWidget* widget, quint64 at) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(at + (type == QEvent::MouseButtonRelease ? 60 : 0));
+        QApplication::sendEvent(widget, &event);
+    }
+}
 
 // Lord 1, human, at (5, 5) on open land with its castle there, its turn with 4 moves.
 void SetUpCampaign(World& w) {
@@ -44,6 +60,7 @@ class ScreenOpeningTest : public QObject {
 
 private slots:
     void everyScreenOpensCentredHoweverItIsShown();
+    void theRestOfAClickBurstDoesNotReachTheScreenItOpened();
     void hoverHintsFollowTheMouseNotTheWindowsAboveIt();
 };
 
@@ -61,6 +78,33 @@ void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
                                                              .arg(screen->y())));
         g.port.SetVisible(s, false);
     }
+}
+
+void ScreenOpeningTest::theRestOfAClickBurstDoesNotReachTheScreenItOpened() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    auto* menu = g.registry.screen(Screen::TForm2);
+    bool stayedOnSelection = false;
+    UiDriver d;
+    // A triple click on "Start a new game": the first click opens the scenario selection, the other
+    // two land where the first scenario's button now is.
+    d.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+           [menu] { ClickAt(menu->findChild<QWidget*>(QStringLiteral("NewGame")), kBurstStart); });
+    d.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        QWidget* first = UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Scenario1"));
+        ClickAt(first, kBurstStart + 150);
+        ClickAt(first, kBurstStart + 300);
+        QTest::qWait(50);
+        stayedOnSelection = UiDriver::ModalIs("TFSelectMap") && !g.game.world.moduleLoaded();
+        // A click after a pause is the player's own.
+        ClickAt(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Back")), kBurstStart + 3000);
+    });
+    d.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
+           [menu] { UiDriver::Click(menu, "Quit"); });
+    d.Start();
+    g.port.ShowModal(Screen::TForm2);
+    QVERIFY2(d.Finished(), d.Stuck().c_str());
+    QVERIFY(stayedOnSelection);
 }
 
 void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
