@@ -95,9 +95,9 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     Explain(commands_[1], BattleControl::Flank);
     Explain(commands_[2], BattleControl::Defend);
     Explain(AddButton("Modify", "Modify..", QRect(6, kOptionsTop, 98, 34), &OpenCommandEditor), BattleControl::Modify);
-    FlatButton* pause = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), &ToggleBattlePause);
-    Explain(pause, BattleControl::Pause);
-    pauseIcon_ = new QLabel(pause);
+    pause_ = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), &ToggleBattlePause);
+    Explain(pause_, BattleControl::Pause);
+    pauseIcon_ = new QLabel(pause_);
     pauseIcon_->setObjectName(QStringLiteral("PausePicture"));
     pauseIcon_->setGeometry(6, 5, 24, 24);
     pauseIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -236,6 +236,7 @@ void BattlePanel::Refresh() {
     retreat_->setVisible(view.heroicActionsShown);
     chains_->setVisible(!view.heroicActionsShown);
     SetPicture(pauseIcon_, view.pausePicture);
+    pause_->SetEngaged(view.pausePicture == kPausedPicture);
     for (std::size_t i = 0; i < hourglasses_.size(); ++i) {
         // Duel and Retreat are covered only while they are shown.
         const bool heroic = i >= 3;

@@ -50,6 +50,7 @@ private:
     FlatButton* retreat_ = nullptr;
     std::array<FlatButton*, 3> commands_{};
     QLabel* pauseIcon_ = nullptr;
+    FlatButton* pause_ = nullptr;
     std::array<QLabel*, 5> hourglasses_{};  // over Attack!, Flank!, Defend!, Duel, Retreat
     QWidget* chains_ = nullptr;
     QWidget* armyDisplay_ = nullptr;

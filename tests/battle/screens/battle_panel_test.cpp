@@ -97,6 +97,8 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     HoldClocks(g);
     QVERIFY(panel->isVisible());
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause_g.jpg"));
+    auto pauseEngaged = [&] { return static_cast<ui::FlatButton*>(button("Pause"))->engaged(); };
+    QVERIFY2(pauseEngaged(), "the battle starts paused, and the Pause button shows it");
     QCOMPARE(PictureOf(panel, "EnemyLogo"), QStringLiteral("m1_orc.jpg"));
     QCOMPARE(PictureOf(panel, "PlayerHealth"), QStringLiteral("Health9.jpg"));
     QVERIFY(panel->findChild<QWidget*>(QStringLiteral("HeroicChains"))->isVisible() != button("Retreat")->isVisible());
@@ -108,6 +110,7 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     QVERIFY(!button("Attack")->isEnabled());
     QVERIFY(panel->findChild<QLabel*>(QStringLiteral("Hourglass1"))->isVisible());
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause.jpg"));
+    QVERIFY(!pauseEngaged());
     Fire(g, TimerId::CommandDelay, 10);
     QVERIFY(button("Attack")->isEnabled());
     QVERIFY(!panel->findChild<QLabel*>(QStringLiteral("Hourglass1"))->isVisible());
@@ -122,6 +125,9 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     QTest::mouseClick(button("Pause"), Qt::LeftButton);
     QVERIFY(!g.port.TimerRunning(TimerId::EnemyClock));
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause_g.jpg"));
+    QVERIFY(pauseEngaged());
+    if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
+        campaign->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/battle_paused.png"));
 
     // Over the enemy's coat of arms the army display shows its numbers once the mouse moves there;
     // the logo coming under a resting mouse is not enough.
