@@ -27,8 +27,6 @@
 
 namespace varnholt {
 
-inline constexpr const char* kDefaultWebsite = "https://varnholt.example.org/";
-
 // Which tutorial widgets of one screen are showing.
 struct TutorialWidgets {
     bool panel = false;       // the do panel
@@ -95,7 +93,7 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
-    std::string website = kDefaultWebsite;
+    std::string website;  // the game's page (game_page.h): the README unless the command line names one
     SaveScreenState saveScreen;  // the save/load screen's rows
     TradeOffer trade;  // what the trading screen buys from and sells to
     DungeonView dungeon;              // what the dungeon screen shows, and the running fight

@@ -11,6 +11,7 @@
 #include "core/general_data.h"
 #include "persist/savegame_slots.h"
 #include "core/dialogs.h"
+#include "core/game_page.h"
 #include "program/intro.h"
 #include "core/sound.h"
 #include "tutorial/tutorial.h"
@@ -83,7 +84,7 @@ void MainMenuCredits(Game& game) {
 
 void MainMenuWebsite(Game& game) {
     PlayClick(game);
-    game.port.OpenUrl(game.website);
+    OpenGamePage(game, game.website);
 }
 
 void MainMenuQuit(Game& game) {

@@ -10,6 +10,7 @@
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 #include "core/sound.h"
+#include "core/game_page.h"
 #include "program/timers.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
@@ -210,6 +211,27 @@ TEST(MainMenu, OtherButtonsClickAndAct) {
     silent.game.general.sound = false;
     MainMenuCredits(silent.game);
     EXPECT_TRUE(silent.port.audio.empty()) << "no click with sound off";
+}
+
+TEST(MainMenu, VisitOurWebsiteSaysWhenThereIsNoPageOrNoBrowser) {
+    struct Case {
+        const char* address;
+        bool browserOpens;
+        const char* notice;  // nullptr: none
+    };
+    const std::string noBrowser = std::string(kNoBrowser) + "/usr/share/doc/varnholt/README.md";
+    for (const Case& c : {Case{"/usr/share/doc/varnholt/README.md", true, nullptr},
+                          Case{"/usr/share/doc/varnholt/README.md", false, noBrowser.c_str()},
+                          Case{"", true, kNoGamePage}}) {
+        TestGame t;
+        t.game.website = c.address;
+        t.port.browserOpens = c.browserOpens;
+        if (c.notice) t.port.Expect(Dialog::Notice);
+        MainMenuWebsite(t.game);
+        EXPECT_EQ(t.port.openedUrls.size(), *c.address ? 1u : 0u) << c.address;
+        EXPECT_EQ(t.port.DialogTexts(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+            << c.address << " " << c.browserOpens;
+    }
 }
 
 TEST(Tutorial, ExitAsksAndSwitchesOffOnlyOnYes) {

@@ -63,7 +63,10 @@ public:
     void StopTimer(TimerId timer) override { timers.erase(timer); }
     bool TimerRunning(TimerId timer) const override { return timers.count(timer) != 0; }
 
-    void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
+    bool OpenUrl(const std::string& address) override {
+        openedUrls.push_back(address);
+        return browserOpens;
+    }
 
     std::vector<std::string> DialogTexts() const {
         std::vector<std::string> texts;
@@ -83,6 +86,7 @@ public:
     std::vector<std::string> audio;
     std::map<TimerId, int> timers;  // running timers and their intervals
     std::vector<std::string> openedUrls;
+    bool browserOpens = true;  // what OpenUrl answers
 
 private:
     std::deque<ScriptedAnswer> script_;

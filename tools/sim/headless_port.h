@@ -33,7 +33,7 @@ public:
     void StartTimer(TimerId timer, int) override { running_[Index(timer)] = true; }
     void StopTimer(TimerId timer) override { running_[Index(timer)] = false; }
     bool TimerRunning(TimerId timer) const override { return running_[Index(timer)]; }
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return false; }
 
 private:
     static std::size_t Index(TimerId timer) { return static_cast<std::size_t>(timer); }
