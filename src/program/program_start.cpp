@@ -92,6 +92,10 @@ void MainMenuQuit(Game& game) {
     game.port.CloseScreen(Screen::TForm2);
 }
 
+void MainMenuEscape(Game& game) {
+    if (AskQuestion(game, kQuitQuestion) == 1) game.port.CloseScreen(Screen::TForm2);
+}
+
 namespace {
 
 constexpr int kOpeningSpawnPasses = 11;
@@ -123,20 +127,23 @@ void StartCampaign(Game& game) {
 }  // namespace
 
 void RunNewGameRoute(Game& game) {
-    game.world.setModuleLoaded(false);
-    ResetWorld(game.world);
-
     game.port.SetVisible(Screen::TForm2, false);
-    OpenScenarioSelection(game);
-    game.port.ShowModal(Screen::TFSelectMap);
+    // Escape on the difficulty screen goes back to the scenario selection, which starts afresh.
+    for (;;) {
+        game.world.setModuleLoaded(false);
+        ResetWorld(game.world);
+        OpenScenarioSelection(game);
+        game.port.ShowModal(Screen::TFSelectMap);
 
-    // The selection sets the module loaded flag only when the player started a scenario.
-    if (game.world.moduleLoaded()) {
+        // The selection sets the module loaded flag only when the player started a scenario.
+        if (!game.world.moduleLoaded()) break;
         SetDifficultyOfLordsInPlay(game.world, 1);
         PrepareDifficultyChoice(game);
         game.port.ShowModal(Screen::TFDifficulty);
+        if (!game.newGame.difficultyChosen) continue;
         game.port.SetVisible(Screen::TForm2, false);
         StartCampaign(game);
+        break;
     }
 
     PlayAmbient1(game);

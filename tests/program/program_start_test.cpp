@@ -234,6 +234,34 @@ TEST(MainMenu, VisitOurWebsiteSaysWhenThereIsNoPageOrNoBrowser) {
     }
 }
 
+TEST(MainMenu, EscapeAsksBeforeQuitting) {
+    for (int answer : {1, 2}) {
+        TestGame t;
+        t.port.Expect(Dialog::Question, answer);
+        MainMenuEscape(t.game);
+        EXPECT_EQ(t.port.dialogs.at(0).text, kQuitQuestion);
+        EXPECT_EQ(t.port.closedScreens, answer == 1 ? std::vector<Screen>{Screen::TForm2} : std::vector<Screen>{});
+    }
+}
+
+TEST(MainMenu, EscapeOnTheDifficultyScreenGoesBackToTheScenarioSelection) {
+    TestGame t;
+    int selections = 0;
+    t.port.onModal[Screen::TFSelectMap] = [&] {
+        // The first time a scenario is started; the second time the player goes back to the menu.
+        if (++selections == 1) {
+            t.game.world.lords[1][lord::kInPlay] = 1;
+            t.game.world.setModuleLoaded(true);
+        }
+    };
+    // Escape: the screen closes without a level.
+    MainMenuNewGame(t.game);
+    EXPECT_EQ(t.port.modalScreens,
+              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFSelectMap}));
+    EXPECT_FALSE(t.game.world.moduleLoaded());
+    EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+}
+
 TEST(Tutorial, ExitAsksAndSwitchesOffOnlyOnYes) {
     for (int answer : {1, 2}) {
         TestGame t;

@@ -56,7 +56,9 @@ void TFDifficulty::OnOpening() {
 }
 
 bool TFDifficulty::CanClose() {
-    return context_.game.newGame.difficultyChosen;
+    // Escape goes back to the scenario selection, except in the tutorial, which needs a level.
+    const Game& game = context_.game;
+    return game.newGame.difficultyChosen || !game.tutorial.running;
 }
 
 void TFDifficulty::RefreshDisplay(int display) {

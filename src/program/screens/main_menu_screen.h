@@ -18,6 +18,10 @@ public:
     QWidget* showTutorialButton() const { return showTutorial_; }
     QWidget* tutorialHand() const { return hand_; }
 
+protected:
+    // Escape asks before quitting; the Quit button does not.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     FlatButton* AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&));
     void BuildTutorialPanel();

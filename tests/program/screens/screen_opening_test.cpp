@@ -1,6 +1,7 @@
 // What every screen does as it opens and as the mouse reaches it: it opens centred however it is
 // shown, ignores the rest of a click burst that began before it was shown, and shows hover hints
-// only for the mouse's own movement.
+// only for the mouse's own movement. Escape on the main menu asks first; on the difficulty screen it
+// goes back.
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -62,6 +63,7 @@ private slots:
     void everyScreenOpensCentredHoweverItIsShown();
     void theRestOfAClickBurstDoesNotReachTheScreenItOpened();
     void hoverHintsFollowTheMouseNotTheWindowsAboveIt();
+    void escapeAsksOnTheMainMenuAndGoesBackFromTheDifficulty();
 };
 
 void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
@@ -130,6 +132,34 @@ void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
     QApplication::sendEvent(iron, &move);  // moving on inside the label keeps it
     QVERIFY(hover->isVisible());
     campaign->hide();
+}
+
+void ScreenOpeningTest::escapeAsksOnTheMainMenuAndGoesBackFromTheDifficulty() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    auto* menu = g.registry.screen(Screen::TForm2);
+    bool stillOpenAfterNo = false, difficultyClosed = false;
+    UiDriver d;
+    d.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+    d.Then("the question", [] { return UiDriver::ModalIs("TFMessage5"); },
+           [] { UiDriver::Click(UiDriver::Modal(), "Button2"); });
+    d.Then("the main menu after No", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
+        stillOpenAfterNo = menu->isVisible();
+        g.port.ShowModal(Screen::TFDifficulty);
+        difficultyClosed = true;
+    });
+    d.Then("the difficulty screen", [] { return UiDriver::ModalIs("TFDifficulty"); },
+           [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
+    d.Then("the main menu once more", [&] { return difficultyClosed && UiDriver::ModalIs("TForm2"); },
+           [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+    d.Then("the question again", [] { return UiDriver::ModalIs("TFMessage5"); },
+           [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    d.Start();
+    g.port.ShowModal(Screen::TForm2);
+    QVERIFY2(d.Finished(), d.Stuck().c_str());
+    QVERIFY(stillOpenAfterNo);
+    QVERIFY(difficultyClosed);
+    QVERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(ScreenOpeningTest)
