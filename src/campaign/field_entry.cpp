@@ -213,6 +213,9 @@ void MoveArmy(Game& game, int dx, int dy) {
     if (!World::IsLord(p)) return;
     // A step is a command like the others: the hints of the panels go.
     ResetHoverHelp(game);
+    // With the moves spent the turn is handing on: a marker click or an arrow key that comes
+    // before that is dropped, and never becomes a step beyond the turn's moves.
+    if (w.armies[p][army::kMovesLeft] < 1) return;
     EnterField(game, w.armies[p][army::kX] + dx, w.armies[p][army::kY] + dy);
 }
 

@@ -2,6 +2,7 @@
 // TFCampaign1, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
 // markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QHash>
 #include <array>
@@ -40,6 +41,8 @@ private:
     void BuildPanels();
     void DrawMap();
     void DrawStatus();
+    // Notes when the army becomes able to move (the player's turn, moves left, no battle).
+    void NoteWhetherTheArmyCanMove();
     void Place(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
     // The control explains itself: help on a right click, a hint while the mouse is over it.
@@ -62,6 +65,8 @@ private:
     std::array<QLabel*, 4> troops_{};
     QHash<QObject*, CampaignControl> explained_;
     HoverStart hoverStart_;
+    bool armyCanMove_ = false;
+    QElapsedTimer armyMovableSince_;
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
     ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel

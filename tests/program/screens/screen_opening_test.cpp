@@ -1,9 +1,10 @@
-// What every screen does as it opens and as the mouse reaches it: it opens centred however it is
-// shown, ignores the rest of a click burst that began before it was shown, and shows hover hints
-// only for the mouse's own movement. Escape on the main menu asks first; on the difficulty screen it
-// goes back.
+// What every screen does as it opens and as the player's input reaches it: it opens centred however
+// it is shown, ignores the rest of a click burst that began before it was shown, shows hover hints
+// only for the mouse's own movement, and the campaign drops arrow keys pressed before the army
+// could move. Escape on the main menu asks first; on the difficulty screen it goes back.
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -32,6 +33,13 @@ void ClickAt(QWidget* widget, quint64 at) {
         event.setTimestamp(at + (type == QEvent::MouseButtonRelease ? 60 : 0));
         QApplication::sendEvent(widget, &event);
     }
+}
+
+// A key as the keyboard delivers it: with a time stamp, optionally repeated by a held key.
+void PressKey(QWidget* widget, Qt::Key key, quint64 at, bool autoRepeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    event.setTimestamp(at);
+    QApplication::sendEvent(widget, &event);
 }
 
 // Lord 1, human, at (5, 5) on open land with its castle there, its turn with 4 moves.
@@ -63,6 +71,7 @@ private slots:
     void everyScreenOpensCentredHoweverItIsShown();
     void theRestOfAClickBurstDoesNotReachTheScreenItOpened();
     void hoverHintsFollowTheMouseNotTheWindowsAboveIt();
+    void arrowKeysPressedBeforeTheArmyCouldMoveAreDropped();
     void escapeAsksOnTheMainMenuAndGoesBackFromTheDifficulty();
 };
 
@@ -131,6 +140,29 @@ void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
     QCOMPARE(hover->text(), QStringLiteral("Iron resources available (for more info right-click)."));
     QApplication::sendEvent(iron, &move);  // moving on inside the label keeps it
     QVERIFY(hover->isVisible());
+    campaign->hide();
+}
+
+void ScreenOpeningTest::arrowKeysPressedBeforeTheArmyCouldMoveAreDropped() {
+    QtGame g;
+    World& w = g.game.world;
+    SetUpCampaign(w);
+    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    campaign->show();
+    w.currentLord = 2;  // a computer lord's turn: the army cannot move
+    RedrawMap(g.game, false, false);
+    w.currentLord = 1;  // the player's turn starts
+    RedrawMap(g.game, true, false);
+
+    // Pressed during the computer lord's turn, delivered as the player's turn starts.
+    PressKey(campaign, Qt::Key_Right, 1000);
+    QCOMPARE(w.armies[1][army::kX], 5);
+    QTest::qWait(250);
+    PressKey(campaign, Qt::Key_Right, 1400, true);  // a held key's repeat
+    QCOMPARE(w.armies[1][army::kX], 5);
+    PressKey(campaign, Qt::Key_Right, 1500);
+    QCOMPARE(w.armies[1][army::kX], 6);
+    g.port.StopTimer(TimerId::CampaignTimer3);  // the spent moves would hand the turn on
     campaign->hide();
 }
 
