@@ -16,9 +16,8 @@ TEST(GamePage, TheReadmeBesideTheDataFolder) {
         const char* readme;  // relative to the root; nullptr: none
         const char* data;
     };
-    for (const Case& c : {Case{"share/doc/varnholt/README.md", "share/varnholt"},
-                          Case{"README.md", "build-test/data"}, Case{nullptr, "share/varnholt"},
-                          Case{"share/README.md", "share/varnholt"}}) {
+    for (const Case& c : {Case{"share/doc/varnholt/README.md", "share/varnholt"}, Case{"README.md", "build-test/data"},
+                          Case{nullptr, "share/varnholt"}, Case{"share/README.md", "share/varnholt"}}) {
         testing::TempFolder root;
         std::filesystem::create_directories(root.path() / c.data);
         if (c.readme) {

@@ -28,8 +28,8 @@ bool ClickGuard::eventFilter(QObject* watched, QEvent* event) {
     const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
     // A click the program made itself carries no time: it belongs to no burst.
     if (at == 0) return false;
-    const bool continues = seenClick_ && at >= lastClick_ &&
-                           at - lastClick_ <= static_cast<quint64>(QApplication::doubleClickInterval());
+    const bool continues =
+        seenClick_ && at >= lastClick_ && at - lastClick_ <= static_cast<quint64>(QApplication::doubleClickInterval());
     lastClick_ = at;
     seenClick_ = true;
     if (!burstOpen_) return false;

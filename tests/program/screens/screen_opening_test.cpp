@@ -84,9 +84,9 @@ void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
         if (!screen) continue;
         g.port.SetVisible(s, true);  // as the campaign is shown behind the theme intro
         const QPoint off = screen->geometry().center() - area.center();
-        QVERIFY2(off.manhattanLength() <= 2, qPrintable(screen->objectName() + QStringLiteral(" opens at %1,%2")
-                                                             .arg(screen->x())
-                                                             .arg(screen->y())));
+        QVERIFY2(
+            off.manhattanLength() <= 2,
+            qPrintable(screen->objectName() + QStringLiteral(" opens at %1,%2").arg(screen->x()).arg(screen->y())));
         g.port.SetVisible(s, false);
     }
 }
@@ -99,19 +99,22 @@ void ScreenOpeningTest::theRestOfAClickBurstDoesNotReachTheScreenItOpened() {
     UiDriver d;
     // A triple click on "Start a new game": the first click opens the scenario selection, the other
     // two land where the first scenario's button now is.
-    d.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
-           [menu] { ClickAt(menu->findChild<QWidget*>(QStringLiteral("NewGame")), kBurstStart); });
-    d.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
-        QWidget* first = UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Scenario1"));
-        ClickAt(first, kBurstStart + 150);
-        ClickAt(first, kBurstStart + 300);
-        QTest::qWait(50);
-        stayedOnSelection = UiDriver::ModalIs("TFSelectMap") && !g.game.world.moduleLoaded();
-        // A click after a pause is the player's own.
-        ClickAt(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Back")), kBurstStart + 3000);
-    });
-    d.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
-           [menu] { UiDriver::Click(menu, "Quit"); });
+    d.Then(
+        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        [menu] { ClickAt(menu->findChild<QWidget*>(QStringLiteral("NewGame")), kBurstStart); });
+    d.Then(
+        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] {
+            QWidget* first = UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Scenario1"));
+            ClickAt(first, kBurstStart + 150);
+            ClickAt(first, kBurstStart + 300);
+            QTest::qWait(50);
+            stayedOnSelection = UiDriver::ModalIs("TFSelectMap") && !g.game.world.moduleLoaded();
+            // A click after a pause is the player's own.
+            ClickAt(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Back")), kBurstStart + 3000);
+        });
+    d.Then(
+        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { UiDriver::Click(menu, "Quit"); });
     d.Start();
     g.port.ShowModal(Screen::TForm2);
     QVERIFY2(d.Finished(), d.Stuck().c_str());
@@ -133,8 +136,8 @@ void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
     QApplication::sendEvent(iron, &enter);
     QVERIFY(!hover->isVisible());
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), iron->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), iron->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(iron, &move);
     QVERIFY(hover->isVisible());
     QCOMPARE(hover->text(), QStringLiteral("Iron resources available (for more info right-click)."));
@@ -172,20 +175,27 @@ void ScreenOpeningTest::escapeAsksOnTheMainMenuAndGoesBackFromTheDifficulty() {
     auto* menu = g.registry.screen(Screen::TForm2);
     bool stillOpenAfterNo = false, difficultyClosed = false;
     UiDriver d;
-    d.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
-    d.Then("the question", [] { return UiDriver::ModalIs("TFMessage5"); },
-           [] { UiDriver::Click(UiDriver::Modal(), "Button2"); });
-    d.Then("the main menu after No", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
-        stillOpenAfterNo = menu->isVisible();
-        g.port.ShowModal(Screen::TFDifficulty);
-        difficultyClosed = true;
-    });
-    d.Then("the difficulty screen", [] { return UiDriver::ModalIs("TFDifficulty"); },
-           [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
-    d.Then("the main menu once more", [&] { return difficultyClosed && UiDriver::ModalIs("TForm2"); },
-           [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
-    d.Then("the question again", [] { return UiDriver::ModalIs("TFMessage5"); },
-           [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    d.Then(
+        "the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+    d.Then(
+        "the question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button2"); });
+    d.Then(
+        "the main menu after No", [] { return UiDriver::ModalIs("TForm2"); },
+        [&] {
+            stillOpenAfterNo = menu->isVisible();
+            g.port.ShowModal(Screen::TFDifficulty);
+            difficultyClosed = true;
+        });
+    d.Then(
+        "the difficulty screen", [] { return UiDriver::ModalIs("TFDifficulty"); },
+        [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
+    d.Then(
+        "the main menu once more", [&] { return difficultyClosed && UiDriver::ModalIs("TForm2"); },
+        [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+    d.Then(
+        "the question again", [] { return UiDriver::ModalIs("TFMessage5"); },
+        [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     d.Start();
     g.port.ShowModal(Screen::TForm2);
     QVERIFY2(d.Finished(), d.Stuck().c_str());
