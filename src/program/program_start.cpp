@@ -140,7 +140,7 @@ void RunNewGameRoute(Game& game) {
         SetDifficultyOfLordsInPlay(game.world, 1);
         PrepareDifficultyChoice(game);
         game.port.ShowModal(Screen::TFDifficulty);
-        if (!game.newGame.difficultyChosen) continue;
+        if (!game.world.moduleLoaded()) continue;
         game.port.SetVisible(Screen::TForm2, false);
         StartCampaign(game);
         break;

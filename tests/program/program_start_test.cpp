@@ -255,11 +255,18 @@ TEST(MainMenu, EscapeOnTheDifficultyScreenGoesBackToTheScenarioSelection) {
         }
     };
     // Escape: the screen closes without a level.
+    t.port.onModal[Screen::TFDifficulty] = [&] { EXPECT_TRUE(LeaveDifficultyChoice(t.game)); };
     MainMenuNewGame(t.game);
     EXPECT_EQ(t.port.modalScreens,
               (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFSelectMap}));
     EXPECT_FALSE(t.game.world.moduleLoaded());
     EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+    // The tutorial needs a level: Escape does not close the screen then.
+    t.game.tutorial.running = true;
+    PrepareDifficultyChoice(t.game);
+    t.game.world.setModuleLoaded(true);
+    EXPECT_FALSE(LeaveDifficultyChoice(t.game));
+    EXPECT_TRUE(t.game.world.moduleLoaded());
 }
 
 TEST(Tutorial, ExitAsksAndSwitchesOffOnlyOnYes) {

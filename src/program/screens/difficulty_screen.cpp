@@ -56,9 +56,7 @@ void TFDifficulty::OnOpening() {
 }
 
 bool TFDifficulty::CanClose() {
-    // Escape goes back to the scenario selection, except in the tutorial, which needs a level.
-    const Game& game = context_.game;
-    return game.newGame.difficultyChosen || !game.tutorial.running;
+    return LeaveDifficultyChoice(context_.game);
 }
 
 void TFDifficulty::RefreshDisplay(int display) {

@@ -152,6 +152,8 @@ void ScreenOpeningTest::arrowKeysPressedBeforeTheArmyCouldMoveAreDropped() {
     SetUpCampaign(w);
     auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
     campaign->show();
+    campaign->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(campaign));  // becoming active counts as the army's start too
     w.currentLord = 2;  // a computer lord's turn: the army cannot move
     RedrawMap(g.game, false, false);
     w.currentLord = 1;  // the player's turn starts
