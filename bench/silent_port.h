@@ -24,7 +24,7 @@ public:
     void StartTimer(TimerId, int) override {}
     void StopTimer(TimerId) override {}
     bool TimerRunning(TimerId) const override { return false; }
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return false; }
 };
 
 }  // namespace varnholt::bench

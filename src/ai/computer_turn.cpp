@@ -63,8 +63,7 @@ void OpenComputerPortal(Game& game, int l) {
     own[army::kX] = w.lords[l][lord::kCastleX];
     own[army::kY] = w.lords[l][lord::kCastleY];
     own[army::kMovesLeft] = 0;
-    game.map.status.factionLogo = FactionLogoName(l);
-    game.port.Refresh(Display::StatusPanel);
+    // The lord's arms show in the portal notice below; the status panel keeps the player's.
     for (int k = 1; k <= kLordCount; ++k) {
         Record& human = w.lords[k];
         if (human[lord::kInPlay] <= 0 || human[lord::kController] != lord::kHuman ||

@@ -1,6 +1,7 @@
 #include "campaign/campaign_help.h"
 
 #include "core/dialogs.h"
+#include "core/properties.h"
 
 #include <array>
 
@@ -38,7 +39,9 @@ constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
      "In this menu you can save your game or load one you saved before. You can also leave the current game "
      "and "
      "return to the main menu."},
-    {nullptr, nullptr, nullptr},  // Move
+    {kHelpPicture, "Help mode: Move",
+     "Your army moves one field a turn: click on one of the highlighted fields next to it, or press an arrow "
+     "key. Fields beyond your castle range can only be reached once you have built a keep."},
     {kHelpPicture, "Help mode: Skip turn",
      "It is not recommended to spend even a single turn uselessly, but if you wish to do so, you can click "
      "on this "
@@ -80,8 +83,17 @@ constexpr std::array<HelpEntry, kCampaignControls> kHelp{{
 
 }  // namespace
 
+// The Move button reads "Scout" once the lord has a scout camp.
+constexpr HelpEntry kScoutHelp{
+    kHelpPicture, "Help mode: Scout",
+    "Your scouts report on the enemy: right-click on an enemy army to learn its strength, or on an enemy castle "
+    "to learn its gold and buildings. Your army still moves by a click on one of the highlighted fields next to "
+    "it."};
+
 void ShowControlHelp(Game& game, CampaignControl control) {
-    const HelpEntry& entry = kHelp[static_cast<std::size_t>(control)];
+    const bool scout =
+        control == CampaignControl::Move && game.world.lords.get(game.world.currentLord, lord::kScoutCamp) != 0;
+    const HelpEntry& entry = scout ? kScoutHelp : kHelp[static_cast<std::size_t>(control)];
     if (!entry.title) return;
     ShowHelp(game, entry.picture, entry.title, entry.text);
 }

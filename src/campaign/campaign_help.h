@@ -6,7 +6,7 @@
 
 namespace varnholt {
 
-// Shows the control's help; the Move command has none.
+// Shows the control's help (the Move button's by whether it reads "Scout").
 void ShowControlHelp(Game& game, CampaignControl control);
 
 }  // namespace varnholt

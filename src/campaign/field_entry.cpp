@@ -7,6 +7,7 @@
 #include "core/picture_names.h"
 #include "core/properties.h"
 #include "core/sound.h"
+#include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
@@ -202,6 +203,11 @@ void MoveArmy(Game& game, int dx, int dy) {
     const World& w = game.world;
     const int p = w.currentLord;
     if (!World::IsLord(p)) return;
+    // A step is a command like the others: the hints of the panels go.
+    ResetHoverHelp(game);
+    // With the moves spent the turn is handing on: a marker click or an arrow key that comes
+    // before that is dropped, and never becomes a step beyond the turn's moves.
+    if (w.armies[p][army::kMovesLeft] < 1) return;
     EnterField(game, w.armies[p][army::kX] + dx, w.armies[p][army::kY] + dy);
 }
 

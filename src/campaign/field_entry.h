@@ -12,7 +12,8 @@ inline constexpr const char* kOutOfRange = "This field is out of your castle ran
 // The current lord's army enters field (x, y).
 void EnterField(Game& game, int x, int y);
 
-// A move marker of the human lord's army: N, E, S, W.
+// A move marker of the human lord's army: N, E, S, W. Hides the hover hints; without moves left it
+// does nothing.
 void MoveArmy(Game& game, int dx, int dy);
 
 }  // namespace varnholt

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/battle_state.h"
 #include "core/dungeon_view.h"
@@ -25,8 +26,6 @@
 #include "core/world.h"
 
 namespace varnholt {
-
-inline constexpr const char* kDefaultWebsite = "https://varnholt.example.org/";
 
 // Which tutorial widgets of one screen are showing.
 struct TutorialWidgets {
@@ -70,6 +69,10 @@ class Game {
     // Declared first: the public reference `world` binds to it.
     std::unique_ptr<World> worldStorage_;
     std::unique_ptr<RandomSource> random_;
+    // Draws that change nothing but what is seen or heard (the intro's flicker, the ambient music's
+    // pauses, the voices and blows): kept apart so that the rules' draws, and with them a game
+    // started with a given seed, do not depend on how long a menu stayed open or on the sound switch.
+    std::unique_ptr<RandomSource> cosmetic_;
 
 public:
     Game(Port& port, std::unique_ptr<RandomSource> random, Folders folders);
@@ -91,18 +94,20 @@ public:
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
-    std::string website = kDefaultWebsite;
-    SaveScreenState saveScreen;     // the save/load screen's rows
-    TradeOffer trade;               // what the trading screen buys from and sells to
-    DungeonView dungeon;            // what the dungeon screen shows, and the running fight
-    StatusReportView statusReport;  // the lord status report
-    ItemScreenState itemScreens;    // the item, replace, gold and guild screens
-    ThemeIntroView themeIntro;      // TFIntro3
-    ThemeDisplayView theme;         // the campaign screen's theme column
-    IntroView intro;                // TFIntro2
+    std::string website;              // the game's page (game_page.h): the README unless the command line names one
+    SaveScreenState saveScreen;       // the save/load screen's rows
+    TradeOffer trade;                 // what the trading screen buys from and sells to
+    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
+    StatusReportView statusReport;    // the lord status report
+    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
+    ThemeIntroView themeIntro;        // TFIntro3
+    ThemeDisplayView theme;           // the campaign screen's theme column
+    IntroView intro;                  // TFIntro2
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }
+    int32_t CosmeticRandom(int32_t n) { return cosmetic_->Random(n); }
+    void SetCosmeticRandom(std::unique_ptr<RandomSource> random) { cosmetic_ = std::move(random); }
 };
 
 }  // namespace varnholt

@@ -22,7 +22,9 @@ enum class MoveDirection { North, East, South, West };
 inline constexpr int kDirections = 4;
 
 struct StatusPanel {
-    bool shown = false;       // filled for a human current lord only
+    bool shown = false;  // filled once a human lord's turn came
+    int lord = 0;        // the human lord shown, who stays shown through the computer lords' turns
+    std::string heroPortrait;
     std::string moveCaption;  // "Move" or "Scout"
     std::string movePicture;
     std::string factionLogo;

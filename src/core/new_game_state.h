@@ -50,7 +50,7 @@ struct NewGameState {
     std::string customName;  // the custom scenario's edit box
     ShowMapState showMap;
     PreviewState preview;
-    bool difficultyChosen = false;  // the difficulty screen closes only after a choice
+    bool difficultyChosen = false;  // false after Escape: back to the scenario selection
     ScenarioStart start;
 };
 

@@ -137,8 +137,9 @@ public:
     virtual void StopTimer(TimerId timer) = 0;
     virtual bool TimerRunning(TimerId timer) const = 0;
 
-    // Opens an address with the desktop's browser.
-    virtual void OpenUrl(const std::string& address) = 0;
+    // Opens a web address, or a local file named by its absolute path, with the desktop's browser.
+    // False when no browser could be started.
+    virtual bool OpenUrl(const std::string& address) = 0;
 };
 
 }  // namespace varnholt

@@ -32,7 +32,7 @@ void Restart(Port& port, Channel channel) {
 }
 
 void ArmAmbientTimer(Game& game) {
-    game.port.StartTimer(TimerId::Ambient, kAmbientMinimumMs + game.Random(kAmbientSpreadMs));
+    game.port.StartTimer(TimerId::Ambient, kAmbientMinimumMs + game.CosmeticRandom(kAmbientSpreadMs));
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ namespace {
 // The next of three numbers from a draw of `spread`, never the last one again: a draw equal to the
 // last moves one on, and past 2 wraps to 0.
 int32_t NextWithoutRepeat(Game& game, int32_t spread, int32_t& last) {
-    int32_t n = game.Random(spread);
+    int32_t n = game.CosmeticRandom(spread);
     if (n == last) n += 1;
     if (n > 2) n = 0;
     last = n;

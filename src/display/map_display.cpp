@@ -86,6 +86,14 @@ void PlaceCastles(Game& game) {
     }
 }
 
+// A neighbour the army can step onto: land, and within the castle's range. Only these are drawn as
+// move targets; a click on a field out of range still says why the step is refused.
+bool StepPossible(const World& w, int lord, int x, int y) {
+    return w.fieldValue(x, y, field::kTerrainClass) > 0 &&
+           StepDistance(w.lords.get(lord, lord::kCastleX), w.lords.get(lord, lord::kCastleY), x, y) <=
+               w.lords.get(lord, lord::kCastleRange);
+}
+
 }  // namespace
 
 void RefreshSpawnIcon(Game& game, int slot) {
@@ -129,13 +137,15 @@ void RedrawMap(Game& game, bool highlight, bool nearOnly) {
             const int32_t distance = StepDistance(x, y, ax, ay);
             if (nearOnly && distance > 2) continue;
             if (nearOnly && !IsHuman(w, l) && distance != 0) continue;
-            game.map.field(x, y) = TileFileName(f[field::kTileCode], distance <= 1 && showHighlight);
+            const bool target = distance == 0 || (distance == 1 && StepPossible(w, l, x, y));
+            game.map.field(x, y) = TileFileName(f[field::kTileCode], target && showHighlight);
         }
     }
     PlaceArmies(game);
     PlaceMarkers(game);
+    // Castles on every redraw: a castle whose lord was defeated in this step disappears at once.
+    PlaceCastles(game);
     if (!nearOnly) {
-        PlaceCastles(game);
         for (int s = 1; s <= kSpawnSlots; ++s) RefreshSpawnIcon(game, s);
         for (int s = 1; s <= kSiteCount; ++s) RefreshSiteIcon(game, s);
         ++game.map.redraws;
@@ -144,12 +154,24 @@ void RedrawMap(Game& game, bool highlight, bool nearOnly) {
     if (IsHuman(w, l)) UpdateStatusPanel(game);
 }
 
+int StatusPanelLord(const Game& game) {
+    const World& w = game.world;
+    if (IsHuman(w, w.currentLord)) return w.currentLord;
+    if (game.battlePanelShowing && IsHuman(w, w.playerSide.army)) return w.playerSide.army;
+    if (IsHuman(w, game.map.status.lord)) return game.map.status.lord;
+    for (int l = 1; l <= kLordCount; ++l)
+        if (IsHuman(w, l) && w.lords[l][lord::kInPlay] > 0) return l;
+    return 0;
+}
+
 void UpdateStatusPanel(Game& game) {
     const World& w = game.world;
-    const int l = w.currentLord;
+    const int l = StatusPanelLord(game);
     StatusPanel& panel = game.map.status;
-    if (!IsHuman(w, l)) return;
+    if (!World::IsLord(l)) return;
     panel.shown = true;
+    panel.lord = l;
+    panel.heroPortrait = w.hero(l)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg";
     const bool scout = w.lords[l][lord::kScoutCamp] != 0;
     panel.movePicture = scout ? "m1_action_searchroom.jpg" : "icon_move.jpg";
     panel.moveCaption = scout ? "Scout" : "Move";

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/lookups.h"
 #include "core/properties.h"
+#include "display/map_display.h"
 
 #include <array>
 
@@ -118,7 +119,8 @@ void BuildThemeDisplay(Game& game) {
 void UpdateThemeCounts(Game& game) {
     const World& w = game.world;
     ThemeDisplayView& view = game.theme;
-    const int l = w.currentLord;
+    // The column belongs to the status panel: it shows the same human lord.
+    const int l = StatusPanelLord(game) != 0 ? StatusPanelLord(game) : w.currentLord;
     const int32_t otherTroops = w.armies.get(l, army::kOtherTroops);
     const int32_t counter = w.lords.get(l, lord::kThemeCounter);
     // The troops slot only exists for scenarios 3, 6 and 8, where it counts the other troops.

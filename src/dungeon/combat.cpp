@@ -36,7 +36,11 @@ void StopFightTimers(Game& game) {
     for (TimerId t : kFightTimers) game.port.StopTimer(t);
     DungeonView& v = game.dungeon;
     v.fightPaused = false;
-    v.heroFlash = false;
+    // The flash's tick, which would give the hero its own portrait back, will not come now.
+    if (v.heroFlash) {
+        v.heroFlash = false;
+        UpdateHeroPanel(game);
+    }
     v.opponentFlash = 0;
     v.fight.opponentPicture = OpponentPicture(game, false);
 }

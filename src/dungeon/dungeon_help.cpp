@@ -41,8 +41,13 @@ const HelpText* HelpOf(DungeonControl control) {
                                "This are the items you are carrying (inventory). If you left-click on one of those "
                                "you get detailed information and - if it needs to be used - the possibility to use "
                                "it."};
+    static const HelpText options{"m1_action_help.jpg", "Help mode: Options",
+                                  "In this menu you can save your game or load one you saved before. You can also "
+                                  "leave the current game and return to the main menu. It cannot be opened during a "
+                                  "fight."};
     switch (control) {
     case DungeonControl::Eat: return &eat;
+    case DungeonControl::Options: return &options;
     case DungeonControl::Leave: return &leave;
     case DungeonControl::Food: return &food;
     case DungeonControl::Gold: return &gold;

@@ -138,6 +138,7 @@ void AcceptSurrender(Game& game, int s) {
     city[site::kCityLevel] += 1;
     SurrenderGarrison(city);
     RefreshSiteIcon(game, s);
+    UpdateStatusPanel(game);
     PlayCastleSound(game);
     game.port.ShowModal(Screen::TFCity);
 }

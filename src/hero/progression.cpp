@@ -5,6 +5,7 @@
 #include "core/properties.h"
 #include "core/sound.h"
 #include "display/dungeon_display.h"
+#include "display/map_display.h"
 #include "hero/hero_health.h"
 
 namespace varnholt {
@@ -33,8 +34,11 @@ void RaiseLevel(Game& game) {
     h[hero::kBaseHealth] += 5;
     h[hero::kHealth] = MaxHealth(h);
     RecomputeHeroHealth(game);
-    w.lords.set(w.currentLord, lord::kHeroLevel, h[hero::kLevel]);
-    if (w.lords.get(w.currentLord, lord::kController) != lord::kHuman) return;
+    // The level belongs to the hero's own lord, who is not the current lord when a computer lord's
+    // attack led to the duel; the status panel shows it at once.
+    w.lords.set(w.heroLord, lord::kHeroLevel, h[hero::kLevel]);
+    UpdateStatusPanel(game);
+    if (w.lords.get(w.heroLord, lord::kController) != lord::kHuman) return;
     PlayFanfareVeryGood(game);
     DrawFloor(game);
     game.port.ShowModal(Screen::TFLevelUp);

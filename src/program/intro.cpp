@@ -13,9 +13,9 @@ void EndIntro(Game& game) {
 // The circle and the ellipse: the first draw decides whether the shape is seen this tick, then it
 // jumps to a new place on the part of the story that is in view.
 void Blink(Game& game, IntroShape& shape) {
-    const int32_t chance = game.Random(1000);
-    shape.left = 26 + game.Random(513);
-    shape.top = 26 + game.Random(274) + 2 * game.intro.t;
+    const int32_t chance = game.CosmeticRandom(1000);
+    shape.left = 26 + game.CosmeticRandom(513);
+    shape.top = 26 + game.CosmeticRandom(274) + 2 * game.intro.t;
     shape.visible = chance < kIntroFlickerChance;
 }
 
@@ -71,7 +71,7 @@ void OnIntroFlickerTick(Game& game) {
     if (intro.line1.top > kIntroScratchBottom) intro.line1.top = kIntroScratchReturn;
 
     intro.line2.left = 0;
-    if (game.Random(1000) < kIntroFlickerChance && !intro.line2.visible) {
+    if (game.CosmeticRandom(1000) < kIntroFlickerChance && !intro.line2.visible) {
         intro.line2.top = 50;
         intro.line2.visible = true;
     }

@@ -102,6 +102,13 @@ const char* DifficultyButtonPicture(const Game& game, int level) {
 
 void PrepareDifficultyChoice(Game& game) { game.newGame.difficultyChosen = false; }
 
+bool LeaveDifficultyChoice(Game& game) {
+    if (game.newGame.difficultyChosen) return true;
+    if (game.tutorial.running) return false;
+    game.world.setModuleLoaded(false);  // the scenario is given up: the selection starts afresh
+    return true;
+}
+
 void ChooseDifficulty(Game& game, int level) {
     PlayClick(game);
     if (!DifficultyButtonEnabled(game, level)) return;

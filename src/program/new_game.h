@@ -30,6 +30,9 @@ bool DifficultyButtonEnabled(const Game& game, int level);
 const char* DifficultyButtonPicture(const Game& game, int level);
 // Before the difficulty screen opens: no level chosen yet.
 void PrepareDifficultyChoice(Game& game);
+// The difficulty screen is closing: after a choice it may; without one (Escape) the player goes back
+// to the scenario selection, except during the tutorial, which needs a level.
+bool LeaveDifficultyChoice(Game& game);
 // Level k pressed: every lord in play gets its value and the screen closes.
 void ChooseDifficulty(Game& game, int level);
 

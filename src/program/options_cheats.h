@@ -18,7 +18,7 @@ void CheatAddResources(Game& game);
 void CheatTakeGold(Game& game);
 // "Back to the game".
 void CheatBack(Game& game);
-// Shows the computer lords' status report beside the game without blocking it.
+// Shows the computer lords' status report over the cheat menu until the player closes it.
 void CheatShowLordStatus(Game& game);
 
 }  // namespace varnholt

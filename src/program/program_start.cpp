@@ -2,6 +2,7 @@
 
 #include "campaign/turn_cycle.h"
 #include "core/dialogs.h"
+#include "core/game_page.h"
 #include "core/general_data.h"
 #include "core/lookups.h"
 #include "core/properties.h"
@@ -91,12 +92,16 @@ void MainMenuCredits(Game& game) {
 
 void MainMenuWebsite(Game& game) {
     PlayClick(game);
-    game.port.OpenUrl(game.website);
+    OpenGamePage(game, game.website);
 }
 
 void MainMenuQuit(Game& game) {
     PlayClick(game);
     game.port.CloseScreen(Screen::TForm2);
+}
+
+void MainMenuEscape(Game& game) {
+    if (AskQuestion(game, kQuitQuestion) == 1) game.port.CloseScreen(Screen::TForm2);
 }
 
 namespace {
@@ -130,20 +135,23 @@ void StartCampaign(Game& game) {
 }  // namespace
 
 void RunNewGameRoute(Game& game) {
-    game.world.setModuleLoaded(false);
-    ResetWorld(game.world);
-
     game.port.SetVisible(Screen::TForm2, false);
-    OpenScenarioSelection(game);
-    game.port.ShowModal(Screen::TFSelectMap);
+    // Escape on the difficulty screen goes back to the scenario selection, which starts afresh.
+    for (;;) {
+        game.world.setModuleLoaded(false);
+        ResetWorld(game.world);
+        OpenScenarioSelection(game);
+        game.port.ShowModal(Screen::TFSelectMap);
 
-    // The selection sets the module loaded flag only when the player started a scenario.
-    if (game.world.moduleLoaded()) {
+        // The selection sets the module loaded flag only when the player started a scenario.
+        if (!game.world.moduleLoaded()) break;
         SetDifficultyOfLordsInPlay(game.world, 1);
         PrepareDifficultyChoice(game);
         game.port.ShowModal(Screen::TFDifficulty);
+        if (!game.world.moduleLoaded()) continue;
         game.port.SetVisible(Screen::TForm2, false);
         StartCampaign(game);
+        break;
     }
 
     PlayAmbient1(game);

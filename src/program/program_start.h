@@ -10,6 +10,7 @@ inline constexpr const char* kNewGameRefusal =
     "the tutorial first.";
 inline constexpr const char* kLoadRefusal =
     "Sorry, during the tutorial this is not possible. If you wish to load game please EXIT the tutorial first.";
+inline constexpr const char* kQuitQuestion = "Do you really want to quit Varnholt?";
 
 // The start-up work of the background window: progress file, media, intro, tutorial, then the main
 // menu modally. A scenario asked for on the command line (game.newGame.start) is played first,
@@ -26,6 +27,8 @@ void MainMenuLoadGame(Game& game);
 void MainMenuCredits(Game& game);
 void MainMenuWebsite(Game& game);
 void MainMenuQuit(Game& game);
+// Escape on the main menu: quits only when the player says so.
+void MainMenuEscape(Game& game);
 
 // The routes themselves (also used by the tutorial and the options screen).
 void RunNewGameRoute(Game& game);

@@ -73,7 +73,8 @@ TEST(ComputerTurnTest, PortalHomeWithItsNoticeOnce) {
               "House of Dawson has opened a magic portal and returned to his home castle! You can do the same "
               "(click on \"Portal\" at the left).");
     EXPECT_EQ(g.w.lords[1][lord::kPortalNoticeShown], 1);
-    EXPECT_EQ(g.game.map.status.factionLogo, "factionlogo_green.jpg");
+    EXPECT_EQ(g.port.dialogs[0].picture, "factionlogo_green.jpg") << "the notice shows the portal's lord";
+    EXPECT_NE(g.game.map.status.factionLogo, "factionlogo_green.jpg") << "the status panel keeps the player's";
 
     PlaceArmy(g.w, 2, 9, 3);
     g.w.armies[2][army::kMovesLeft] = 4;

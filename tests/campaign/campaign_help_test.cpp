@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "core/properties.h"
+#include "display/hover_help.h"
 #include "support/test_game.h"
 
 namespace varnholt {
@@ -27,12 +29,35 @@ TEST(CampaignHelp, EveryControlExplainsItself) {
     }
     std::set<std::string> titles;
     for (int c = 0; c < kCampaignControls; ++c) {
-        if (static_cast<CampaignControl>(c) == CampaignControl::Move) continue;  // Move has no help
         t.port.Expect(Dialog::Help);
         ShowControlHelp(t.game, static_cast<CampaignControl>(c));
         titles.insert(t.port.dialogs.back().title);
     }
-    EXPECT_EQ(titles.size(), 18u);
+    EXPECT_EQ(titles.size(), 19u);
+}
+
+// A hint that says "(for more info right-click)" keeps its word: Move as well as Scout.
+TEST(CampaignHelp, EveryHintThatPromisesMoreInfoHasIt) {
+    for (int32_t scoutCamp : {0, 1}) {
+        TestGame t;
+        t.game.world.currentLord = 1;
+        t.game.world.lords[1][lord::kScoutCamp] = scoutCamp;
+        for (int c = 0; c < kCampaignControls; ++c) {
+            const auto control = static_cast<CampaignControl>(c);
+            OnHoverBackground(t.game);
+            t.game.hover.text.clear();
+            ShowHoverHint(t.game, control);
+            if (t.game.hover.text.find("right-click") == std::string::npos) continue;
+            const std::size_t before = t.port.dialogs.size();
+            t.port.Expect(Dialog::Help);
+            ShowControlHelp(t.game, control);
+            EXPECT_EQ(t.port.dialogs.size(), before + 1) << t.game.hover.text;
+        }
+        EXPECT_TRUE(t.port.ScriptDone()) << scoutCamp;
+        t.port.Expect(Dialog::Help);
+        ShowControlHelp(t.game, CampaignControl::Move);
+        EXPECT_EQ(t.port.dialogs.back().title, scoutCamp ? "Help mode: Scout" : "Help mode: Move");
+    }
 }
 
 }  // namespace

@@ -277,5 +277,26 @@ TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
     EXPECT_EQ(w.armies[2][army::kInPlay], 0);
 }
 
+TEST(MoveArmy, AMarkerOrArrowHidesTheHintsAndStepsOnlyWithMovesLeft) {
+    // Keys pressed while the last step ends the turn reach the army with its moves spent.
+    struct Case {
+        int32_t moves;
+        bool steps;
+    };
+    for (const Case& c : {Case{4, true}, Case{1, true}, Case{0, false}, Case{-4, false}}) {
+        TestGame t;
+        World& w = t.game.world;
+        Fixture(w, lord::kHuman);
+        w.armies[1][army::kMovesLeft] = c.moves;
+        t.game.hover.visible = true;  // "Info about how to move" over the Build button
+        t.game.hover.lastHint = 5;
+        MoveArmy(t.game, 0, 1);
+        EXPECT_FALSE(t.game.hover.visible) << c.moves;
+        EXPECT_EQ(t.game.hover.lastHint, 0) << c.moves;
+        EXPECT_EQ(w.armies[1][army::kY], c.steps ? 5 : 4) << c.moves;
+        EXPECT_EQ(w.armies[1][army::kMovesLeft], c.steps ? c.moves - kStepCost : c.moves) << c.moves;
+    }
+}
+
 }  // namespace
 }  // namespace varnholt

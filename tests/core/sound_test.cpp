@@ -55,7 +55,8 @@ TEST(Sound, SwitchesGateEffectsBattleMusicAndAmbientSeparately) {
 TEST(Sound, AmbientTracksTakeTurnsAndTheTimerRestartsTheCurrentOne) {
     auto random = std::make_unique<ScriptedRandom>();
     ScriptedRandom& draws = *random;
-    TestGame t(std::move(random));
+    TestGame t(std::make_unique<ScriptedRandom>());  // the rules' generator: any draw fails
+    t.game.SetCosmeticRandom(std::move(random));
     draws.Queue(25000, 100);
     PlayAmbient1(t.game);
     EXPECT_EQ(t.port.timers.at(TimerId::Ambient), 25100);
@@ -87,7 +88,8 @@ TEST(Sound, IntroEndResumesTrackOneWithoutChangingTheState) {
 TEST(Sound, VoicesNeverRepeatAndFollowTheMonsterVoice) {
     auto random = std::make_unique<ScriptedRandom>();
     ScriptedRandom& draws = *random;
-    TestGame t(std::move(random));
+    TestGame t(std::make_unique<ScriptedRandom>());  // the rules' generator: any draw fails
+    t.game.SetCosmeticRandom(std::move(random));
     // Draws 1, 1, 2, 0 from a last voice of 0: a repeat moves on by one and wraps past the third.
     for (int32_t d : {1, 1, 2, 0}) draws.Queue(3, d);
     for (int32_t voice : {0, 1, 5, 2}) PlayOpponentVoice(t.game, voice);
@@ -101,7 +103,8 @@ TEST(Sound, VoicesNeverRepeatAndFollowTheMonsterVoice) {
 TEST(Sound, HeroBlowsNeverRepeatAndFavourTheFirst) {
     auto random = std::make_unique<ScriptedRandom>();
     ScriptedRandom& draws = *random;
-    TestGame t(std::move(random));
+    TestGame t(std::make_unique<ScriptedRandom>());  // the rules' generator: any draw fails
+    t.game.SetCosmeticRandom(std::move(random));
     // Draws from 0..5: a repeat moves on, anything past 2 is the first blow.
     for (int32_t d : {0, 5, 0, 4, 2, 2}) draws.Queue(6, d);
     for (int i = 0; i < 6; ++i) PlayHeroBlow(t.game);

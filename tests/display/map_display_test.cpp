@@ -25,6 +25,7 @@ void MakeMap(Game& game) {
         w.lords[l][lord::kController] = l == 1 ? lord::kHuman : lord::kComputer;
         w.lords[l][lord::kCastleX] = x;
         w.lords[l][lord::kCastleY] = y;
+        w.lords[l][lord::kCastleRange] = 5;
         w.armies[l][army::kInPlay] = 1;
         w.armies[l][army::kX] = x;
         w.armies[l][army::kY] = y;
@@ -48,6 +49,41 @@ TEST(MapDisplay, HighlightCoversTheArmyAndItsNeighboursButNeverWater) {
     EXPECT_EQ(m.markers[1].left, 250);
     EXPECT_EQ(m.markers[1].top, 200);
     EXPECT_EQ(m.markers[3].left, 150);
+}
+
+TEST(MapDisplay, OnlyNeighboursTheArmyCanStepOntoAreHighlighted) {
+    // The field east of the army at (5, 5), whose castle there has range 5 unless a case says otherwise.
+    struct Case {
+        const char* what;
+        int32_t tileCode, terrainClass, castleRange;
+        const char* picture;
+        bool marker;  // a click there still answers: a step, or the range message
+    };
+    for (const Case& c :
+         {Case{"land", 101, 1, 5, "m1blue_coast1e.jpg", true}, Case{"mountain", 632, 0, 5, "m1_mountain1ne.jpg", false},
+          Case{"water", 0, 0, 5, "m1_water1.jpg", false},
+          Case{"land beyond the castle range", 101, 1, 0, "m1_coast1e.jpg", true}}) {
+        TestGame t;
+        MakeMap(t.game);
+        World& w = t.game.world;
+        w.field(6, 5)[field::kTileCode] = c.tileCode;
+        w.field(6, 5)[field::kTerrainClass] = c.terrainClass;
+        w.lords[1][lord::kCastleRange] = c.castleRange;
+        RedrawMap(t.game, true, false);
+        EXPECT_EQ(t.game.map.field(6, 5), c.picture) << c.what;
+        EXPECT_EQ(t.game.map.markers[1].visible, c.marker) << c.what;
+        EXPECT_EQ(t.game.map.field(5, 5), "m1blue_coast1e.jpg") << "the army's own field: " << c.what;
+    }
+}
+
+TEST(MapDisplay, ADefeatedLordsCastleGoesWithTheStepThatDefeatedIt) {
+    TestGame t;
+    MakeMap(t.game);
+    RedrawMap(t.game, true, false);
+    EXPECT_TRUE(t.game.map.castles[2].visible);
+    t.game.world.lords[2][lord::kInPlay] = 0;
+    RedrawMap(t.game, true, true);  // the redraw near the army after a conquest
+    EXPECT_FALSE(t.game.map.castles[2].visible);
 }
 
 TEST(MapDisplay, ComputerTurnRedrawsOnlyItsArmyFieldWithoutHighlight) {
@@ -121,6 +157,32 @@ TEST(MapDisplay, StatusPanelShowsTheHumanLordsValues) {
     EXPECT_EQ(p.moveCaption, "Scout");
     EXPECT_EQ(p.movePicture, "m1_action_searchroom.jpg");
     EXPECT_EQ(p.troops[1], 9) << "during a battle the battle's counts show";
+}
+
+TEST(MapDisplay, StatusPanelKeepsShowingThePlayerDuringComputerTurns) {
+    // Lord 2, a computer, is the current lord: a message of its turn, or the player's battle it started.
+    for (bool battle : {false, true}) {
+        TestGame t;
+        MakeMap(t.game);
+        World& w = t.game.world;
+        w.lords[1][lord::kGold] = 1234;
+        w.lords[1][lord::kHeroLevel] = 3;
+        w.hero(1)[hero::kPortrait] = 2;
+        w.armies[1][army::kSoldiers] = 5;
+        w.lords[2][lord::kGold] = 99;
+        w.currentLord = 2;
+        t.game.battlePanelShowing = battle;
+        w.playerSide.army = 1;
+        w.playerSide.counts[1] = 7;
+        UpdateStatusPanel(t.game);
+        const StatusPanel& p = t.game.map.status;
+        EXPECT_TRUE(p.shown) << battle;
+        EXPECT_EQ(p.factionLogo, "factionlogo_blue.jpg") << battle;
+        EXPECT_EQ(p.heroPortrait, "hero2.jpg") << battle;
+        EXPECT_EQ(p.heroLevel, 3) << battle;
+        EXPECT_EQ(p.resources[1], 1234) << battle;
+        EXPECT_EQ(p.troops[0], battle ? 7 : 5) << battle;
+    }
 }
 
 TEST(MapDisplay, SiteAndSpawnIcons) {

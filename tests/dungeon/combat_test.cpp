@@ -243,6 +243,40 @@ TEST(Retreat, FleeingLeavesTheMonstersRoomUnexploredButNotFromADuel) {
     EXPECT_EQ(s.world.hero(1)[hero::kHeroicReady], 1);  // fleeing does not use it up
 }
 
+TEST(HeroFlash, AFightThatEndsDuringTheFlashDrawsTheHerosOwnPortraitAgain) {
+    // The opponent's blow has just turned the hero red; the fight ends before the flash's tick, by
+    // fleeing or by slaying the opponent. Every drawing of the floor after that end (the hero marker)
+    // and the panel show the hero's own portrait.
+    for (bool flee : {true, false}) {
+        ScriptedGame s;
+        SetUpFight(s.world, 20);
+        s.world.hero(1)[hero::kPortrait] = 2;
+        s.world.hero(1)[hero::kColumn] = 4;
+        s.world.hero(1)[hero::kPreviousColumn] = 3;
+        s.world.hero(1)[hero::kPreviousRow] = 3;
+        s.world.hero(1)[hero::kHeroicReady] = 1;
+        s.game.dungeon.fight.shown = true;
+        s.game.dungeon.fight.buttonsEnabled = true;
+        FlashHeroHit(s.game);
+        ASSERT_EQ(s.game.dungeon.panel.portrait, "hero1_red.jpg");
+        std::vector<std::string> markers;
+        s.port.onRefresh = [&](Display d) {
+            if (d == Display::DungeonFloor || d == Display::DungeonHeroPanel)
+                markers.push_back(s.game.dungeon.panel.portrait);
+        };
+        s.port.Expect(Dialog::PictureMessage);  // "Flee!" or "Enemy slain!"
+        if (flee) {
+            Retreat(s.game);
+        } else {
+            s.world.opponent()[opponent::kHealth] = 0;
+            ResolveFight(s.game);
+        }
+        EXPECT_FALSE(s.port.TimerRunning(TimerId::HeroFlash)) << flee;
+        ASSERT_FALSE(markers.empty()) << flee;
+        for (const std::string& m : markers) EXPECT_EQ(m, "hero2.jpg") << flee;
+    }
+}
+
 TEST(HeroAction, TheFirstBlowStartsTheOpponentAndTheCooldown) {
     ScriptedGame s;
     SetUpFight(s.world, 20);

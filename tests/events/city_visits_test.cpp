@@ -157,6 +157,17 @@ TEST_F(VisitFixture, PillageBurnsTheCityForGold) {
     EXPECT_EQ(SiteAt(w, 5, 5), 0);
 }
 
+TEST_F(VisitFixture, AcceptingTheSurrenderShowsTheNewHonorWithTheCity) {
+    visitor[lord::kController] = lord::kHuman;
+    visitor[lord::kHonor] = 20;
+    int32_t honorShown = -1;
+    t.port.onModal[Screen::TFCity] = [&] { honorShown = t.game.map.status.resources[lord::kHonor - 1]; };
+    t.port.Expect(Dialog::Choice, 1);
+    CityConquered(t.game, 4);
+    EXPECT_EQ(visitor[lord::kHonor], 22);
+    EXPECT_EQ(honorShown, 22);
+}
+
 TEST_F(VisitFixture, SiteBattleSetsTheNeutralArmyUp) {
     w.armies[0][army::kSoldiers] = 5;
     t.port.Expect(Dialog::PictureMessage);  // the battle begins

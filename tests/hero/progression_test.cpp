@@ -54,5 +54,28 @@ TEST(GainExperience, ComputerHeroRisesWithoutTheScreen) {
     EXPECT_TRUE(t.port.modalScreens.empty());
 }
 
+TEST(GainExperience, TheStatusPanelShowsTheNewLevelAtOnce) {
+    // The player's hero rises from 2 to 3 in the player's own turn, and in the castle defence duel a
+    // computer lord's attack led to (the computer lord is current, the hero lord is the player).
+    for (int current : {1, 2}) {
+        TestGame t;
+        World& w = t.game.world;
+        DungeonWorld(w);
+        w.lords[2][lord::kInPlay] = 1;
+        w.lords[2][lord::kController] = lord::kComputer;
+        w.lords[2][lord::kHeroLevel] = 5;
+        Record& h = w.hero(1);
+        h[hero::kLevel] = 2;
+        w.lords[1][lord::kHeroLevel] = 2;
+        h[hero::kExperienceNeeded] = 600;
+        w.currentLord = current;
+        GainExperience(t.game, 1, 600);
+        EXPECT_EQ(w.lords[1][lord::kHeroLevel], 3) << current;
+        EXPECT_EQ(w.lords[2][lord::kHeroLevel], 5) << "the attacker's level stays its own";
+        EXPECT_EQ(t.game.map.status.heroLevel, 3) << current;
+        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFLevelUp}) << current;
+    }
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -59,7 +59,8 @@ TEST(Intro, EndsOnItsOwnAfter1250TicksOrAtOnceOnAClick) {
 TEST(Intro, CircleAndEllipseShowOnlyWhenTheirFirstDrawIsBelow100) {
     auto random = std::make_unique<ScriptedRandom>();
     ScriptedRandom& r = *random;
-    TestGame t(std::move(random));
+    TestGame t(std::make_unique<ScriptedRandom>());  // the rules' generator: any draw fails
+    t.game.SetCosmeticRandom(std::move(random));
     RunIntro(t, [&] {
         OnIntroActivated(t.game);
         for (int i = 0; i < 5; ++i) HandleTick(t.game, TimerId::IntroScroll);  // t = 5
@@ -92,7 +93,8 @@ TEST(Intro, CircleAndEllipseShowOnlyWhenTheirFirstDrawIsBelow100) {
 TEST(Intro, ScratchLinesRunDownAndStartAgain) {
     auto random = std::make_unique<ScriptedRandom>();
     ScriptedRandom& r = *random;
-    TestGame t(std::move(random));
+    TestGame t(std::make_unique<ScriptedRandom>());  // the rules' generator: any draw fails
+    t.game.SetCosmeticRandom(std::move(random));
     auto flicker = [&](int32_t scratchDraw) {
         r.Queue(1000, scratchDraw);
         for (int32_t bound : {1000, 513, 274, 1000, 513, 274}) r.Queue(bound, 500);

@@ -155,11 +155,11 @@ TEST(Cheats, ChangeTheCurrentLordsTreasuryAndSayDone) {
     }
 }
 
-TEST(Cheats, LordStatusReportShowsWithoutBlocking) {
+TEST(Cheats, LordStatusReportOpensOverTheCheatMenuUntilItIsClosed) {
     TestGame t;
     CheatShowLordStatus(t.game);
-    EXPECT_TRUE(t.port.visibility[Screen::TFAIStatusScreen]);
-    EXPECT_TRUE(t.port.modalScreens.empty());
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFAIStatusScreen});
+    EXPECT_TRUE(t.port.visibility.empty()) << "never left standing beside other screens";
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/game_page.h"
 #include "core/properties.h"
 #include "core/scenario_files.h"
+#include "core/sound.h"
 #include "program/new_game.h"
 #include "program/timers.h"
+#include "support/scripted_random.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
@@ -86,6 +89,21 @@ TEST(StartUp, MusicSwitchGatesTheAmbientTrack) {
             EXPECT_FALSE(Contains(t.port.audio, "start " + testing::FakePort::Name(Channel::MediaPlayer1)));
         }
     }
+}
+
+TEST(StartUp, TheIntroAndTheMenuMusicDrawNothingFromTheRulesGenerator) {
+    // However long the intro flickers and the menu's music plays, a game started with a given seed
+    // begins from the same rules' draws.
+    TestGame t(std::make_unique<testing::ScriptedRandom>());  // any draw of the rules fails
+    t.port.onModal[Screen::TFIntro2] = [&] {
+        for (int i = 0; i < 200; ++i) HandleTick(t.game, TimerId::IntroFlicker);
+    };
+    t.port.onModal[Screen::TForm2] = [&] {
+        for (int i = 0; i < 5; ++i) HandleTick(t.game, TimerId::Ambient);
+        OnChannelFinished(t.game, Channel::MediaPlayer1);
+    };
+    RunStartUp(t.game);
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFIntro2, Screen::TForm2}));
 }
 
 TEST(MainMenu, NewGameAndLoadAreRefusedWhileTheTutorialRuns) {
@@ -267,6 +285,62 @@ TEST(MainMenu, OtherButtonsClickAndAct) {
     silent.game.general.sound = false;
     MainMenuCredits(silent.game);
     EXPECT_TRUE(silent.port.audio.empty()) << "no click with sound off";
+}
+
+TEST(MainMenu, VisitOurWebsiteSaysWhenThereIsNoPageOrNoBrowser) {
+    struct Case {
+        const char* address;
+        bool browserOpens;
+        const char* notice;  // nullptr: none
+    };
+    const std::string noBrowser = std::string(kNoBrowser) + "/usr/share/doc/varnholt/README.md";
+    for (const Case& c :
+         {Case{"/usr/share/doc/varnholt/README.md", true, nullptr},
+          Case{"/usr/share/doc/varnholt/README.md", false, noBrowser.c_str()}, Case{"", true, kNoGamePage}}) {
+        TestGame t;
+        t.game.website = c.address;
+        t.port.browserOpens = c.browserOpens;
+        if (c.notice) t.port.Expect(Dialog::Notice);
+        MainMenuWebsite(t.game);
+        EXPECT_EQ(t.port.openedUrls.size(), *c.address ? 1u : 0u) << c.address;
+        EXPECT_EQ(t.port.DialogTexts(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+            << c.address << " " << c.browserOpens;
+    }
+}
+
+TEST(MainMenu, EscapeAsksBeforeQuitting) {
+    for (int answer : {1, 2}) {
+        TestGame t;
+        t.port.Expect(Dialog::Question, answer);
+        MainMenuEscape(t.game);
+        EXPECT_EQ(t.port.dialogs.at(0).text, kQuitQuestion);
+        EXPECT_EQ(t.port.closedScreens, answer == 1 ? std::vector<Screen>{Screen::TForm2} : std::vector<Screen>{});
+    }
+}
+
+TEST(MainMenu, EscapeOnTheDifficultyScreenGoesBackToTheScenarioSelection) {
+    TestGame t;
+    int selections = 0;
+    t.port.onModal[Screen::TFSelectMap] = [&] {
+        // The first time a scenario is started; the second time the player goes back to the menu.
+        if (++selections == 1) {
+            t.game.world.lords[1][lord::kInPlay] = 1;
+            t.game.world.setModuleLoaded(true);
+        }
+    };
+    // Escape: the screen closes without a level.
+    t.port.onModal[Screen::TFDifficulty] = [&] { EXPECT_TRUE(LeaveDifficultyChoice(t.game)); };
+    MainMenuNewGame(t.game);
+    EXPECT_EQ(t.port.modalScreens,
+              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFSelectMap}));
+    EXPECT_FALSE(t.game.world.moduleLoaded());
+    EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+    // The tutorial needs a level: Escape does not close the screen then.
+    t.game.tutorial.running = true;
+    PrepareDifficultyChoice(t.game);
+    t.game.world.setModuleLoaded(true);
+    EXPECT_FALSE(LeaveDifficultyChoice(t.game));
+    EXPECT_TRUE(t.game.world.moduleLoaded());
 }
 
 TEST(Tutorial, ExitAsksAndSwitchesOffOnlyOnYes) {

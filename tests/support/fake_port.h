@@ -44,7 +44,10 @@ public:
     }
     void SetVisible(Screen screen, bool visible) override { visibility[screen] = visible; }
     void CloseScreen(Screen screen) override { closedScreens.push_back(screen); }
-    void Refresh(Display display) override { refreshes.push_back(display); }
+    void Refresh(Display display) override {
+        refreshes.push_back(display);
+        if (onRefresh) onRefresh(display);
+    }
 
     void OpenChannel(Channel channel, const std::string& file) override { openChannels[channel] = file; }
     void StartChannel(Channel channel) override { audio.push_back("start " + Name(channel)); }
@@ -60,7 +63,10 @@ public:
     void StopTimer(TimerId timer) override { timers.erase(timer); }
     bool TimerRunning(TimerId timer) const override { return timers.count(timer) != 0; }
 
-    void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
+    bool OpenUrl(const std::string& address) override {
+        openedUrls.push_back(address);
+        return browserOpens;
+    }
 
     std::vector<std::string> DialogTexts() const {
         std::vector<std::string> texts;
@@ -72,6 +78,7 @@ public:
     std::vector<DialogRequest> dialogs;
     std::vector<Screen> modalScreens;
     std::map<Screen, std::function<void()>> onModal;  // what the player does while a screen is open
+    std::function<void(Display)> onRefresh;           // looks at what a screen would draw
     std::map<Screen, bool> visibility;
     std::vector<Screen> closedScreens;
     std::vector<Display> refreshes;
@@ -79,6 +86,7 @@ public:
     std::vector<std::string> audio;
     std::map<TimerId, int> timers;  // running timers and their intervals
     std::vector<std::string> openedUrls;
+    bool browserOpens = true;  // what OpenUrl answers
 
 private:
     std::deque<ScriptedAnswer> script_;

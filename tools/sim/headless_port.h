@@ -39,7 +39,7 @@ public:
     void StartTimer(TimerId timer, int intervalMs) override;
     void StopTimer(TimerId timer) override { timers_[Index(timer)].running = false; }
     bool TimerRunning(TimerId timer) const override { return timers_[Index(timer)].running; }
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return false; }
 
     // The clock, in milliseconds.
     int64_t Now() const { return now_; }

@@ -98,9 +98,9 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     Explain(commands_[1], BattleControl::Flank);
     Explain(commands_[2], BattleControl::Defend);
     Explain(AddButton("Modify", "Modify..", QRect(6, kOptionsTop, 98, 34), &OpenCommandEditor), BattleControl::Modify);
-    FlatButton* pause = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), &ToggleBattlePause);
-    Explain(pause, BattleControl::Pause);
-    pauseIcon_ = new QLabel(pause);
+    pause_ = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), &ToggleBattlePause);
+    Explain(pause_, BattleControl::Pause);
+    pauseIcon_ = new QLabel(pause_);
     pauseIcon_->setObjectName(QStringLiteral("PausePicture"));
     pauseIcon_->setGeometry(6, 5, 24, 24);
     pauseIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -172,6 +172,7 @@ QWidget* BattlePanel::AddBonus(const char* name, int left, const char* icon, Bat
 void BattlePanel::Explain(QWidget* widget, BattleControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
+    HoverStart::Watch(widget);
 }
 
 void BattlePanel::BuildArmyDisplay(QWidget* screen) {
@@ -238,6 +239,7 @@ void BattlePanel::Refresh() {
     retreat_->setVisible(view.heroicActionsShown);
     chains_->setVisible(!view.heroicActionsShown);
     SetPicture(pauseIcon_, view.pausePicture);
+    pause_->SetEngaged(view.pausePicture == kPausedPicture);
     for (std::size_t i = 0; i < hourglasses_.size(); ++i) {
         // Duel and Retreat are covered only while they are shown.
         const bool heroic = i >= 3;
@@ -265,11 +267,12 @@ bool BattlePanel::eventFilter(QObject* watched, QEvent* event) {
     if (control == explained_.end()) return QWidget::eventFilter(watched, event);
     const BattleControl which = control.value();
     const bool logo = which == BattleControl::PlayerLogo || which == BattleControl::EnemyLogo;
-    switch (event->type()) {
-    case QEvent::Enter:
+    if (hoverStart_.Starts(watched, event)) {
         if (logo) ShowArmyDisplay(context_.game, which == BattleControl::EnemyLogo);
         else ShowBattleHint(context_.game, which);
-        return false;
+    }
+    if (HoverStart::KeepsFromBackground(event)) return true;
+    switch (event->type()) {
     case QEvent::Leave:
         if (logo) HideArmyDisplay(context_.game);
         return false;

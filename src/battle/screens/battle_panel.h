@@ -11,6 +11,7 @@
 
 #include "core/battle_state.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_context.h"
 
 namespace varnholt::ui {
@@ -49,6 +50,7 @@ private:
     FlatButton* retreat_ = nullptr;
     std::array<FlatButton*, 3> commands_{};
     QLabel* pauseIcon_ = nullptr;
+    FlatButton* pause_ = nullptr;
     std::array<QLabel*, 5> hourglasses_{};  // over Attack!, Flank!, Defend!, Duel, Retreat
     QWidget* chains_ = nullptr;
     QWidget* armyDisplay_ = nullptr;
@@ -57,6 +59,7 @@ private:
     QLabel* armyCommandPicture_ = nullptr;
     QLabel* armyCommandText_ = nullptr;
     QHash<QObject*, BattleControl> explained_;
+    HoverStart hoverStart_;
 };
 
 }  // namespace varnholt::ui

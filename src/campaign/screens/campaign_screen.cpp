@@ -6,6 +6,7 @@
 #include "campaign/turn_cycle.h"
 #include "core/game.h"
 #include "core/properties.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
@@ -30,6 +31,9 @@ constexpr int kCommandIcon = 48;  // the command pictures are drawn at their own
 constexpr std::array<const char*, 4> kMarkerNames{"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"};
 constexpr std::array<int, 4> kMarkerDx{0, 1, 0, -1};
 constexpr std::array<int, 4> kMarkerDy{-1, 0, 1, 0};
+// An arrow key that arrives this soon after the army could move again was pressed before: it
+// waited in the queue while the computer lords moved or a message was answered.
+constexpr qint64 kArrowSettleMs = 150;
 
 // A move marker: an invisible click area over the field next to the army.
 class MoveMarker : public QWidget {
@@ -122,10 +126,14 @@ void TFCampaign1::BuildMap() {
 void TFCampaign1::AddExplained(QWidget* widget, CampaignControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
+    HoverStart::Watch(widget);
 }
 
 void TFCampaign1::changeEvent(QEvent* event) {
     ScreenBase::changeEvent(event);
+    // Keys pressed while a message was over the screen went to the message; those that wait in
+    // the queue as the screen becomes active again are as old.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && armyCanMove_) armyMovableSince_.start();
     // A game loaded inside a dungeon goes back there once the campaign is the active window; later,
     // so that the dungeon's modal loop does not run inside this event.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && context_.game.world.dungeonActive == 1)
@@ -140,10 +148,9 @@ void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
-        if (auto control = explained_.find(watched); control != explained_.end())
-            ShowHoverHint(context_.game, control.value());
-        return false;
+    if (auto control = explained_.find(watched); control != explained_.end()) {
+        if (hoverStart_.Starts(watched, event)) ShowHoverHint(context_.game, control.value());
+        if (HoverStart::KeepsFromBackground(event)) return true;
     }
     if (event->type() == QEvent::MouseMove && watched == map_) {
         HideHelpPanels(context_.game);
@@ -303,14 +310,23 @@ void TFCampaign1::DrawMap() {
         markers_[d]->setVisible(m.visible);
         markers_[d]->raise();
     }
+    NoteWhetherTheArmyCanMove();
+}
+
+void TFCampaign1::NoteWhetherTheArmyCanMove() {
+    const Game& game = context_.game;
+    bool canMove = !game.battlePanelShowing && game.world.armies.get(game.world.currentLord, army::kMovesLeft) >= 1;
+    canMove = canMove && std::any_of(game.map.markers.begin(), game.map.markers.end(),
+                                     [](const PlacedPicture& m) { return m.visible; });
+    if (canMove && !armyCanMove_) armyMovableSince_.start();
+    armyCanMove_ = canMove;
 }
 
 void TFCampaign1::DrawStatus() {
     const Game& game = context_.game;
     const StatusPanel& status = game.map.status;
     if (!status.shown) return;
-    hero_->setPixmap(Scaled(game.world.hero(game.world.currentLord)[hero::kPortrait] == 2 ? "hero2.jpg" : "hero1.jpg",
-                            QSize(96, 96)));
+    hero_->setPixmap(Scaled(status.heroPortrait, QSize(96, 96)));
     heroLevel_->setText(QStringLiteral("Level %1").arg(status.heroLevel));
     logo_->setPixmap(Scaled(status.factionLogo, QSize(92, 92)));
     hourglass_->setPixmap(Scaled(status.hourglass, QSize(48, 48)));
@@ -362,6 +378,11 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     }
     const auto d = static_cast<std::size_t>(direction);
     if (context_.game.battlePanelShowing) return;
+    // One step per press: a held key does not walk on, and a key pressed while the army could not
+    // move is dropped rather than carried into the next turn. Keys the program sends itself carry no
+    // time and are taken as they come.
+    if (event->isAutoRepeat()) return;
+    if (event->timestamp() != 0 && armyMovableSince_.isValid() && armyMovableSince_.elapsed() < kArrowSettleMs) return;
     if (context_.game.map.markers[d].visible) MoveArmy(context_.game, kMarkerDx[d], kMarkerDy[d]);
 }
 

@@ -2,6 +2,7 @@
 // TFCampaign1, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
 // markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <array>
@@ -10,6 +11,7 @@
 #include "campaign/campaign_help.h"
 #include "core/map_view.h"
 #include "core/screens/flat_button.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_base.h"
 #include "core/world.h"
 #include "display/hover_help.h"
@@ -39,6 +41,8 @@ private:
     void BuildPanels();
     void DrawMap();
     void DrawStatus();
+    // Notes when the army becomes able to move (the player's turn, moves left, no battle).
+    void NoteWhetherTheArmyCanMove();
     void Place(QLabel* label, const PlacedPicture& placed);
     // A spawn or site icon: drawn round over the terrain, whatever the shape of its picture.
     void PlaceIcon(QLabel* label, const PlacedPicture& placed);
@@ -62,6 +66,9 @@ private:
     std::array<QLabel*, 7> resources_{};
     std::array<QLabel*, 4> troops_{};
     QHash<QObject*, CampaignControl> explained_;
+    HoverStart hoverStart_;
+    bool armyCanMove_ = false;
+    QElapsedTimer armyMovableSince_;
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
     ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel

@@ -30,16 +30,30 @@ void FlatButton::SetIcon(const QPixmap& icon) {
     update();
 }
 
+void FlatButton::SetEngaged(bool engaged) {
+    if (engaged_ == engaged) return;
+    engaged_ = engaged;
+    update();
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool hot = underMouse() && isEnabled();
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient plate(r.topLeft(), r.bottomLeft());
-    plate.setColorAt(0, isDown() ? kStoneDark : QColor(48, 44, 40));
-    plate.setColorAt(1, isDown() ? QColor(30, 28, 26) : QColor(22, 20, 18));
+    if (isDown()) {
+        plate.setColorAt(0, kStoneDark);
+        plate.setColorAt(1, QColor(30, 28, 26));
+    } else if (engaged_) {  // pressed in: dark at the top, lit from below
+        plate.setColorAt(0, QColor(14, 12, 10));
+        plate.setColorAt(1, QColor(58, 48, 30));
+    } else {
+        plate.setColorAt(0, QColor(48, 44, 40));
+        plate.setColorAt(1, QColor(22, 20, 18));
+    }
     p.setBrush(plate);
-    p.setPen(QPen(hot ? kGold : kStone, hot ? 2 : 1));
+    p.setPen(QPen(hot || engaged_ ? kGold : kStone, hot || engaged_ ? 2 : 1));
     p.drawRoundedRect(r, 4, 4);
     QString caption = text();
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));

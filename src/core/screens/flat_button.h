@@ -16,12 +16,17 @@ public:
     // A picture above the caption (the command buttons of the campaign screen); a null pixmap
     // removes it. Disabled buttons show it dimmed.
     void SetIcon(const QPixmap& icon);
+    // A button that stands for a state that is on (the battle's Pause while the battle is paused)
+    // is drawn pressed in, with a gold rim, until the state goes off.
+    void SetEngaged(bool engaged);
+    bool engaged() const { return engaged_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap icon_;
+    bool engaged_ = false;
 };
 
 }  // namespace varnholt::ui

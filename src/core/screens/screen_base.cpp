@@ -7,7 +7,9 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
+#include "core/screens/click_guard.h"
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
@@ -27,12 +29,12 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    ClickGuard::Instance();
 }
 
 void ScreenBase::RunModal() {
     OnOpening();
     setWindowModality(Qt::ApplicationModal);
-    CentreOnScreen();
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
@@ -64,6 +66,16 @@ void ScreenBase::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     PaintStoneFrame(p, rect());
+}
+
+void ScreenBase::showEvent(QShowEvent* event) {
+    // A screen a rule only makes visible opens centred too, not where the window system puts a
+    // window it has never placed.
+    if (!event->spontaneous()) {
+        CentreOnScreen();
+        ClickGuard::Instance().ScreenShown(this);
+    }
+    QWidget::showEvent(event);
 }
 
 void ScreenBase::closeEvent(QCloseEvent* event) {

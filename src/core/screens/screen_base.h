@@ -1,6 +1,7 @@
 #pragma once
 // Base of every screen except the background window: a borderless window of fixed size with the
-// stone frame, opened centred over the background window. Showing it modally runs a local event
+// stone frame, opened centred over the background window however it is shown. Clicks of a burst
+// that began before it was shown do not reach it (ClickGuard). Showing it modally runs a local event
 // loop until the screen closes; hiding it does not end that loop, so a rule can hide a modal screen
 // (the main menu during a game) and show it again later.
 
@@ -43,6 +44,7 @@ protected:
     void CentreOnScreen();
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

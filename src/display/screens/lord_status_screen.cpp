@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QShowEvent>
 
 #include "core/game.h"
 #include "core/screens/flat_button.h"
@@ -89,11 +88,6 @@ QLabel* TFAIStatusScreen::AddLine(int left, int top, int width, int pixelSize, b
     label->setFont(SerifFont(pixelSize, bold));
     label->setGeometry(left, top, width, pixelSize + 6);
     return label;
-}
-
-void TFAIStatusScreen::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) CentreOnScreen();
-    ScreenBase::showEvent(event);
 }
 
 void TFAIStatusScreen::RefreshDisplay(int display) {

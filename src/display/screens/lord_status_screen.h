@@ -1,6 +1,6 @@
 #pragma once
-// TFAIStatusScreen, the lord status report: a small window, shown without blocking the game, with
-// one lord's resources, army, buildings and advisor line and the last computer step's destination.
+// TFAIStatusScreen, the lord status report: a small window over the cheat menu with one lord's
+// resources, army, buildings and advisor line and the last computer step's destination.
 
 #include <array>
 
@@ -18,9 +18,6 @@ public:
 
     void RefreshDisplay(int display) override;
     QComboBox* lordSelector() const { return selector_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* AddLine(int left, int top, int width, int pixelSize = 13, bool bold = false);

@@ -1,6 +1,7 @@
 #include "display/screens/theme_column.h"
 
 #include "core/game.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "display/theme_display.h"
@@ -88,9 +89,8 @@ void ThemeColumn::Refresh() {
 bool ThemeColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched != troops_ && watched != tokens_) return QWidget::eventFilter(watched, event);
     const ThemeSlot slot = watched == tokens_ ? ThemeSlot::Tokens : ThemeSlot::Troops;
-    if (event->type() == QEvent::Enter) {
-        ShowThemeHover(context_.game, slot);
-    } else if (event->type() == QEvent::MouseMove) {
+    if (hoverStart_.Starts(watched, event)) ShowThemeHover(context_.game, slot);
+    if (HoverStart::KeepsFromBackground(event)) {
         return true;  // moving inside a slot keeps its text; the screen's background would hide it
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

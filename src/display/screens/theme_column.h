@@ -3,6 +3,7 @@
 // theme, each a picture with its count under it, and the theme's picture in the army panel. A slot
 // shows its hover text while the mouse is over it and its help on a right mouse press.
 
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_context.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ private:
     QLabel* tokens_ = nullptr;
     QLabel* tokenCount_ = nullptr;
     QLabel* armyPicture_ = nullptr;  // a child of the screen, in the army panel
+    HoverStart hoverStart_;
 };
 
 }  // namespace varnholt::ui

@@ -110,7 +110,7 @@ void DungeonGrid::Draw(const DungeonView& view) {
         heroFrame_->move(CellLeft(view.heroX), CellTop(view.heroY));
         heroMarker_->move(CellLeft(view.heroX) + (kCellWidth - kMarkerSide) / 2,
                           CellTop(view.heroY) + (kCellHeight - kMarkerSide) / 2);
-        ShowPicture(heroMarker_, pictures_, view.panel.portrait.empty() ? "hero1.jpg" : view.panel.portrait);
+        DrawHeroPortrait(view.panel.portrait);
         heroFrame_->raise();
         heroMarker_->raise();
     }
@@ -119,6 +119,10 @@ void DungeonGrid::Draw(const DungeonView& view) {
         moveFields_[d]->move(CellLeft(view.heroX + kDx[d]), CellTop(view.heroY + kDy[d]));
         moveFields_[d]->raise();
     }
+}
+
+void DungeonGrid::DrawHeroPortrait(const std::string& portrait) {
+    ShowPicture(heroMarker_, pictures_, portrait.empty() ? "hero1.jpg" : portrait);
 }
 
 }  // namespace varnholt::ui

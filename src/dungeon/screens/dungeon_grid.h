@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "core/dungeon_view.h"
 #include "dungeon/screens/dungeon_widgets.h"
@@ -24,6 +25,8 @@ public:
 
     DungeonGrid(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain);
     void Draw(const DungeonView& view);
+    // The marker shows the hero's portrait as the hero panel does, struck or not.
+    void DrawHeroPortrait(const std::string& portrait);
 
 private:
     Game& game_;

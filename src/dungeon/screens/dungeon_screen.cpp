@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/game.h"
+#include "core/screens/hover_start.h"
 #include "core/screens/look.h"
 #include "core/screens/tutorial_slot.h"
 #include "dungeon/exploration.h"
@@ -48,17 +49,17 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
 void TForm3::Explain(QWidget* widget, DungeonControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
-    widget->setMouseTracking(true);
+    HoverStart::Watch(widget);
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     Game& game = context_.game;
-    if (event->type() == QEvent::Enter) {
-        if (auto c = explained_.find(watched); c != explained_.end()) {
+    if (auto c = explained_.find(watched); c != explained_.end()) {
+        if (hoverStart_.Starts(watched, event)) {
             hovered_ = static_cast<QWidget*>(watched);
             ShowDungeonHover(game, c.value());
         }
-        return false;
+        if (HoverStart::KeepsFromBackground(event)) return true;
     }
     if (event->type() == QEvent::MouseMove && (watched == grid_ || watched == hoverPanel_)) {
         HideDungeonHover(game);
@@ -101,6 +102,7 @@ void TForm3::RefreshDisplay(int display) {
     case Display::DungeonHeroPanel:
         status_->Draw(view.panel);
         backpack_->Draw(view.panel);
+        grid_->DrawHeroPortrait(view.panel.portrait);
         break;
     case Display::DungeonFight: combat_->Draw(view.fight); break;
     case Display::DungeonHover: DrawHover(); break;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "core/screens/hover_start.h"
 #include "core/screens/screen_base.h"
 #include "dungeon/dungeon_help.h"
 
@@ -41,6 +42,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     QHash<QObject*, DungeonControl> explained_;
     QWidget* hovered_ = nullptr;
+    HoverStart hoverStart_;
     TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 

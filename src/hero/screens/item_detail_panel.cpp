@@ -23,8 +23,8 @@ QLabel* MakeLine(QWidget* parent, int pixelSize, bool bold = true) {
 
 }  // namespace
 
-ItemDetailPanel::ItemDetailPanel(PictureCache& pictures, QSize size, int pictureSide, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+ItemDetailPanel::ItemDetailPanel(PictureCache& pictures, QSize size, int pictureSide, QWidget* parent, ItemLines lines)
+    : QWidget(parent), pictures_(pictures), lines_(lines) {
     resize(size);
     name_ = MakeLine(this, 19);
     name_->setObjectName(QStringLiteral("ItemName"));
@@ -53,6 +53,14 @@ ItemDetailPanel::ItemDetailPanel(PictureCache& pictures, QSize size, int picture
     rarity_->setObjectName(QStringLiteral("ItemRarity"));
     rarity_->setGeometry(left + 62, y, width - 62, kLineHeight + 6);
     y += kLineHeight + 12;
+    summary_ = MakeLine(this, 15);
+    summary_->setObjectName(QStringLiteral("ItemSummary"));
+    summary_->setWordWrap(true);
+    summary_->setGeometry(left, 38, width, 2 * kLineHeight);
+    const bool summary = lines_ == ItemLines::Summary;
+    for (QLabel* detail : {kind_, level_, rarityTitle_, rarity_}) detail->setVisible(!summary);
+    summary_->setVisible(summary);
+    if (summary) y = 38 + 2 * kLineHeight + 8;
     for (std::size_t i = 0; i < qualities_.size(); ++i) {
         qualities_[i] = MakeLine(this, 15, false);
         qualities_[i]->setObjectName(QStringLiteral("ItemQuality%1").arg(i + 1));
@@ -75,6 +83,7 @@ void ItemDetailPanel::ShowItem(const Game& game, int item) {
     const bool special = rarity == 1 || rarity == 2;
     rarity_->setFont(SerifFont(special ? 20 : 14));
     StyleCaption(rarity_, special ? 20 : 14, rarity == 1 ? QColor(214, 120, 255) : rarity == 2 ? kGold : Qt::white);
+    summary_->setText(QString::fromStdString(ItemSummaryLine(world, item)));
     for (std::size_t i = 0; i < qualities_.size(); ++i)
         qualities_[i]->setText(QString::fromStdString(ItemQualityLine(world, item, static_cast<int>(i))));
 }
@@ -84,5 +93,6 @@ QString ItemDetailPanel::qualityText(int line) const {
     return line >= 0 && line < 4 ? qualities_[static_cast<std::size_t>(line)]->text() : QString();
 }
 QString ItemDetailPanel::rarityText() const { return rarity_->text(); }
+QString ItemDetailPanel::summaryText() const { return lines_ == ItemLines::Summary ? summary_->text() : QString(); }
 
 }  // namespace varnholt::ui

@@ -39,7 +39,7 @@ TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
     const int right = kMargin + kColumnWidth + 30;
 
     Heading(this, "Item found:", kMargin, top);
-    found_ = new ItemDetailPanel(context.pictures, QSize(kColumnWidth, 250), 130, this);
+    found_ = new ItemDetailPanel(context.pictures, QSize(kColumnWidth, 250), 130, this, ItemLines::Summary);
     found_->move(kMargin, top + 34);
 
     Heading(this, "Your equipment:", right, top);
@@ -56,7 +56,7 @@ TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
         });
         slots_[static_cast<std::size_t>(slot - 1)] = button;
     }
-    selected_ = new ItemDetailPanel(context.pictures, QSize(kColumnWidth, 250), 110, this);
+    selected_ = new ItemDetailPanel(context.pictures, QSize(kColumnWidth, 250), 110, this, ItemLines::Summary);
     selected_->move(right, top + 34 + kSlotSide + 14);
 
     const int y = kHeight - kMargin - kButtonHeight + 6;

@@ -23,6 +23,7 @@ public:
     FlatButton* replaceButton() const { return replace_; }
     FlatButton* useNowButton() const { return useNow_; }
     ItemDetailPanel* selectedDetail() const { return selected_; }
+    ItemDetailPanel* foundDetail() const { return found_; }
 
 protected:
     void OnOpening() override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/game_page.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/sound.h"
@@ -24,7 +25,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) game_.port.OpenUrl(address_);
+        if (event->button() == Qt::LeftButton) OpenGamePage(game_, address_);
     }
 
 private:

@@ -54,7 +54,7 @@ void TFDifficulty::OnOpening() {
     }
 }
 
-bool TFDifficulty::CanClose() { return context_.game.newGame.difficultyChosen; }
+bool TFDifficulty::CanClose() { return LeaveDifficultyChoice(context_.game); }
 
 void TFDifficulty::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialDifficulty)) tutorial_->Refresh();

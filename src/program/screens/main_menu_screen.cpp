@@ -1,5 +1,6 @@
 #include "program/screens/main_menu_screen.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "core/game.h"
@@ -108,6 +109,14 @@ void TForm2::BuildTutorialPanel() {
     hand_->setAlignment(Qt::AlignCenter);
     hand_->setPixmap(context_.pictures.Get("tutorialclick_left.jpg", hand_->size())
                          .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        MainMenuEscape(context_.game);
+        return;
+    }
+    ScreenBase::keyPressEvent(event);
 }
 
 void TForm2::RefreshDisplay(int display) {

@@ -20,6 +20,10 @@ public:
     QWidget* tutorialHand() const { return hand_; }
     QWidget* emblem() const { return emblem_; }
 
+protected:
+    // Escape asks before quitting; the Quit button does not.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     FlatButton* AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&));
     void BuildTutorialPanel();

@@ -124,8 +124,10 @@ void QtPort::StopTimer(TimerId timer) { timers_[static_cast<std::size_t>(timer)]
 
 bool QtPort::TimerRunning(TimerId timer) const { return timers_[static_cast<std::size_t>(timer)]->isActive(); }
 
-void QtPort::OpenUrl(const std::string& address) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+bool QtPort::OpenUrl(const std::string& address) {
+    const QString text = QString::fromStdString(address);
+    const QUrl url = text.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 }  // namespace varnholt::ui

@@ -46,7 +46,7 @@ public:
     void StopTimer(TimerId timer) override;
     bool TimerRunning(TimerId timer) const override;
 
-    void OpenUrl(const std::string& address) override;
+    bool OpenUrl(const std::string& address) override;
 
 private:
     std::unique_ptr<AudioBackend> audio_;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "battle/battle_start.h"
@@ -98,6 +99,8 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     HoldClocks(g);
     QVERIFY(panel->isVisible());
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause_g.jpg"));
+    auto pauseEngaged = [&] { return static_cast<ui::FlatButton*>(button("Pause"))->engaged(); };
+    QVERIFY2(pauseEngaged(), "the battle starts paused, and the Pause button shows it");
     QCOMPARE(PictureOf(panel, "EnemyLogo"), QStringLiteral("m1_orc.jpg"));
     QCOMPARE(PictureOf(panel, "PlayerHealth"), QStringLiteral("Health9.jpg"));
     QVERIFY(panel->findChild<QWidget*>(QStringLiteral("HeroicChains"))->isVisible() != button("Retreat")->isVisible());
@@ -109,6 +112,7 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     QVERIFY(!button("Attack")->isEnabled());
     QVERIFY(panel->findChild<QLabel*>(QStringLiteral("Hourglass1"))->isVisible());
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause.jpg"));
+    QVERIFY(!pauseEngaged());
     Fire(g, TimerId::CommandDelay, 10);
     QVERIFY(button("Attack")->isEnabled());
     QVERIFY(!panel->findChild<QLabel*>(QStringLiteral("Hourglass1"))->isVisible());
@@ -123,12 +127,20 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     QTest::mouseClick(button("Pause"), Qt::LeftButton);
     QVERIFY(!g.port.TimerRunning(TimerId::EnemyClock));
     QCOMPARE(PictureOf(panel, "PausePicture"), QStringLiteral("m1_pause_g.jpg"));
+    QVERIFY(pauseEngaged());
+    if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
+        campaign->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/battle_paused.png"));
 
-    // Over the enemy's coat of arms the army display shows its numbers.
+    // Over the enemy's coat of arms the army display shows its numbers once the mouse moves there;
+    // the logo coming under a resting mouse is not enough.
     QWidget* enemyLogo = panel->findChild<QWidget*>(QStringLiteral("EnemyLogo"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(enemyLogo, &enter);
     auto* display = static_cast<ui::BattlePanel*>(panel)->armyDisplay();
+    QVERIFY(!display->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), enemyLogo->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(enemyLogo, &move);
     QVERIFY(display->isVisible());
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("ArmyCount1"))->text(), QStringLiteral("2"));
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("ArmyCommand"))->text(), QStringLiteral("Attack"));

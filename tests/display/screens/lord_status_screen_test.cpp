@@ -1,5 +1,6 @@
-// The lord status report as the cheat menu opens it: shown without blocking, filled for the green
-// lord, following the lord selector (an eliminated lord is refused) and every computer step.
+// The lord status report as the cheat menu opens it: over the cheat menu, filled for the green lord,
+// following the lord selector (an eliminated lord is refused) and every computer step, and closed by
+// its Close button or Escape without touching the screens under it.
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,10 +49,11 @@ class LordStatusScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensForGreenFollowsSelectorAndSteps();
+    void opensOverTheCheatMenuFollowsSelectorAndStepsAndCloses();
 };
 
-void LordStatusScreenTest::opensForGreenFollowsSelectorAndSteps() {
+void LordStatusScreenTest::opensOverTheCheatMenuFollowsSelectorAndStepsAndCloses() {
+    using varnholt::testing::UiDriver;
     QtGame g;
     World& w = g.game.world;
     SetUpLords(w);
@@ -60,40 +62,73 @@ void LordStatusScreenTest::opensForGreenFollowsSelectorAndSteps() {
     w.lords[2][lord::kComputerStrategy] = 45;
     w.lords[2][lord::kBuildingGoal] = 3;
     auto* screen = g.screen<ui::TFAIStatusScreen>(Screen::TFAIStatusScreen);
+    auto openReport = [] { UiDriver::Click(UiDriver::Modal(), "LordStatus"); };
 
-    ShowStatusReport(g.game);
-    QVERIFY(screen->isVisible());
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCOMPARE(screen->lordSelector()->currentText(), QStringLiteral("Green player"));
-    QCOMPARE(LabelText(screen, "FactionName"), QStringLiteral("House 2"));
-    QCOMPARE(LabelText(screen, "Building2"), QStringLiteral("Walls: Yes"));
-    QCOMPARE(LabelText(screen, "AdvisorLine"),
-             QStringLiteral("\"We can attack the enemy castle (red) and should do so!\""));
-    if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
-        screen->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/lord_status.png"));
+    QString selectorAtOpen, factionAtOpen, wallsAtOpen, advisorAtOpen, afterRefusedLord, afterBlueLord, destination,
+        advisorAfterStep;
+    bool closedByButton = false, closedByEscape = false, cheatsStillOpen = false;
+    UiDriver d;
+    d.Then(
+        "the cheat menu", [] { return UiDriver::ModalIs("TFCheats"); }, openReport);
+    d.Then(
+        "the report over it", [] { return UiDriver::ModalIs("TFAIStatusScreen"); },
+        [&] {
+            selectorAtOpen = screen->lordSelector()->currentText();
+            factionAtOpen = LabelText(screen, "FactionName");
+            wallsAtOpen = LabelText(screen, "Building2");
+            advisorAtOpen = LabelText(screen, "AdvisorLine");
+            if (!qEnvironmentVariableIsEmpty("VARNHOLT_SCREENSHOTS"))
+                screen->grab().save(qEnvironmentVariable("VARNHOLT_SCREENSHOTS") + QStringLiteral("/lord_status.png"));
+            // The red lord is out of play: the selector goes back to green.
+            screen->lordSelector()->setCurrentIndex(2);
+            emit screen->lordSelector()->activated(2);
+            afterRefusedLord = LabelText(screen, "FactionName") + "/" + screen->lordSelector()->currentText();
+            screen->lordSelector()->setCurrentIndex(3);
+            emit screen->lordSelector()->activated(3);
+            afterBlueLord = LabelText(screen, "FactionName");
+            // A computer step refreshes the open report with its destination.
+            w.currentLord = 4;
+            w.armies[4][army::kMovesLeft] = 4;
+            w.spawns[1][spawn::kActive] = 1;
+            w.spawns[1][spawn::kKind] = 1;
+            w.spawns[1][spawn::kX] = 9;
+            w.spawns[1][spawn::kY] = 8;
+            ComputerTurnStep(g.game);
+            destination = LabelText(screen, "DestinationLine");
+            advisorAfterStep = LabelText(screen, "AdvisorLine");
+            UiDriver::Click(screen, "Close");
+        });
+    d.Then(
+        "the cheat menu again", [] { return UiDriver::ModalIs("TFCheats"); },
+        [&] {
+            closedByButton = !screen->isVisible();
+            openReport();
+        });
+    d.Then(
+        "the report again", [] { return UiDriver::ModalIs("TFAIStatusScreen"); },
+        [&] { QTest::keyClick(screen, Qt::Key_Escape); });
+    d.Then(
+        "Escape closed the report alone", [] { return UiDriver::ModalIs("TFCheats"); },
+        [&] {
+            closedByEscape = !screen->isVisible();
+            cheatsStillOpen = UiDriver::Modal()->isVisible();
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    d.Start();
+    g.port.ShowModal(Screen::TFCheats);
 
-    // The red lord is out of play: the selector goes back to green.
-    screen->lordSelector()->setCurrentIndex(2);
-    emit screen->lordSelector()->activated(2);
-    QCOMPARE(screen->lordSelector()->currentText(), QStringLiteral("Green player"));
-    QCOMPARE(LabelText(screen, "FactionName"), QStringLiteral("House 2"));
-
-    screen->lordSelector()->setCurrentIndex(3);
-    emit screen->lordSelector()->activated(3);
-    QCOMPARE(LabelText(screen, "FactionName"), QStringLiteral("House 4"));
-
-    // A computer step refreshes the open report with its destination.
-    w.currentLord = 4;
-    w.armies[4][army::kMovesLeft] = 4;
-    w.spawns[1][spawn::kActive] = 1;
-    w.spawns[1][spawn::kKind] = 1;
-    w.spawns[1][spawn::kX] = 9;
-    w.spawns[1][spawn::kY] = 8;
-    ComputerTurnStep(g.game);
-    QCOMPARE(LabelText(screen, "DestinationLine"), QStringLiteral("9, 8 (4000)"));
-    QCOMPARE(LabelText(screen, "AdvisorLine"), QStringLiteral("\"We have no walls yet - build walls now!\""));
-
-    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("Close")), Qt::LeftButton);
+    QVERIFY2(d.Finished(), d.Stuck().c_str());
+    QCOMPARE(selectorAtOpen, QStringLiteral("Green player"));
+    QCOMPARE(factionAtOpen, QStringLiteral("House 2"));
+    QCOMPARE(wallsAtOpen, QStringLiteral("Walls: Yes"));
+    QCOMPARE(advisorAtOpen, QStringLiteral("\"We can attack the enemy castle (red) and should do so!\""));
+    QCOMPARE(afterRefusedLord, QStringLiteral("House 2/Green player"));
+    QCOMPARE(afterBlueLord, QStringLiteral("House 4"));
+    QCOMPARE(destination, QStringLiteral("9, 8 (4000)"));
+    QCOMPARE(advisorAfterStep, QStringLiteral("\"We have no walls yet - build walls now!\""));
+    QVERIFY(closedByButton);
+    QVERIFY(closedByEscape);
+    QVERIFY(cheatsStillOpen);
     QVERIFY(!screen->isVisible());
 }
 

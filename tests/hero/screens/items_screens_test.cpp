@@ -75,7 +75,7 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
     Carry(g.game.world, 2, 2);
     g.game.world.items[1][item::kPrice] = 80;
 
-    QString caption, rarity, quality, sell;
+    QString caption, rarity, quality, sell, foundSummary, foundQuality, selectedSummary;
     bool stayedOpen = false, replaceAtFirst = true, replaceAfterClick = false, shieldGreyed = false;
     UiDriver driver;
     driver.Then(
@@ -97,6 +97,9 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
             auto* screen = static_cast<ui::TFItemReplace*>(UiDriver::Modal());
             shieldGreyed = screen->slotButton(2)->pictureName() == "m1_shield_g.jpg";
             replaceAtFirst = screen->replaceButton()->isEnabled();
+            foundSummary = screen->foundDetail()->summaryText();
+            foundQuality = screen->foundDetail()->qualityText(1);
+            selectedSummary = screen->selectedDetail()->summaryText();
             Grab(screen, "item_replace.png");
             UiDriver::Click(screen, "Slot2");
             UiDriver::Click(screen, "Slot1");
@@ -112,6 +115,10 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
     QCOMPARE(quality, QStringLiteral("Damage: Master"));
     QCOMPARE(sell, QStringLiteral("Sell item (400)"));
     QVERIFY(stayedOpen);
+    // The replace dialog sums the found item up in one line, and the selected slot's likewise.
+    QCOMPARE(foundSummary, QStringLiteral("Epic - Level 2 - Primary weapon"));
+    QCOMPARE(foundQuality, QStringLiteral("Damage: Master"));
+    QCOMPARE(selectedSummary, QStringLiteral("Common - Level 1 - Primary weapon"));
     QVERIFY(shieldGreyed);
     QVERIFY(replaceAtFirst);  // slot 1 holds the dagger and is selected when the dialog opens
     QVERIFY(replaceAfterClick);

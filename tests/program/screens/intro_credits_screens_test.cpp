@@ -70,6 +70,7 @@ void IntroScreenTest::scrollsFlickersAndEndsOnAClick() {
 void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
     QtGame g;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenInBrowser");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenInBrowser");
     auto* credits = g.screen<ui::TFCredits>(Screen::TFCredits);
 
     UiDriver driver;
@@ -87,9 +88,13 @@ void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
     driver.Start();
     g.port.ShowModal(Screen::TFCredits);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
     QVERIFY(driver.Finished());
-    QCOMPARE(opened_, (QStringList{QString::fromLatin1(kDefaultWebsite), QStringLiteral("https://game-icons.net/")}));
+    // Without --website the game's page is the README that comes with it.
+    const QString readme = QString::fromStdString(g.game.website);
+    QVERIFY2(readme.endsWith(QStringLiteral("/README.md")), qPrintable(readme));
+    QCOMPARE(opened_, (QStringList{QUrl::fromLocalFile(readme).toString(), QStringLiteral("https://game-icons.net/")}));
     QCOMPARE(g.clicks, 1);
     QVERIFY(!credits->isVisible());
 }
