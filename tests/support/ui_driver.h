@@ -95,7 +95,9 @@ public:
                 __FILE__, __LINE__);
             return;
         }
-        QTest::mouseClick(button, Qt::LeftButton);
+        // A player reads a screen before clicking on it: the click comes later than a double-click
+        // would, so the screens' guard against the rest of an earlier click burst lets it through.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(), QApplication::doubleClickInterval());
     }
 
 private:

@@ -29,7 +29,7 @@ bool ClickGuard::eventFilter(QObject* watched, QEvent* event) {
     // A click the program made itself carries no time: it belongs to no burst.
     if (at == 0) return false;
     const bool continues =
-        seenClick_ && at >= lastClick_ && at - lastClick_ <= static_cast<quint64>(QApplication::doubleClickInterval());
+        seenClick_ && at >= lastClick_ && at - lastClick_ < static_cast<quint64>(QApplication::doubleClickInterval());
     lastClick_ = at;
     seenClick_ = true;
     if (!burstOpen_) return false;

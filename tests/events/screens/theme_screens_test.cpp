@@ -16,6 +16,7 @@
 
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace varnholt;
@@ -119,10 +120,15 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
     // With the tool-tips off, the mouse over a slot shows nothing.
     auto* hoverPanel = campaign->findChild<QLabel*>(QStringLiteral("HoverPanel"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), QPointF(6, 6), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(column->tokenSlot(), &enter);
+    QApplication::sendEvent(column->tokenSlot(), &move);
     QVERIFY(!hoverPanel->isVisible());
     g.game.general.tooltips = true;
+    // A hint starts at the mouse's first movement over the slot, not at its mere arrival.
     QApplication::sendEvent(column->troopsSlot(), &enter);
+    QVERIFY(!hoverPanel->isVisible());
+    QApplication::sendEvent(column->troopsSlot(), &move);
     QVERIFY(hoverPanel->isVisible());
     QCOMPARE(hoverPanel->geometry().topLeft(), QPoint(560, 355));
     QCOMPARE(hoverPanel->text(), QStringLiteral("Dwarves are strong melee fighters (for more info right-click)."));

@@ -177,6 +177,14 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     });
     driver.Then("the turn after the arrow step", lordOneWaiting,
                 [&] { UiDriver::Click(UiDriver::Modal(), "SkipTurn"); });
+    // With this seed a computer lord opens a portal home during that round; its notice waits for the player.
+    QString turnNotice;
+    driver.Then(
+        "the notice of the round after the skip", [] { return UiDriver::ModalIs("TFMessage2"); },
+        [&] {
+            turnNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
+            UiDriver::Click(UiDriver::Modal(), "Button1");
+        });
     QString ownArmyNotice;
     driver.Then("the turn after the skipped one", lordOneWaiting, [&] {
         auto* campaign = UiDriver::Modal();
@@ -228,6 +236,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     QCOMPARE(positions.size(), std::size_t(3));
     QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
     QCOMPARE(portalHelp, QStringLiteral("Help mode: Portal"));
+    QCOMPARE(turnNotice, QStringLiteral("Magic portal!"));
     QVERIFY2(positions[1] != positions[0], "the marker click moved the army");
     QVERIFY2(positions[2] != positions[1], "the arrow key moved the army");
     QCOMPARE(firstFaction, QStringLiteral("House of Lanshire"));
