@@ -1,5 +1,7 @@
 #include "frame/program_start.h"
 
+#include <limits>
+
 #include "campaign/hover_help.h"
 #include "campaign/map_display.h"
 #include "campaign/turn_cycle.h"
@@ -9,6 +11,7 @@
 #include "frame/new_game.h"
 #include "frame/scenario_choice.h"
 #include "persist/general_data.h"
+#include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "ui/dialogs.h"
 #include "ui/intro.h"
@@ -21,9 +24,13 @@ namespace varnholt {
 void RunStartUp(Game& game) {
     game.audio.musicState = 0;
 
-    ReadGeneralData(game);
-    game.general.startCount += 1;
-    WriteGeneralData(game);
+    // A failure the read has already reported (a write at once into a read-only folder) is not
+    // reported a second time by the write of the start count.
+    const bool readWithoutError = ReadGeneralData(game);
+    // The count stops at its largest value instead of wrapping round to a negative one.
+    if (game.general.startCount < std::numeric_limits<int32_t>::max()) game.general.startCount += 1;
+    WriteGeneralData(game, readWithoutError);
+    RecoverSaves(game);
 
     OpenMediaChannels(game);
     StartIntroMusic(game);
