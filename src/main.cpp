@@ -36,8 +36,7 @@ int FittingScale(int argc, char** argv) {
 int ChooseScale(const varnholt::ProgramOptions& options, int argc, char** argv) {
     if (options.scale > 0) return options.scale;
     if (const char* env = std::getenv("VARNHOLT_SCALE")) {
-        const int scale = std::atoi(env);
-        if (scale >= 1 && scale <= 8) return scale;
+        if (const int scale = varnholt::ParseScale(env); scale > 0) return scale;
         std::fprintf(stderr, "varnholt: VARNHOLT_SCALE=\"%s\" is not a whole number from 1 to 8; ignored\n", env);
     }
     if (std::getenv("QT_SCALE_FACTOR")) return 0;  // the user already chose Qt's own scaling
@@ -71,6 +70,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const std::filesystem::path userFolder = varnholt::ResolveUserFolder(options.userFolder);
+    if (userFolder.empty()) {
+        std::fprintf(stderr, "varnholt: %s\n", varnholt::kNoUserFolder);
+        return 2;
+    }
     if (const int scale = ChooseScale(options, argc, argv); scale > 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
@@ -79,8 +83,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app.setStyleSheet(QString::fromLatin1(kDialogStyle));
 
-    varnholt::Folders folders{varnholt::ResolveDataFolder(options.dataFolder),
-                              varnholt::ResolveUserFolder(options.userFolder)};
+    varnholt::Folders folders{varnholt::ResolveDataFolder(options.dataFolder), userFolder};
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);  // a failure shows when the first file is written
 

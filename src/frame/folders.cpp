@@ -61,8 +61,9 @@ fs::path ResolveUserFolder(const std::string& option) {
     if (!option.empty()) return option;
     if (std::string env = Environment("VARNHOLT_HOME"); !env.empty()) return env;
     if (std::string xdg = Environment("XDG_DATA_HOME"); !xdg.empty()) return fs::path(xdg) / "varnholt";
-    std::string home = Environment("HOME");
-    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "varnholt";
+    const std::string home = Environment("HOME");
+    if (home.empty()) return {};
+    return fs::path(home) / ".local" / "share" / "varnholt";
 }
 
 }  // namespace varnholt

@@ -27,6 +27,9 @@ std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& dir, con
 // `--data DIR`, else $VARNHOLT_DATA, else the build's data folder, else the installed share folder.
 std::filesystem::path ResolveDataFolder(const std::string& option);
 // `--home DIR`, else $VARNHOLT_HOME, else $XDG_DATA_HOME/varnholt, else ~/.local/share/varnholt.
+// Empty when there is none: without a home folder the programs refuse to guess one.
 std::filesystem::path ResolveUserFolder(const std::string& option);
+inline constexpr const char* kNoUserFolder =
+    "no folder for progress and saved games: HOME is not set; name one with --home DIR or VARNHOLT_HOME";
 
 }  // namespace varnholt

@@ -32,7 +32,8 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--data") {
             value(options.dataFolder);
         } else if (arg == "--home") {
-            value(options.userFolder);
+            // An empty folder name would silently stand for another folder.
+            if (value(options.userFolder) && options.userFolder.empty()) options.error = "--home needs a folder name";
         } else if (arg == "--website") {
             value(options.website);
         } else if (arg == "--seed") {
@@ -41,10 +42,9 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (ParseNumber(text, seed)) options.seed = seed;
             else options.error = "--seed needs a whole number, not \"" + text + "\"";
         } else if (arg == "--scale") {
-            int scale = 0;
             if (!value(text)) break;
-            if (ParseNumber(text, scale) && scale >= 1 && scale <= 8) options.scale = scale;
-            else options.error = "--scale needs a whole number from 1 to 8, not \"" + text + "\"";
+            options.scale = ParseScale(text);
+            if (options.scale == 0) options.error = "--scale needs a whole number from 1 to 8, not \"" + text + "\"";
         } else if (arg.rfind("--", 0) == 0) {
             // Options with one dash belong to Qt (-platform, -style) and are left to it.
             options.error = "unknown option " + arg;
@@ -52,6 +52,11 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!options.error.empty()) break;
     }
     return options;
+}
+
+int ParseScale(const std::string& text) {
+    int scale = 0;
+    return ParseNumber(text, scale) && scale >= 1 && scale <= 8 ? scale : 0;
 }
 
 }  // namespace varnholt

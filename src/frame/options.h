@@ -30,4 +30,8 @@ inline constexpr const char* kUsage =
 
 ProgramOptions ParseOptions(const std::vector<std::string>& arguments);
 
+// A window scale as `--scale` and $VARNHOLT_SCALE give it: a whole number from 1 to 8 and nothing
+// else ("3abc" is no scale). 0 when the text is none.
+int ParseScale(const std::string& text);
+
 }  // namespace varnholt

@@ -140,7 +140,8 @@ void TFSelectMap::BuildCustomBox() {
         "QLineEdit { background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(112,104,94); "
         "padding: 2px 6px; }"));
     connect(customName_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.game.newGame.customName = text.toLatin1().toStdString();
+        // The name becomes a file name, which the system spells in UTF-8.
+        context_.game.newGame.customName = text.toUtf8().toStdString();
     });
     auto* play = new FlatButton("Play!", page2_, 16);
     play->setObjectName(QStringLiteral("PlayCustom"));
@@ -156,7 +157,7 @@ void TFSelectMap::BuildCustomBox() {
 
 void TFSelectMap::OnOpening() {
     tutorial_->Refresh();
-    customName_->setText(QString::fromLatin1(context_.game.newGame.customName.c_str()));
+    customName_->setText(QString::fromStdString(context_.game.newGame.customName));
     ShowState();
 }
 

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "frame/folders.h"
+#include "frame/options.h"
 #include "settings/screens/settings_window.h"
 
 namespace {
@@ -45,15 +45,16 @@ Options Parse(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--home") {
+            // An empty folder name would silently stand for another folder.
             value(options.home);
+            if (options.error.empty() && options.home.empty()) options.error = "--home needs a folder name";
         } else if (arg == "--data") {
             value(options.data);
         } else if (arg == "--scale") {
             std::string text;
             value(text);
-            const char* end = text.data() + text.size();
-            auto [ptr, ec] = std::from_chars(text.data(), end, options.scale);
-            if (options.error.empty() && (ec != std::errc() || ptr != end || options.scale < 1 || options.scale > 8))
+            options.scale = varnholt::ParseScale(text);
+            if (options.error.empty() && options.scale == 0)
                 options.error = "--scale needs a whole number from 1 to 8, not \"" + text + "\"";
         } else if (arg.rfind("--", 0) == 0) {
             // Options with one dash belong to Qt (-platform, -style) and are left to it.
@@ -67,8 +68,7 @@ Options Parse(int argc, char** argv) {
 int ChooseScale(const Options& options, int argc, char** argv) {
     if (options.scale > 0) return options.scale;
     if (const char* env = std::getenv("VARNHOLT_SCALE")) {
-        const int scale = std::atoi(env);
-        if (scale >= 1 && scale <= 8) return scale;
+        if (const int scale = varnholt::ParseScale(env); scale > 0) return scale;
         std::fprintf(stderr, "varnholtcfg: VARNHOLT_SCALE=\"%s\" is not a whole number from 1 to 8; ignored\n", env);
     }
     if (std::getenv("QT_SCALE_FACTOR")) return 0;  // the user already chose Qt's own scaling
@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnholtcfg: %s\n%s", options.error.c_str(), kUsage);
         return 2;
     }
+    const std::filesystem::path userFolder = varnholt::ResolveUserFolder(options.home);
+    if (userFolder.empty()) {
+        std::fprintf(stderr, "varnholtcfg: %s\n", varnholt::kNoUserFolder);
+        return 2;
+    }
     if (const int scale = ChooseScale(options, argc, argv); scale > 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
@@ -105,8 +110,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app.setStyleSheet(QString::fromLatin1(kDialogStyle));
 
-    const varnholt::Folders folders{varnholt::ResolveDataFolder(options.data),
-                                    varnholt::ResolveUserFolder(options.home)};
+    const varnholt::Folders folders{varnholt::ResolveDataFolder(options.data), userFolder};
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);  // a failure shows when the file is written
 

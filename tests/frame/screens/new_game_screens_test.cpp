@@ -43,6 +43,7 @@ class NewGameScreensTest : public QObject {
 private slots:
     void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
     void pagesLockedPreviewAndHiddenUnlock();
+    void customScenarioWithAnAccentedName();
 };
 
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
@@ -222,6 +223,40 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
     QVERIFY(backOnFirstPage);
     QVERIFY(!g.game.world.moduleLoaded());
+}
+
+// A custom scenario whose typed name has letters beyond ASCII is found under that name, as the
+// system spells it.
+void NewGameScreensTest::customScenarioWithAnAccentedName() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    const std::filesystem::path shipped = g.game.folders.DataFile("bloodmagic.mod");
+    QVERIFY(std::filesystem::exists(shipped));
+    const std::string name = "Sagan_\xc3\xa4\xc3\xb6";  // in UTF-8
+    std::filesystem::copy_file(shipped, g.home.path() / (name + ".mod"));
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    bool lordChoiceShown = false;
+
+    UiDriver driver;
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
+        QTest::keyClicks(select->findChild<QLineEdit*>(QStringLiteral("CustomName")),
+                         QStringLiteral("Sagan_\u00e4\u00f6"));
+        UiDriver::Click(select, "PlayCustom");
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        lordChoiceShown = true;
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "Back"); });
+    driver.Start();
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QVERIFY(lordChoiceShown);
+    QCOMPARE(g.game.newGame.customName, name);
 }
 
 QTEST_MAIN(NewGameScreensTest)
