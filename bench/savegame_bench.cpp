@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -97,6 +98,7 @@ public:
     int Write(int fd, const char* data, std::size_t size, std::size_t& written) override {
         return SystemFileOps().Write(fd, data, size, written);
     }
+    int StartFlush(int) override { return 0; }
     int Sync(int) override { return 0; }
     int Close(int fd) override { return SystemFileOps().Close(fd); }
     int Rename(const fs::path& from, const fs::path& to) override { return SystemFileOps().Rename(from, to); }
@@ -111,6 +113,18 @@ void WriteRaw(const fs::path& file, const std::string& bytes, bool flush) {
     benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
     if (flush) fsync(fd);
     close(fd);
+}
+
+// Waits, outside both clocks, until what one side left in memory is on the disk. Otherwise the next
+// flush of the other side writes it (the file system commits every waiting file's bytes with the one
+// being flushed), and that side's time counts both sides' bytes.
+void Settle(std::initializer_list<fs::path> files) {
+    for (const fs::path& file : files) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fsync(fd);
+        close(fd);
+    }
 }
 
 void FlushFolder(const fs::path& folder) {
@@ -142,6 +156,7 @@ void SaveAgainst(benchmark::State& state, FileOps& ops, bool rawFlushes) {
     static SlotOnDisk slot;
     const SavegameBytes same = slot.bytes();
     const std::string names = slot.names();
+    const SaveSlotFiles files = SlotFiles(slot.game->folders, 1);
     double raw = 0, game = 0, rawCpu = 0, gameCpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -152,12 +167,17 @@ void SaveAgainst(benchmark::State& state, FileOps& ops, bool rawFlushes) {
         if (rawFlushes) FlushFolder(slot.folder);
         const auto rawDone = Clock::now();
         const double rawDoneCpu = ThreadSeconds();
+        Settle({slot.rawNames, slot.rawTexts, slot.rawInts, slot.folder});
+        const auto gameStart = Clock::now();
+        const double gameStartCpu = ThreadSeconds();
         if (!SaveGame(*slot.game, 1, ops)) state.SkipWithError("the save failed");
         const auto saved = Clock::now();
+        const double savedCpu = ThreadSeconds();
+        Settle({files.names(), files.texts(), files.ints(), slot.folder});
         raw += std::chrono::duration<double>(rawDone - start).count();
-        game += std::chrono::duration<double>(saved - rawDone).count();
+        game += std::chrono::duration<double>(saved - gameStart).count();
         rawCpu += rawDoneCpu - startCpu;
-        gameCpu += ThreadSeconds() - rawDoneCpu;
+        gameCpu += savedCpu - gameStartCpu;
     }
     Report(state, raw, game, "save_ms", rawCpu, gameCpu);
 }

@@ -26,6 +26,13 @@ public:
             if (errno != EINTR) return errno;
         }
     }
+    int StartFlush(int fd) override {
+        // Some file systems do not know the call; Sync flushes there all the same.
+        return sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 || errno == EINVAL || errno == ENOSYS ||
+                       errno == ESPIPE
+                   ? 0
+                   : errno;
+    }
     int Sync(int fd) override { return fsync(fd) == 0 ? 0 : errno; }
     int Close(int fd) override { return close(fd) == 0 ? 0 : errno; }
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -55,8 +62,8 @@ FileOps& SystemFileOps() {
     return ops;
 }
 
-int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_view bytes) {
-    int fd = -1;
+int WriteFileUnflushed(FileOps& ops, const std::filesystem::path& file, std::string_view bytes, int& fd) {
+    fd = -1;
     if (int error = ops.Create(file, fd)) return error;
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -68,9 +75,24 @@ int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_
         data += written;
         left -= written;
     }
-    if (error == 0) error = ops.Sync(fd);
+    if (error == 0) error = ops.StartFlush(fd);
+    if (error != 0) {
+        ops.Close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+int FinishFile(FileOps& ops, int fd) {
+    const int error = ops.Sync(fd);
     const int closed = ops.Close(fd);
     return error != 0 ? error : closed;
+}
+
+int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_view bytes) {
+    int fd = -1;
+    if (int error = WriteFileUnflushed(ops, file, bytes, fd)) return error;
+    return FinishFile(ops, fd);
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }

@@ -18,6 +18,10 @@ public:
     virtual int Create(const std::filesystem::path& file, int& fd) = 0;
     // Writes up to `size` bytes; `written` receives how many were written.
     virtual int Write(int fd, const char* data, std::size_t size, std::size_t& written) = 0;
+    // Starts writing the file's bytes to the disk without waiting for them. Only a hint: Sync still
+    // flushes; started for several files before the first Sync, their bytes go to the disk together
+    // and the file system records them in one commit rather than one per file.
+    virtual int StartFlush(int fd) = 0;
     // Flushes the file's bytes to the disk.
     virtual int Sync(int fd) = 0;
     virtual int Close(int fd) = 0;
@@ -33,8 +37,15 @@ public:
 // The operating system's calls.
 FileOps& SystemFileOps();
 
-// Creates or empties `file` and writes all of `bytes` into it, flushed to disk. Returns 0 or the errno
-// value; a file that failed half-way is left for the caller to remove.
+// Creates or empties `file`, writes all of `bytes` into it and starts its flush; `fd` receives the
+// open descriptor for FinishFile. Returns 0 or the errno value (the descriptor is then closed); a
+// file that failed half-way is left for the caller to remove.
+int WriteFileUnflushed(FileOps& ops, const std::filesystem::path& file, std::string_view bytes, int& fd);
+// Waits until the file written by WriteFileUnflushed is on disk, and closes it. Returns 0 or the
+// errno value.
+int FinishFile(FileOps& ops, int fd);
+
+// Both in one: `file` holds all of `bytes`, flushed to disk.
 int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_view bytes);
 
 // The text of an errno value ("No space left on device").

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "persist/atomic_file.h"
 #include "persist/little_endian.h"
@@ -67,9 +68,23 @@ public:
     SlotSave(FileOps& ops, const SaveSlotFiles& slot) : ops_(ops), slot_(slot), names_(NamesOf(slot)) {}
 
     SaveResult Run(const std::array<std::string_view, kSlotFiles>& contents) {
+        // All three are written before the first is waited for, so that their bytes go to the disk
+        // together: one flush of the disk rather than three.
+        std::array<int, kSlotFiles> fds{-1, -1, -1};
+        auto closeOpen = [&]() {
+            for (int& fd : fds)
+                if (fd >= 0) ops_.Close(std::exchange(fd, -1));
+        };
         for (std::size_t i = 0; i < kSlotFiles; ++i)
-            if (int error = WriteWholeFile(ops_, names_.staged[i], contents[i]))
+            if (int error = WriteFileUnflushed(ops_, names_.staged[i], contents[i], fds[i])) {
+                closeOpen();
                 return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
+            }
+        for (std::size_t i = 0; i < kSlotFiles; ++i)
+            if (int error = FinishFile(ops_, std::exchange(fds[i], -1))) {
+                closeOpen();
+                return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
+            }
         // The new files and their names last before the marker does, and the marker before any move.
         if (int error = ops_.SyncFolder(slot_.folder)) return NotSaved(Failed(slot_.folder, ErrorText(error)));
         if (int error = CreateMarker()) return NotSaved(Failed(slot_.folder, ErrorText(error)));
@@ -163,9 +178,11 @@ std::string DiscardLeftovers(FileOps& ops, const Names& names, std::size_t first
 // A slot's file read a block at a time as the decoder asks for its bytes.
 class FileStream final : public SavegameStream {
 public:
-    // A whole number of values and of text records. Few blocks mean few system calls, which cost
-    // more than the copying on a virtual machine.
-    static constexpr std::size_t kBlock = 512 * 1024;
+    // A whole number of values and of text records, and room for the whole number file: the checks'
+    // read then brings in the file at once, and the decoder goes on from it without reading it again.
+    // Few blocks mean few system calls, which cost more than the copying on a virtual machine.
+    static constexpr std::size_t kBlock = 640 * 1024;
+    static_assert(kBlock >= kSavegameIntBytes && kBlock % kTextRecordBytes == 0);
 
     // `buffer` (kBlock bytes) may be shared by streams read one after the other.
     FileStream(const fs::path& file, std::size_t expected, unsigned char* buffer) : file_(file), buffer_(buffer) {
@@ -194,12 +211,13 @@ public:
         if (!error_.empty() || at_ != end_) return false;
         const std::size_t from = first * 4, bytes = count * 4;
         if (from < window_ || from + bytes > window_ + windowSize_) {
-            const ssize_t got = pread(fd_, buffer_, kBlock, static_cast<off_t>(from));
+            const std::size_t start = from + bytes <= kBlock ? 0 : from;
+            const ssize_t got = pread(fd_, buffer_, kBlock, static_cast<off_t>(start));
             if (got < 0) {
                 error_ = Failed(file_, std::strerror(errno));
                 return false;
             }
-            window_ = from;
+            window_ = start;
             windowSize_ = static_cast<std::size_t>(got);
             if (bytes > windowSize_) {
                 error_ = Failed(file_, "the file cannot be read completely");
@@ -214,17 +232,27 @@ public:
 private:
     bool Refill(std::size_t n) override {
         if (!error_.empty()) return false;
+        if (offset_ == 0 && window_ == 0 && windowSize_ > 0) {
+            // The checks read the file's beginning: the decoder starts on those bytes.
+            at_ = buffer_;
+            end_ = buffer_ + windowSize_;
+            offset_ = windowSize_;
+            windowSize_ = 0;
+            if (static_cast<std::size_t>(end_ - at_) >= n) return true;
+        }
         const std::size_t kept = static_cast<std::size_t>(end_ - at_);
         std::memmove(buffer_, at_, kept);
         unsigned char* fill = buffer_ + kept;
         while (static_cast<std::size_t>(fill - buffer_) < n) {
-            const ssize_t got = read(fd_, fill, kBlock - static_cast<std::size_t>(fill - buffer_));
+            const ssize_t got =
+                pread(fd_, fill, kBlock - static_cast<std::size_t>(fill - buffer_), static_cast<off_t>(offset_));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 error_ = Failed(file_, got < 0 ? std::strerror(errno) : "the file cannot be read completely");
                 return false;
             }
             fill += got;
+            offset_ += static_cast<std::size_t>(got);
         }
         at_ = buffer_;
         end_ = fill;
@@ -236,6 +264,7 @@ private:
     int fd_ = -1;
     std::string error_;
     std::size_t window_ = 0, windowSize_ = 0;  // what ReadValues holds in the buffer
+    std::size_t offset_ = 0;                   // where the decoder's next read starts
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ public:
         written = static_cast<std::size_t>(n);
         return 0;
     }
+    int StartFlush(int) override { return Step(); }
     int Sync(int) override { return Step(); }
     int Close(int fd) override {
         const int error = Step();
