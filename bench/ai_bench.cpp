@@ -9,9 +9,10 @@
 
 #include "ai/computer_turn.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
-#include "frame/timers.h"
+#include "core/properties.h"
+#include "program/timers.h"
 #include "sim/headless_port.h"
+#include "program/game_hooks.h"
 #include "sim/sim_game.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Campaign {
     Game game{port, std::make_unique<SeededRandom>(1), Folders{}};
 
     Campaign() {
+        InstallGameHooks(game);
         World& w = game.world;
         for (int x = 1; x <= kMapSize; ++x)
             for (int y = 1; y <= kMapSize; ++y) w.field(x, y)[field::kTerrainClass] = (x * 7 + y * 3) % 11 == 0 ? 0 : 1;

@@ -7,7 +7,8 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "program/game_hooks.h"
 #include "silent_port.h"
 
 namespace varnholt {
@@ -42,7 +43,10 @@ void SetUpArmies(World& w) {
 struct BenchGame {
     SilentPort port;
     Game game{port, std::make_unique<SeededRandom>(99), Folders{}};
-    BenchGame() { SetUpArmies(game.world); }
+    BenchGame() {
+        InstallGameHooks(game);
+        SetUpArmies(game.world);
+    }
 };
 
 void BM_AutoBattleToTheEnd(benchmark::State& state) {

@@ -6,9 +6,10 @@
 
 #include <memory>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "program/game_hooks.h"
 #include "silent_port.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Campaign {
     Game game{port, std::make_unique<SeededRandom>(1), Folders{}};
 
     Campaign() {
+        InstallGameHooks(game);
         World& w = game.world;
         for (int x = 1; x <= kMapSize; ++x)
             for (int y = 1; y <= kMapSize; ++y) {

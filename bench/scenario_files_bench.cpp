@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/scenario_files.h"
+#include "core/scenario_files.h"
 
 namespace {
 

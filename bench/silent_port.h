@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/port.h"
+#include "core/port.h"
 
 namespace varnholt::bench {
 

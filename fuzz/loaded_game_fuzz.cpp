@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/scenario_table.h"
+#include "core/scenario_table.h"
 #include "persist/savegame.h"
 #include "shipped_games.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/scenario_records.h"
-#include "frame/scenario_table.h"
-#include "persist/general_data_file.h"
-#include "persist/little_endian.h"
+#include "core/scenario_records.h"
+#include "core/scenario_table.h"
+#include "core/general_data_file.h"
+#include "core/little_endian.h"
 #include "shipped_games.h"
 
 namespace {

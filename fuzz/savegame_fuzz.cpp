@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "persist/little_endian.h"
+#include "core/little_endian.h"
 #include "persist/savegame_format.h"
 
 namespace {

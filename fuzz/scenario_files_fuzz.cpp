@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/scenario_files.h"
+#include "core/scenario_files.h"
 
 namespace {
 

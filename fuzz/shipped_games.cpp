@@ -6,18 +6,18 @@
 #include <map>
 #include <memory>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_entry.h"
 #include "dungeon/exploration.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/new_game.h"
-#include "frame/properties.h"
-#include "frame/scenario_loader.h"
-#include "frame/scenario_table.h"
-#include "frame/timers.h"
+#include "program/new_game.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "program/timers.h"
 #include "scenario/scenario_source.h"
 
 namespace varnholt::fuzzing {

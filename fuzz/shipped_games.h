@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/game.h"
-#include "frame/port.h"
+#include "core/game.h"
+#include "core/port.h"
 #include "persist/savegame_format.h"
 
 namespace varnholt::fuzzing {

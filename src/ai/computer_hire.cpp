@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "ai/strategy.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -1,12 +1,13 @@
 #include "ai/computer_turn.h"
 
 #include "ai/path_planning.h"
-#include "ai/status_report.h"
+#include "display/status_report.h"
 #include "ai/strategy.h"
-#include "campaign/field_entry.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -48,9 +49,9 @@ void Move(Game& game, int l, const Destination& destination) {
         int x = own[army::kX], y = own[army::kY];
         if (x != destination.x) x += destination.x > x ? 1 : -1;
         else y += destination.y > y ? 1 : -1;
-        EnterField(game, x, y);
+        game.hooks.EnterField(game, x, y);
     } else if (step) {
-        EnterField(game, step->x, step->y);
+        game.hooks.EnterField(game, step->x, step->y);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The computer lords' turn: one decision step at a time, as the turn cycle asks for them.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

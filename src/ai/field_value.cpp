@@ -1,12 +1,10 @@
 #include "ai/field_value.h"
 
-#include "ai/army_strength.h"
-#include "ai/strategy.h"
-#include "campaign/map_display.h"
+#include "core/army_strength.h"
 #include "economy/buildings.h"
-#include "events/sites.h"
-#include "events/spawns.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

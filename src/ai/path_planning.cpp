@@ -3,8 +3,9 @@
 #include <array>
 
 #include "ai/field_value.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ai/army_strength.h"
+#include "core/army_strength.h"
 #include "ai/computer_hire.h"
-#include "campaign/map_display.h"
 #include "economy/buildings.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -65,10 +66,6 @@ bool MainThemeSiteActive(const World& w) {
 }
 
 }  // namespace
-
-bool Built(const World& world, int l, int building) {
-    return world.lords.get(l, lord::kFirstBuilding + building - 1) != 0;
-}
 
 StrategyChoice ChooseStrategy(const Game& game, int l) {
     const World& w = game.world;

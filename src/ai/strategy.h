@@ -4,25 +4,11 @@
 
 #include <cstdint>
 
-#include "events/sites.h"  // ScenarioNumber
-#include "frame/game.h"
+#include "core/game.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 
 namespace varnholt {
-
-// Computer strategy codes (lord property 34).
-namespace strategy {
-inline constexpr int32_t kNone = 0;
-inline constexpr int32_t kDefend = 10;          // an enemy army is near the castle: hire against it
-inline constexpr int32_t kBuildWalls = 20;
-inline constexpr int32_t kBuildBarracks = 25;
-inline constexpr int32_t kCounterThreat = 30;   // an enemy army is stronger: hire against it
-inline constexpr int32_t kBuildKeep = 40;
-inline constexpr int32_t kAttack = 45;          // march on the weakest enemy castle in reach
-inline constexpr int32_t kCompleteCastle = 50;
-inline constexpr int32_t kBuildBowmaker = 52;
-inline constexpr int32_t kBuildStables = 53;
-inline constexpr int32_t kHire = 60;
-}  // namespace strategy
 
 struct StrategyChoice {
     int32_t strategy = strategy::kNone;
@@ -39,8 +25,5 @@ void StoreStrategy(World& world, int l, const StrategyChoice& choice);
 
 // Carries out strategy s for lord l (build or hire); `target` is the lord a hire is weighed against.
 void ActOnStrategy(Game& game, int l, int32_t s, int32_t target);
-
-// Helpers the field values and the status report share.
-bool Built(const World& world, int l, int building);  // building 1..9
 
 }  // namespace varnholt

@@ -1,12 +1,13 @@
 // The battles no human takes part in, resolved at once with the rules of the shown battle.
 
-#include "ai/status_report.h"
+#include "display/status_report.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

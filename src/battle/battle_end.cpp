@@ -3,15 +3,13 @@
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
-#include "campaign/turn_cycle.h"
-#include "events/sites.h"
-#include "frame/properties.h"
-#include "persist/general_data.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/general_data.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -29,13 +27,7 @@ void ClaimFieldUnderArmy(World& w, int army) {
 void Victory(Game& game) {
     World& w = game.world;
     const BattleSide& enemy = w.enemySide;
-    if (enemy.army == 0 && enemy.eventSite > 0) {
-        const int32_t kind = w.sites.get(enemy.eventSite, site::kKind);
-        if (kind == 1)
-            CityConquered(game, enemy.eventSite);
-        else if (kind < 0)
-            ThemeBattleWon(game, enemy.eventSite);
-    }
+    if (enemy.army == 0 && enemy.eventSite > 0) game.hooks.SiteBattleWon(game, enemy.eventSite);
     if (!StandsOnCastleOf(w, w.playerSide.army, enemy.army))
         ClaimFieldUnderArmy(w, w.playerSide.army);
     else
@@ -102,7 +94,7 @@ void RaiseUndead(Game& game, BattleSide& side) {
 
 void EndBattle(Game& game) {
     World& w = game.world;
-    TutorialBattleEnded(game);
+    NotifyTutorial(game, TutorialEvent::BattleEnded);
     StopBattleMusic(game);
     StopBattleTimers(game);
     game.port.StopTimer(TimerId::InGameHelp);
@@ -140,7 +132,7 @@ void EndBattle(Game& game) {
     const int current = w.currentLord;
     if (w.lords.get(current, lord::kController) == lord::kHuman && w.armies.get(current, army::kMovesLeft) < 1 &&
         !w.gameOver)
-        NextLord(game);
+        game.hooks.HandTurnOn(game);
 }
 
 void CheckGameEnd(Game& game) {

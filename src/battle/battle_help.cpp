@@ -3,8 +3,8 @@
 #include <array>
 
 #include "battle/battle_rules.h"
-#include "campaign/hover_help.h"
-#include "ui/dialogs.h"
+#include "display/hover_help.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

@@ -5,11 +5,13 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_rules.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/picture_names.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -98,10 +100,7 @@ void StopBattleTimers(Game& game) {
 void GiveBattleCommand(Game& game, int command) {
     World& w = game.world;
     if (!game.battlePanelShowing || w.battleOver) return;
-    if (game.tutorial.running && game.tutorial.step < kTutorialCommandStep) {
-        ShowNotice(game, kTutorialCommandRefusal);
-        return;
-    }
+    if (TutorialRefuses(game, TutorialAction::BattleCommand)) return;
     HideHelpPanels(game);
     const int32_t serial = game.battle.serial;
     PlayerStrike(game, command);

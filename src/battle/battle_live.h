@@ -2,7 +2,7 @@
 // The battle the player fights on the campaign screen's battle panel: the player's commands, the
 // enemy's clock and rounds, the command delay, pause, retreat and the end of the fight.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 
@@ -16,9 +16,7 @@ inline constexpr const char* kRunningPicture = "m1_pause.jpg";
 inline constexpr const char* kFullHourglass = "hourglass_100of100_sm.jpg";
 inline constexpr const char* kRetreatPicture = "m1_action_retreat.jpg";
 inline constexpr const char* kBattlePicture = "battlepic.jpg";
-inline constexpr const char* kTutorialCommandRefusal = "Sorry, please follow the tutorial (click on \"Continue\")";
 inline constexpr const char* kCastleRetreatRefusal = "You are defending your castle! You cannot retreat!";
-inline constexpr int kTutorialCommandStep = 55;  // commands are refused below this tutorial step
 inline constexpr int kTutorialReinforcement = 6;
 
 // The normal and the struck coat of arms of a lord; a neutral army's picture by its kind.

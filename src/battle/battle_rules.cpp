@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

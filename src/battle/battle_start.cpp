@@ -2,9 +2,9 @@
 
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 

@@ -2,7 +2,7 @@
 // Starting the armies' battles: the battle the player fights on the campaign screen, and the
 // battles between computer armies that are resolved at once.
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

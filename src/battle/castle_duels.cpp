@@ -6,11 +6,12 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "battle/duel.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "display/hover_help.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -1,8 +1,10 @@
 #include "battle/duel.h"
 
 #include "dungeon/combat.h"
-#include "dungeon/hero_state.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -1,19 +1,19 @@
 #include "campaign/campaign_commands.h"
 
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 
 void CommandHire(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
-    TutorialHook(game, 46);
+    NotifyTutorial(game, TutorialEvent::HireOpened);
     PlayClick(game);
     game.port.ShowModal(Screen::TFHireTroops);
 }
@@ -21,7 +21,7 @@ void CommandHire(Game& game) {
 void CommandBuild(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
-    if (!TutorialHook(game, 11)) TutorialHook(game, 42);
+    NotifyTutorial(game, TutorialEvent::BuildOpened);
     PlayClick(game);
     PlayCastleSound(game);
     game.port.ShowModal(Screen::TFBuildings);

@@ -1,6 +1,6 @@
 #include "campaign/campaign_help.h"
 
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Help mode of the campaign screen: a right click on a control of the panels explains it.
 
-#include "campaign/campaign_controls.h"
-#include "frame/game.h"
+#include "display/campaign_controls.h"
+#include "core/game.h"
 
 namespace varnholt {
 

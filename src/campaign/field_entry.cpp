@@ -1,13 +1,15 @@
 #include "campaign/field_entry.h"
 
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

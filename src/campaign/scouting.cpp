@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

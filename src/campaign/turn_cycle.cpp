@@ -2,14 +2,14 @@
 
 #include "ai/computer_turn.h"
 #include "battle/battle_live.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_display.h"
+#include "display/hover_help.h"
+#include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/help_warnings.h"
-#include "ui/sound.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/help_warnings.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

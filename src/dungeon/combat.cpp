@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <array>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
-#include "events/theme_sites.h"
-#include "frame/properties.h"
+#include "display/dungeon_display.h"
+#include "core/properties.h"
 #include "hero/items.h"
 #include "hero/progression.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 namespace {
-
-constexpr std::array<TimerId, 4> kFightTimers{TimerId::FightCooldown, TimerId::OpponentBlow, TimerId::HeroFlash,
-                                              TimerId::OpponentFlash};
-constexpr std::array<int, 4> kFightIntervals{kCooldownMs, kOpponentBlowMs, kHeroFlashMs, kOpponentFlashMs};
 
 Record& Hero(Game& game) { return game.world.hero(game.world.heroLord); }
 Record& Opponent(Game& game) { return game.world.opponent(); }
@@ -108,7 +104,7 @@ void Defeat(Game& game) {
 
 void Victory(Game& game) {
     World& w = game.world;
-    TutorialHook(game, kTutorialFightStep);
+    NotifyTutorial(game, TutorialEvent::OpponentSlain);
     StopFightTimers(game);
     const int m = Opponent(game)[opponent::kPictureMonster];
     const int32_t gained = ExperienceForKill(Hero(game)[hero::kLevel], w.monsters.get(m, monster::kLevel));
@@ -201,7 +197,7 @@ void StartFight(Game& game, int m) {
     v.fight.shown = true;
     UpdateHeroPanel(game);
     UpdateFightPictures(game);
-    TutorialHook(game, kTutorialFirstRoomStep);
+    NotifyTutorial(game, TutorialEvent::FightStarted);
 }
 
 bool FightWon(const Game& game) { return game.world.opponent()[opponent::kHealth] < 1; }
@@ -340,7 +336,7 @@ void ResolveFight(Game& game) {
 
 void CollectRoomTreasure(Game& game) {
     World& w = game.world;
-    DungeonThemeFind(game, w.currentLord);
+    game.hooks.DungeonThemeFind(game, w.currentLord);
     const Record& h = Hero(game);
     if (w.dungeonActive == 1 && h[hero::kHealth] >= 1 && Opponent(game)[opponent::kHealth] < 1) {
         // The hero's place may come from a savegame: the room is looked up with the checked accessors.
@@ -375,23 +371,11 @@ int32_t ExperienceForKill(int32_t heroLevel, int32_t monsterLevel) {
     return base + monsterLevel * base / 10;
 }
 
-void PauseFight(Game& game) {
-    DungeonView& v = game.dungeon;
-    if (v.fightPaused) return;
-    for (std::size_t i = 0; i < kFightTimers.size(); ++i) {
-        v.pausedTimers[i] = game.port.TimerRunning(kFightTimers[i]);
-        game.port.StopTimer(kFightTimers[i]);
-    }
-    v.fightPaused = true;
-}
-
-void ResumeFight(Game& game) {
-    DungeonView& v = game.dungeon;
-    if (!v.fightPaused) return;
-    v.fightPaused = false;
-    if (!v.fight.shown) return;
-    for (std::size_t i = 0; i < kFightTimers.size(); ++i)
-        if (v.pausedTimers[i]) game.port.StartTimer(kFightTimers[i], kFightIntervals[i]);
+// As an opponent's blow shows it: the struck portrait until the flash timer's tick.
+void FlashHeroHit(Game& game) {
+    game.dungeon.heroFlash = true;
+    game.dungeon.panel.portrait = "hero1_red.jpg";
+    game.port.StartTimer(TimerId::HeroFlash, kHeroFlashMs);
 }
 
 void RefuseDuringFight(Game& game, const std::string& text) {

@@ -5,14 +5,11 @@
 
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
+#include "hero/fight_pause.h"
 
 namespace varnholt {
 
-inline constexpr int kCooldownMs = 200;
-inline constexpr int kOpponentBlowMs = 1300;
-inline constexpr int kHeroFlashMs = 500;
-inline constexpr int kOpponentFlashMs = 300;
 inline constexpr int kCooldownTicks = 6;
 
 enum class Attack { Thrust = 1, Slash = 2, Smash = 3, Strike = 4 };
@@ -40,9 +37,9 @@ void UpdateFightPictures(Game& game);
 // Experience for slaying a monster of level `monsterLevel` with a hero of level `heroLevel`.
 int32_t ExperienceForKill(int32_t heroLevel, int32_t monsterLevel);
 
+// The struck hero's portrait flashes until the flash timer's tick.
+void FlashHeroHit(Game& game);
 // The fight clocks stop while a refusal is shown and resume afterwards.
-void PauseFight(Game& game);
-void ResumeFight(Game& game);
 void RefuseDuringFight(Game& game, const std::string& text);
 
 // Timer ticks.

@@ -1,11 +1,13 @@
 #include "dungeon/dungeon_entry.h"
 
-#include "dungeon/exploration.h"
-#include "dungeon/hero_state.h"
-#include "frame/properties.h"
-#include "ui/message_rules.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "display/dungeon_display.h"
+#include "core/properties.h"
+#include "dungeon/wait_screen.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 
@@ -58,7 +60,7 @@ void PlaceHeroOnFloor(Game& game) {
 void OnDungeonShowTick(Game& game) {
     game.port.StopTimer(TimerId::DungeonShow);
     game.port.CloseScreen(Screen::TFMessage6);
-    TutorialHook(game, kTutorialDungeonStep);
+    NotifyTutorial(game, TutorialEvent::DungeonEntered);
     game.world.dungeonClosed = false;
     game.port.ShowModal(Screen::TForm3);
 }

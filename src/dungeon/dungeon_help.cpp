@@ -1,6 +1,6 @@
 #include "dungeon/dungeon_help.h"
 
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

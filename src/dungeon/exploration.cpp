@@ -4,17 +4,19 @@
 #include <array>
 #include <cstdint>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_help.h"
-#include "dungeon/hero_state.h"
+#include "display/dungeon_display.h"
 #include "dungeon/room_events.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/help_warnings.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/help_warnings.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "core/lookups.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 namespace {
@@ -40,62 +42,6 @@ void HandOverDungeonGold(Game& game) {
 }
 
 }  // namespace
-
-void DrawFloor(Game& game) {
-    World& w = game.world;
-    DungeonView& v = game.dungeon;
-    const Record& h = Hero(game);
-    const int hx = h[hero::kColumn];
-    const int hy = h[hero::kRow];
-    v.cells = {};
-    v.doorsNorth = {};
-    v.doorsEast = {};
-    for (int x = 1; x <= kRoomColumns; ++x)
-        for (int y = 1; y <= kRoomRows; ++y) {
-            const Record& r = w.room(x, y);
-            if (r[room::kExists] != 1) continue;
-            // A room shows once explored, or while a door of the hero's room leads into it.
-            bool seen = r[room::kExplored] == 1;
-            for (std::size_t d = 0; d < 4; ++d)
-                if (hx + kDx[d] == x && hy + kDy[d] == y && w.roomValue(hx, hy, kDoor[d]) == 1) seen = true;
-            v.cells[DungeonView::Cell(x, y)] = seen ? RoomPictureBase(r[room::kType]) + "_sm.jpg" : "blackroom_sm.jpg";
-            const bool explored = r[room::kExplored] == 1;
-            if (r[room::kDoorNorth] == 1)
-                v.doorsNorth[DungeonView::Cell(x, y)] = {w.roomValue(x, y - 1, room::kExplored) == 1, explored};
-            if (r[room::kDoorEast] == 1)
-                v.doorsEast[DungeonView::Cell(x, y)] = {explored, w.roomValue(x + 1, y, room::kExplored) == 1};
-        }
-    v.heroX = hx;
-    v.heroY = hy;
-    for (std::size_t d = 0; d < 4; ++d) v.moveFields[d] = InGrid(hx, hy) && w.roomValue(hx, hy, kDoor[d]) == 1;
-    game.port.Refresh(Display::DungeonFloor);
-    UpdateHeroPanel(game);
-}
-
-void UpdateHeroPanel(Game& game) {
-    World& w = game.world;
-    HeroPanelView& p = game.dungeon.panel;
-    const Record& h = Hero(game);
-    p.name = w.heroName(w.heroLord);
-    if (!game.dungeon.heroFlash) p.portrait = PortraitName(h[hero::kPortrait]);
-    p.level = h[hero::kLevel];
-    p.healthPicture = HealthPictureName(h[hero::kHealth], MaxHealth(h));
-    p.experiencePicture = ExperiencePictureName(h[hero::kExperience], h[hero::kExperienceNeeded]);
-    p.gold = std::to_string(h[hero::kDungeonGold]) + " gold";
-    p.rations = std::to_string(h[hero::kRations]) + " rations left";
-    const auto& pack = w.backpacks[static_cast<std::size_t>(w.heroLord)];
-    for (int s = 1; s <= backpack::kSlots; ++s) {
-        const Record& slot = pack[backpack::kFirstSlotRecord + s];
-        BackpackSlotView& view = p.backpack[static_cast<std::size_t>(s)];
-        if (slot[backpack::kOccupied] == 1) {
-            view.picture = w.itemTexts.get(slot[backpack::kItem], item::kPictureText) + ".jpg";
-            view.name = w.itemTexts.get(slot[backpack::kItem], item::kShortNameText);
-        } else {
-            view = {"blackroom_sm.jpg", ""};
-        }
-    }
-    game.port.Refresh(Display::DungeonHeroPanel);
-}
 
 void MoveHeroToward(Game& game, int direction) {
     if (direction < 0 || direction > 3 || game.dungeon.fight.shown || game.world.dungeonActive != 1) return;
@@ -164,8 +110,8 @@ int WeightedChoice(Game& game, const std::vector<int32_t>& weights) {
     return 0;
 }
 
-int ChooseRoomMonster(Game& game, int32_t level) {
-    const RecordTable<kMonsterRecords>& m = game.world.monsters;
+std::vector<int32_t> RoomMonsterWeights(const World& w, int32_t level) {
+    const RecordTable<kMonsterRecords>& m = w.monsters;
     std::vector<int32_t> weights(kMonsterCount + 1, 0);
     for (int i = 1; i <= kMonsterCount; ++i) {
         const int32_t lm = m[i][monster::kLevel];
@@ -178,8 +124,10 @@ int ChooseRoomMonster(Game& game, int32_t level) {
         }
         weights[static_cast<std::size_t>(i)] = weight;
     }
-    return WeightedChoice(game, weights);
+    return weights;
 }
+
+int ChooseRoomMonster(Game& game, int32_t level) { return WeightedChoice(game, RoomMonsterWeights(game.world, level)); }
 
 namespace {
 
@@ -217,8 +165,8 @@ int32_t RollRoomTreasure(Game& game, int monsterNumber) {
     return WeightedChoice(game, weights);
 }
 
-int ChooseBoss(Game& game, int32_t level) {
-    const RecordTable<kMonsterRecords>& m = game.world.monsters;
+std::vector<int32_t> BossWeights(const World& w, int32_t level) {
+    const RecordTable<kMonsterRecords>& m = w.monsters;
     std::vector<int32_t> weights(kMonsterCount + 1, 0);
     for (int i = 1; i <= kMonsterCount; ++i) {
         const int32_t lm = m[i][monster::kLevel];
@@ -226,8 +174,10 @@ int ChooseBoss(Game& game, int32_t level) {
         const int32_t c = m[i][monster::kEncounterClass];
         weights[static_cast<std::size_t>(i)] = c == 1 ? 200 : c == 3 ? 5 : 50;
     }
-    return WeightedChoice(game, weights);
+    return weights;
 }
+
+int ChooseBoss(Game& game, int32_t level) { return WeightedChoice(game, BossWeights(game.world, level)); }
 
 int ChooseBossTreasure(Game& game, int boss) {
     const World& w = game.world;
@@ -275,7 +225,7 @@ void GrantClearingHonor(Game& game) {
 
 void CloseDungeonScreen(Game& game) {
     game.world.inDungeon = false;
-    TutorialHook(game, kTutorialRunStep);
+    NotifyTutorial(game, TutorialEvent::DungeonRunEnded);
     game.world.dungeonClosed = true;
     game.port.CloseScreen(Screen::TForm3);
 }

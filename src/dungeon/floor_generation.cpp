@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "dungeon/room_event_steps.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

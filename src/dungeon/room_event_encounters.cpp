@@ -7,9 +7,9 @@
 
 #include "dungeon/room_event_steps.h"
 #include "dungeon/room_events.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

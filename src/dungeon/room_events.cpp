@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "dungeon/room_event_steps.h"
-#include "frame/properties.h"
-#include "hero/dungeon_links.h"
+#include "core/properties.h"
+#include "display/dungeon_display.h"
+#include "dungeon/combat.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {
@@ -86,8 +87,25 @@ int EventItem(Game& game) {
     return 0;
 }
 
+std::string RoomEventEmblem(int code) {
+    switch (code) {
+        case kEventPitTrap: return "event_pit.bmp";
+        case kEventArrowTrap: return "event_arrows.bmp";
+        case kEventTrader: return "event_merchant.bmp";
+        case kEventRottenCorpse: return "event_corpse.bmp";
+        case kEventCagedSpirit: return "event_spirit.bmp";
+        case kEventVoodooDoll: return "event_voodoo.bmp";
+        case kEventMagicDust: return "event_dust.bmp";
+        case kEventWormHole: return "event_worms.bmp";
+        case kEventStatue: return "event_statue.bmp";
+        case kEventChasm: return "event_chasm.bmp";
+        default: return "";  // the insane wizard shows his own picture
+    }
+}
+
 void RunRoomEvent(Game& game, int code) {
     if (!HeroOnFloor(game.world)) return;
+    const EventEmblem emblem(game, RoomEventEmblem(code));
     switch (code) {
         case kEventPitTrap: RunPitTrap(game); break;
         case kEventArrowTrap: RunArrowTrap(game); break;
@@ -102,7 +120,7 @@ void RunRoomEvent(Game& game, int code) {
         case kEventChasm: RunChasm(game); break;
         default: break;
     }
-    RefreshFloor(game);
+    DrawFloor(game);
 }
 
 // The shared steps.
@@ -128,15 +146,15 @@ void TrapDamage(Game& game, const std::string& picture, const std::string& title
     PlayHeroBlow(game);
     hero[hero::kHealth] -= game.Random(base / 2) + base / 4;
     FlashHeroHit(game);
-    RefreshHeroPanel(game);
+    UpdateHeroPanel(game);
     ShowPictureMessage(game, picture, title, text);
     game.world.opponent()[opponent::kHealth] = 1;
-    SettleFight(game);
+    ResolveFight(game);
 }
 
 void Reward(Game& game) {
     game.world.opponent()[opponent::kHealth] = 0;
-    CollectTreasure(game);
+    CollectRoomTreasure(game);
 }
 
 void GoBack(Game& game) {
@@ -162,7 +180,7 @@ int AskEvent(Game& game, const std::string& picture, const std::string& title, c
     request.text = text;
     request.buttons = {first, second};
     request.disabledButton = disabled;
-    return game.port.ShowDialog(request);
+    return ShowRequest(game, request);
 }
 
 int32_t PrizePrice(const Game& game) {

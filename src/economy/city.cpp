@@ -1,19 +1,19 @@
 #include "economy/city.h"
 
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
-#include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
 
-constexpr int kTutorialAttackStep = 50;
 constexpr int32_t kVillagePicture = 1;
 constexpr int kGuildhouse = 9;
 
@@ -58,7 +58,7 @@ void AttackCity(Game& game) {
     const int s = CityHere(w);
     const int l = w.currentLord;
     if (s == 0) return game.port.CloseScreen(Screen::TFCity);
-    TutorialHook(game, kTutorialAttackStep);
+    NotifyTutorial(game, TutorialEvent::CityAttacked);
     // The garrison fights as the neutral army 0, off the map and so without a castle bonus.
     w.lords[0][lord::kCastleX] = 0;
     w.lords[0][lord::kCastleY] = 0;

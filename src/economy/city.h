@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -31,7 +31,7 @@ const std::array<TroopType, kTroopTypes> kTroops{{
 
 // The soldier lesson of the tutorial: more soldiers are asked for until the army holds six.
 void SoldierLesson(Game& game, int l) {
-    TutorialSoldierHired(game, l);
+    NotifyTutorial(game, TutorialEvent::SoldierHired, l);
 }
 
 }  // namespace

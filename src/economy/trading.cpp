@@ -1,9 +1,9 @@
 #include "economy/trading.h"
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "economy/buildings.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

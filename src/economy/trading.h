@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

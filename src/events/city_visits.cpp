@@ -1,26 +1,27 @@
 // The dispatcher of the map sites, the cities' visits and conquest, and the mechanics the event
 // places and theme rules share.
 
-#include "ai/army_strength.h"
-#include "ai/status_report.h"
+#include "core/army_strength.h"
+#include "display/status_report.h"
 #include "battle/battle_start.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "dungeon/hero_state.h"
 #include "economy/trading.h"
 #include "events/event_places.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "core/lookups.h"
+#include "hero/hero_health.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
 
 constexpr int kNeutral = 0;
-constexpr int kTutorialCityStep = 49;
 constexpr int kDemonsScenario = 11;
 constexpr int32_t kConquestHonor = 2;
 constexpr int32_t kPillageHonor = 10;
@@ -207,7 +208,7 @@ void ComputerCityVisit(Game& game, int s) {
 void HumanCityVisit(Game& game, int s) {
     World& w = game.world;
     const int l = w.currentLord;
-    TutorialHook(game, kTutorialCityStep);
+    NotifyTutorial(game, TutorialEvent::CityEntered);
     auto owner = [&] { return w.sites[s][site::kOwner]; };
     auto open = [&] {
         PlayCastleSound(game);
@@ -232,6 +233,14 @@ void CityConquered(Game& game, int s) {
 void ThemeBattleWon(Game& game, int s) {
     if (s < 1 || s > kSiteCount) return;
     ThemeSiteBattleWon(game, s);
+}
+
+void SiteBattleWon(Game& game, int site) {
+    const int32_t kind = game.world.sites.get(site, site::kKind);
+    if (kind == kCityKind)
+        CityConquered(game, site);
+    else if (kind < 0)
+        ThemeBattleWon(game, site);
 }
 
 void AddOtherTroops(World& world, int armyNumber, int32_t count, int32_t type, int32_t unitClass) {

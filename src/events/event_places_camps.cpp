@@ -4,10 +4,11 @@
 
 #include "events/event_places.h"
 #include "events/event_places_kinds.h"
-#include "events/sites.h"
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {
@@ -164,29 +165,6 @@ void UpdateCity(Game& game, int s) {
 }
 
 }  // namespace
-
-int32_t ScenarioNumber(const World& world) { return world.scenarioSettings[kScenarioNumberSetting]; }
-
-int SiteAt(const World& world, int x, int y) {
-    for (int s = 1; s <= kSiteCount; ++s) {
-        const Record& site = world.sites[s];
-        if (site[site::kActive] > 0 && site[site::kX] == x && site[site::kY] == y) return s;
-    }
-    return 0;
-}
-
-int LastSiteOfKind(const World& world, int32_t kind) {
-    for (int s = kSiteCount; s >= 1; --s)
-        if (world.sites[s][site::kActive] > 0 && world.sites[s][site::kKind] == kind) return s;
-    return 0;
-}
-
-bool SiteKindPresent(const World& world, int32_t kind) { return LastSiteOfKind(world, kind) != 0; }
-
-std::string SiteIcon(const World& world, int s) {
-    if (s < 1 || s > kSiteCount || world.sites[s][site::kActive] <= 0) return "";
-    return SiteIconName(world.sites[s]);
-}
 
 void UpdateSites(Game& game) {
     for (int s = 1; s <= kSiteCount; ++s) {

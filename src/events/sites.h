@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 
-inline constexpr int kCityKind = 1;
-inline constexpr int kScenarioNumberSetting = 2;
 inline constexpr const char* kConqueredPicture = "m1_village1.jpg";
 inline constexpr const char* kConqueredTitle = "Conquered";
 inline constexpr const char* kConqueredText =
@@ -21,17 +20,6 @@ inline constexpr const char* kConqueredText =
 inline constexpr const char* kAcceptSurrender = "Accept surrender (+2 honor)";
 inline constexpr const char* kPillageTown = "Pillage && burn town (-10 honor)";
 inline constexpr const char* kNotEnoughHonorToPillage = "You do not have enough honor for this evil action.";
-
-// The scenario number that selects the theme; 0 once a theme has ended.
-int32_t ScenarioNumber(const World& world);
-
-// The lowest active site at (x, y), or 0.
-int SiteAt(const World& world, int x, int y);
-// The highest active site of this kind, or 0.
-int LastSiteOfKind(const World& world, int32_t kind);
-bool SiteKindPresent(const World& world, int32_t kind);
-// The map picture of site s.
-std::string SiteIcon(const World& world, int site);
 
 // The game-turn update of every site: timers, garrisons, taxes, markets and the items on sale.
 void UpdateSites(Game& game);
@@ -42,6 +30,8 @@ void EnterSiteField(Game& game);
 // the theme's victory at a theme site.
 void CityConquered(Game& game, int site);
 void ThemeBattleWon(Game& game, int site);
+// Either of the two, by the site's kind (the battle's hook when the player's army won at a site).
+void SiteBattleWon(Game& game, int site);
 
 // A computer lord's army has entered city `site`: taxes, trade, and attack or step back.
 void ComputerCityVisit(Game& game, int site);

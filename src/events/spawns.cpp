@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/dungeon_entry.h"
 #include "economy/trading.h"
-#include "events/sites.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/progression.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/tutorial_hooks.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {
@@ -21,8 +22,6 @@ constexpr int32_t kPlacementDraw = 650;
 constexpr int32_t kPlacementChance = 250;
 constexpr int kAttempts = 1001;
 constexpr int32_t kMinimumSpacing = 3;
-constexpr int kWoodTutorialStep = 10;
-constexpr int kIronTutorialStep = 14;
 
 int32_t RollKind(Game& game) {
     const int32_t r = game.Random(140);
@@ -105,14 +104,11 @@ void CollectResource(Game& game, int l, int slot, int property, const char* pict
     game.world.spawns[slot][spawn::kActive] = 0;
 }
 
-void AdvanceTutorial(Game& game, int fromStep) {
-    TutorialHook(game, fromStep);
-}
-
 void MeetTrader(Game& game, int l, int slot) {
     game.world.spawns[slot][spawn::kActive] = 0;
     if (!IsHuman(game.world, l)) return ComputerMeetsTrader(game, l);
-    ShowPictureMessage(game, "m1_book.jpg", "Travelling trader!",
+    const EventEmblem emblem(game, kTraderEmblem);
+    ShowPictureMessage(game, kSharedEventPicture, "Travelling trader!",
                        "You meet a travelling trader. Maybe you can trade some goods with him...");
     RollTradeOffer(game);
     game.port.ShowModal(Screen::TFTrading);
@@ -177,14 +173,6 @@ bool ThemeWithOneFind(int32_t scenario) { return scenario == 6 || scenario == 7 
 
 }  // namespace
 
-int SpawnAt(const World& world, int x, int y) {
-    for (int s = 1; s <= kSpawnSlots; ++s) {
-        const Record& slot = world.spawns[s];
-        if (slot[spawn::kActive] > 0 && slot[spawn::kX] == x && slot[spawn::kY] == y) return s;
-    }
-    return 0;
-}
-
 int FirstFreeSlot(const World& world) {
     for (int s = 1; s <= kSpawnSlots; ++s)
         if (world.spawns[s][spawn::kActive] == 0) return s;
@@ -227,13 +215,13 @@ void EnterSpawnField(Game& game) {
         CollectResource(game, l, slot, lord::kWood, "wood.jpg", "Wood!",
                         "You come to a small forest. A band of lumberjacks have felled some trees and are just "
                         "cutting up the pieces. In the name of the kingdom you confiscate the wood.");
-        AdvanceTutorial(game, kWoodTutorialStep);
+        NotifyTutorial(game, TutorialEvent::WoodCollected);
         break;
     case kIronSpawn:
         CollectResource(game, l, slot, lord::kIron, "iron.jpg", "Iron!",
                         "You encounter a group of miners transporting their melted iron from the forge to their "
                         "homes. In the name of the kingdom you confiscate the ingots.");
-        AdvanceTutorial(game, kIronTutorialStep);
+        NotifyTutorial(game, TutorialEvent::IronCollected);
         break;
     case kStoneSpawn:
         CollectResource(game, l, slot, lord::kStone, "stone.jpg", "Stones!",

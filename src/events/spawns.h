@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 
@@ -13,6 +13,8 @@ inline constexpr int kIronSpawn = 2;
 inline constexpr int kTraderSpawn = 3;
 inline constexpr int kDungeonSpawn = 4;
 inline constexpr int kStoneSpawn = 5;
+// Drawn over the shared event picture when a human lord meets the travelling trader.
+inline constexpr const char* kTraderEmblem = "event_trader.bmp";
 
 inline constexpr const char* kDungeonCheatQuestion =
     "You have discovered a hidden cheat! Do you really want activate the dungeon cheat and get the money "
@@ -21,8 +23,6 @@ inline constexpr const char* kDungeonCheatQuestion =
 // Places and ages the spawns; `tick` counts a game turn down first. Run at every game-turn start and
 // eleven times (without a tick) when a new game begins.
 void PlaceSpawns(Game& game, bool tick);
-// The lowest active slot at (x, y), or 0.
-int SpawnAt(const World& world, int x, int y);
 // The lowest free slot, or 0 when all six are active.
 int FirstFreeSlot(const World& world);
 // The spawn on the field the current lord's army has just entered.

@@ -5,13 +5,14 @@
 #include <array>
 #include <string>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "dungeon/combat.h"
-#include "dungeon/hero_state.h"
-#include "events/sites.h"
 #include "events/theme_bargains.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/game.h"
+#include "hero/hero_health.h"
 
 namespace varnholt {
 namespace {

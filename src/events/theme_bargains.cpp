@@ -5,12 +5,14 @@
 
 #include <string>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 namespace varnholt {
 namespace {

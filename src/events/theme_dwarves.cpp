@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

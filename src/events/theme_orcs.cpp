@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {

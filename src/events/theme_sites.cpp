@@ -1,8 +1,9 @@
 #include "events/theme_sites.h"
 
-#include "events/sites.h"
 #include "events/theme_bargains.h"
 #include "events/theme_tokens.h"
+#include "core/lookups.h"
+#include "core/game.h"
 
 namespace varnholt {
 

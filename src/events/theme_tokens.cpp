@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "campaign/map_display.h"
-#include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

@@ -3,13 +3,13 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_live.h"
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
-#include "frame/properties.h"
-#include "persist/general_data.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/properties.h"
+#include "core/general_data.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 

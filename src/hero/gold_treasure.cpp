@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "hero/dungeon_links.h"
+#include "display/dungeon_display.h"
+#include "hero/fight_pause.h"
 #include "hero/items.h"
 
 namespace varnholt {
@@ -43,7 +44,7 @@ void GoldFound(Game& game, int lord, int goldClass) {
     if (found == nullptr || !World::IsLord(lord)) return;
     const int32_t amount = found->minimum + game.Random(found->spread);
     AddDungeonGold(game, lord, amount);
-    RefreshHeroPanel(game);
+    UpdateHeroPanel(game);
     ItemScreenState& state = game.itemScreens;
     state.goldTitle = found->title;
     state.goldPicture = found->picture;

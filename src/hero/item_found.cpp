@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "campaign/map_display.h"
-#include "frame/properties.h"
-#include "hero/dungeon_links.h"
+#include "display/map_display.h"
+#include "core/properties.h"
+#include "display/dungeon_display.h"
+#include "hero/fight_pause.h"
+#include "hero/hero_health.h"
 #include "hero/items.h"
-#include "ui/dialogs.h"
-#include "ui/tutorial_script.h"
+#include "core/dialogs.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt {
 namespace {
@@ -84,13 +86,10 @@ std::string SellCaption(const Game& game) {
 }
 
 void SellFoundItem(Game& game) {
-    if (game.tutorial.running && game.tutorial.step == kTutorialKeepStep) {
-        ShowNotice(game, kTutorialKeepRefusal);
-        return;
-    }
+    if (TutorialRefuses(game, TutorialAction::SellFoundItem)) return;
     World& world = game.world;
     AddSaleGold(game, world.items.get(game.itemScreens.item, item::kPrice));
-    RefreshHeroPanel(game);
+    UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
 }
@@ -115,11 +114,11 @@ void KeepFoundItem(Game& game) {
     if (target == 0) return;  // back from the replace dialog: the player may still sell
     PutInSlot(world, target, item);
     SortBackpack(game);
-    RecomputeHealth(game);
-    RefreshHeroPanel(game);
+    RecomputeHeroHealth(game);
+    UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
     game.port.CloseScreen(Screen::TFItemTreasure);
-    TutorialHook(game, kTutorialKeepStep);
+    NotifyTutorial(game, TutorialEvent::ItemKept);
 }
 
 void FoundItemHelp(Game& game) { ShowNotice(game, kKeepHelp); }

@@ -3,13 +3,11 @@
 
 #include <string>
 
-#include "frame/game.h"
+#include "core/game.h"
 
 namespace varnholt {
 
-inline constexpr const char* kTutorialKeepRefusal = "Tutorial: No, please choose \"Keep for yourself\" at this time.";
 inline constexpr const char* kKeepHelp = "Please click on \"Keep for yourself\".";
-inline constexpr int kTutorialKeepStep = 25;
 
 // "Sell item (" price ")".
 std::string SellCaption(const Game& game);

@@ -4,9 +4,11 @@
 #include <array>
 #include <limits>
 
-#include "frame/properties.h"
-#include "hero/dungeon_links.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "display/dungeon_display.h"
+#include "hero/fight_pause.h"
+#include "hero/hero_health.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -57,8 +59,8 @@ void DrinkPotion(Game& game, int slot) {
     Record& hero = world.hero(world.heroLord);
     hero[hero::kHealth] = Saturate(static_cast<int64_t>(hero[hero::kHealth]) + PotionHealing(world, SlotItem(world, slot)));
     EmptySlot(world, slot);
-    RecomputeHealth(game);
-    RefreshHeroPanel(game);
+    RecomputeHeroHealth(game);
+    UpdateHeroPanel(game);
 }
 
 }  // namespace

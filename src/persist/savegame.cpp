@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "dungeon/exploration.h"
-#include "persist/atomic_file.h"
-#include "persist/general_data_file.h"
+#include "core/atomic_file.h"
+#include "core/general_data_file.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
-#include "ui/dialogs.h"
+#include "core/dialogs.h"
+#include "display/dungeon_display.h"
+#include "core/game.h"
 
 namespace varnholt {
 namespace {

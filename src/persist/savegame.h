@@ -1,8 +1,8 @@
 #pragma once
 // Saving the whole world into one of the five slots and loading it back.
 
-#include "frame/game.h"
-#include "persist/file_ops.h"
+#include "core/file_ops.h"
+#include "core/game.h"
 
 namespace varnholt {
 

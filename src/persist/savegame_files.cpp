@@ -12,8 +12,8 @@
 #include <system_error>
 #include <utility>
 
-#include "persist/atomic_file.h"
-#include "persist/little_endian.h"
+#include "core/atomic_file.h"
+#include "core/little_endian.h"
 
 namespace varnholt {
 namespace fs = std::filesystem;

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/folders.h"
-#include "persist/file_ops.h"
+#include "core/folders.h"
+#include "core/file_ops.h"
 #include "persist/savegame_format.h"
 
 namespace varnholt {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/loaded_world.h"
-#include "persist/little_endian.h"
+#include "core/loaded_world.h"
+#include "core/little_endian.h"
 
 namespace varnholt {
 namespace {

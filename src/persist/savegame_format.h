@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/world.h"
+#include "core/world.h"
 
 namespace varnholt {
 

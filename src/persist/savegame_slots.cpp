@@ -1,11 +1,11 @@
 #include "persist/savegame_slots.h"
 
-#include "events/theme_display.h"
-#include "frame/properties.h"
+#include "display/theme_display.h"
+#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
-#include "ui/dialogs.h"
-#include "ui/sound.h"
+#include "core/dialogs.h"
+#include "core/sound.h"
 
 namespace varnholt {
 namespace {

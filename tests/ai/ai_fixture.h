@@ -3,8 +3,8 @@
 // castles near the corners (range 5, no buildings) and their armies of 4 soldiers at home, lord 2
 // the current computer lord, the usual battalion hit points.
 
-#include "frame/properties.h"
-#include "frame/world.h"
+#include "core/properties.h"
+#include "core/world.h"
 #include "support/test_game.h"
 
 namespace varnholt::testing {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "frame/properties.h"
-#include "frame/scenario_files.h"
-#include "frame/world.h"
+#include "core/properties.h"
+#include "core/scenario_files.h"
+#include "core/world.h"
 
 namespace varnholt::assets {
 namespace {

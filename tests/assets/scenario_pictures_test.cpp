@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "frame/properties.h"
-#include "frame/scenario_files.h"
-#include "frame/world.h"
+#include "core/properties.h"
+#include "core/scenario_files.h"
+#include "core/world.h"
 
 namespace varnholt::assets {
 namespace {

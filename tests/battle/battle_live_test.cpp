@@ -6,7 +6,8 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "campaign/turn_cycle.h"
-#include "frame/timers.h"
+#include "program/timers.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -163,7 +164,7 @@ TEST(BattleCommandTest, TheTutorialRefusesCommandsBeforeItsBattleLesson) {
     b.world().armies[2][army::kSoldiers] = 4;
     Start(game, b.port());
     game.tutorial.running = true;
-    game.tutorial.step = 54;
+    game.tutorial.step = kTutorialHeroBonusStep;
     b.port().Expect(Dialog::Notice);
     GiveBattleCommand(game, kAttackCommand);
     EXPECT_EQ(b.port().dialogs.back().text, kTutorialCommandRefusal);
@@ -200,7 +201,7 @@ TEST(BattleEndTest, TheTutorialReinforcesAWipedOutPlayer) {
     w.armies[2][army::kSoldiers] = 5;
     Start(game, b.port());
     game.tutorial.running = true;
-    game.tutorial.step = 56;
+    game.tutorial.step = kTutorialBattleStep;
     w.playerSide.counts[kSoldierKind] = 0;
     b.port().Expect(Dialog::Notice);
     CheckBattleEnd(game);

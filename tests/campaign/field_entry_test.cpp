@@ -1,7 +1,7 @@
 #include "battle/battle_end.h"
 #include "campaign/field_entry.h"
-#include "frame/properties.h"
-#include "ui/dialogs.h"
+#include "core/properties.h"
+#include "core/dialogs.h"
 #include "support/test_game.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
 
 namespace varnholt {

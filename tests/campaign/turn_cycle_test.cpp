@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/properties.h"
-#include "frame/timers.h"
+#include "core/properties.h"
+#include "program/timers.h"
 #include "support/test_game.h"
 
 namespace varnholt {

@@ -4,7 +4,7 @@
 
 #include "dungeon/exploration.h"
 #include "dungeon_fixture.h"
-#include "frame/timers.h"
+#include "program/timers.h"
 
 namespace varnholt {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_fixture.h"
-#include "frame/timers.h"
-#include "ui/message_rules.h"
+#include "program/timers.h"
+#include "dungeon/wait_screen.h"
 
 namespace varnholt {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "dungeon/combat.h"
 #include "dungeon_fixture.h"
+#include "display/dungeon_display.h"
 
 namespace varnholt {
 namespace {

@@ -6,7 +6,7 @@
 #include <queue>
 #include <set>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 

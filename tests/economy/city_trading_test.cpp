@@ -1,8 +1,9 @@
 #include "economy/city.h"
 #include "economy/trading.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 

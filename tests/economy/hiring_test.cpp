@@ -1,6 +1,7 @@
 #include "economy/hiring.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
+#include "tutorial/tutorial_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +65,13 @@ TEST(Hiring, TutorialAsksForSixSoldiersThenMovesOn) {
     w.lords[1][lord::kGold] = 5000;
     w.armies[1][army::kSoldiers] = 4;
     t.game.tutorial.running = true;
-    t.game.tutorial.step = 47;
+    t.game.tutorial.step = kTutorialSoldierStep;
     t.port.Expect(Dialog::Notice);
     HireTroop(t.game, 1);
     EXPECT_EQ(t.port.dialogs.back().text, kSoldierLesson);
-    EXPECT_EQ(t.game.tutorial.step, 47);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialSoldierStep);
     HireTroop(t.game, 1);
-    EXPECT_EQ(t.game.tutorial.step, 48);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialHireBackStep);
     EXPECT_EQ(t.port.dialogs.size(), 1u);
 }
 

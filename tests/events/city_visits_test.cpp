@@ -1,6 +1,8 @@
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
+#include "tutorial/tutorial_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +104,14 @@ TEST_F(VisitFixture, ComputerCollectsTaxesInItsOwnCityAndStays) {
 TEST_F(VisitFixture, HumanSeesTheCityOnceForEachOwnershipThatHolds) {
     visitor[lord::kController] = lord::kHuman;
     t.game.tutorial.running = true;
-    t.game.tutorial.step = 49;
+    t.game.tutorial.step = kTutorialTownStep;
     int opened = 0;
     t.port.onModal[Screen::TFCity] = [&] {
         if (++opened == 1) city[site::kOwner] = 2;  // taken while its screen was open
     };
     EnterSiteField(t.game);
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(t.game.tutorial.step, 50);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialConquerStep);
     int castleSounds = 0;
     for (const auto& a : t.port.audio) castleSounds += a == "effect castle.wav";
     EXPECT_EQ(castleSounds, 2);

@@ -1,7 +1,9 @@
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
+#include "core/picture_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
+#include "tutorial/tutorial_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -155,20 +157,20 @@ TEST(Spawns, CollectingWoodAndIronMovesTheTutorialOn) {
     Land(w);
     w.lords[1][lord::kController] = lord::kHuman;
     t.game.tutorial.running = true;
-    t.game.tutorial.step = 10;
+    t.game.tutorial.step = kTutorialWoodStep;
     Spawn(w, 1, kWoodSpawn, 3, 2);
     t.port.Expect(Dialog::PictureMessage);
     EnterSpawnField(t.game);
-    EXPECT_EQ(t.game.tutorial.step, 11);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBuildStep);
     Spawn(w, 1, kIronSpawn, 3, 2);
     t.port.Expect(Dialog::PictureMessage);
     EnterSpawnField(t.game);
-    EXPECT_EQ(t.game.tutorial.step, 11);  // iron only counts at step 14
-    t.game.tutorial.step = 14;
+    EXPECT_EQ(t.game.tutorial.step, kTutorialBuildStep);  // iron only counts on its own step
+    t.game.tutorial.step = kTutorialIronStep;
     Spawn(w, 1, kIronSpawn, 3, 2);
     t.port.Expect(Dialog::PictureMessage);
     EnterSpawnField(t.game);
-    EXPECT_EQ(t.game.tutorial.step, 15);
+    EXPECT_EQ(t.game.tutorial.step, kTutorialDungeonStep);
 }
 
 TEST(Spawns, NothingIsCollectedOnceABattleHasStarted) {
@@ -190,6 +192,8 @@ TEST(Spawns, HumanMeetsTheTraderAndTradesOnAFreshOffer) {
     t.port.Expect(Dialog::PictureMessage);
     EnterSpawnField(t.game);
     EXPECT_EQ(t.port.dialogs[0].title, "Travelling trader!");
+    EXPECT_EQ(t.port.dialogs[0].emblem, kTraderEmblem);  // the trader's own mark on the shared picture
+    EXPECT_EQ(t.game.messages.eventEmblem, "");
     EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFTrading});
     EXPECT_GE(t.game.trade.stocks[0], 10);
     EXPECT_EQ(w.spawns[2][spawn::kActive], 0);

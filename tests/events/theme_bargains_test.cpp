@@ -11,7 +11,8 @@
 #include "events/sites.h"
 #include "events/theme_bargains.h"
 #include "events/theme_sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {

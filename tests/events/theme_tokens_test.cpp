@@ -2,9 +2,10 @@
 #include "events/sites.h"
 #include "events/theme_sites.h"
 #include "events/theme_tokens.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "hero/gold_treasure.h"
 #include "hero/item_found.h"
 #include "hero/items_test_support.h"
+#include "tutorial/tutorial_script.h"
 
 namespace varnholt {
 namespace {
@@ -165,7 +166,7 @@ TEST(ItemFound, TutorialRefusesTheSaleAndHelpPointsAtKeep) {
     ItemTestGame g;
     DefineTable(g.world());
     g.game().tutorial.running = true;
-    g.game().tutorial.step = kTutorialKeepStep;
+    g.game().tutorial.step = kTutorialItemStep;
     g.port().Expect(Dialog::Notice);
     g.port().Expect(Dialog::Notice);
     g.port().onModal[Screen::TFItemTreasure] = [&] {

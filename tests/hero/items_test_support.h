@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 

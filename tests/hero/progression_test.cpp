@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../dungeon/dungeon_fixture.h"
+#include "dungeon/dungeon_fixture.h"
 
 namespace varnholt {
 namespace {

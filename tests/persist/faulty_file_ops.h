@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "persist/file_ops.h"
+#include "core/file_ops.h"
 
 namespace varnholt::testing {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <memory>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "persist/faulty_file_ops.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "frame/program_start.h"
-#include "frame/properties.h"
+#include "program/program_start.h"
+#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_test_layout.h"

@@ -9,11 +9,11 @@
 #include <iterator>
 #include <memory>
 
-#include "dungeon/hero_state.h"
+#include "core/lookups.h"
+#include "core/properties.h"
 #include "economy/trading.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/properties.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 #include "persist/savegame_slots.h"

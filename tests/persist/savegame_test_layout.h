@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/world.h"
+#include "core/world.h"
 
 namespace varnholt::testing {
 

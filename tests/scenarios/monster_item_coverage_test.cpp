@@ -14,9 +14,9 @@
 #include <set>
 #include <string>
 
-#include "frame/properties.h"
-#include "frame/scenario_files.h"
-#include "frame/world.h"
+#include "core/properties.h"
+#include "core/scenario_files.h"
+#include "core/world.h"
 
 namespace varnholt {
 namespace {

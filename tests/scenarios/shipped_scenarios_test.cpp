@@ -12,13 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/map_display.h"
-#include "frame/new_game.h"
-#include "frame/properties.h"
-#include "frame/scenario_loader.h"
-#include "frame/scenario_table.h"
+#include "display/map_display.h"
+#include "program/new_game.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
 #include "scenario/scenario_check.h"
 #include "support/test_game.h"
+#include "core/lookups.h"
 
 namespace varnholt {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/port.h"
+#include "core/port.h"
 
 namespace varnholt::testing {
 

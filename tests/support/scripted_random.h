@@ -6,7 +6,7 @@
 #include <deque>
 #include <utility>
 
-#include "frame/random.h"
+#include "core/random.h"
 
 namespace varnholt::testing {
 

@@ -15,13 +15,14 @@
 #include <string>
 #include <utility>
 
-#include "frame/game.h"
-#include "frame/screens/screen_registry.h"
+#include "core/game.h"
+#include "program/game_hooks.h"
+#include "program/screens/screen_registry.h"
 #include "support/temp_folder.h"
-#include "ui/screens/audio_backend.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/screens/qt_port.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/audio_backend.h"
+#include "core/screens/picture_cache.h"
+#include "program/screens/qt_port.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::testing {
 
@@ -48,7 +49,9 @@ struct QtGame {
         : port(std::make_unique<RecordingAudio>(&clicks)),
           game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path()}),
           pictures(game.folders),
-          registry({game, pictures}, port) {}
+          registry({game, pictures}, port) {
+        InstallGameHooks(game);
+    }
 
     template <typename S>
     S* screen(Screen s) {

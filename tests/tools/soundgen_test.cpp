@@ -29,7 +29,7 @@ struct HeardNote {
     bool operator==(const HeardNote&) const = default;
 };
 
-std::uint32_t readVariableLength(const Bytes& bytes, std::size_t& at) {
+std::uint32_t ReadVariableLength(const Bytes& bytes, std::size_t& at) {
     std::uint32_t value = 0;
     while (true) {
         const std::uint8_t byte = bytes.at(at++);
@@ -38,7 +38,7 @@ std::uint32_t readVariableLength(const Bytes& bytes, std::size_t& at) {
     }
 }
 
-std::uint32_t bigEndian(const Bytes& bytes, std::size_t at, int count) {
+std::uint32_t BigEndian(const Bytes& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
     return value;
@@ -53,25 +53,25 @@ struct ReadBack {
     std::vector<std::int64_t> trackEnds;
 };
 
-ReadBack readMidi(const Bytes& file) {
+ReadBack ReadMidi(const Bytes& file) {
     ReadBack result;
     EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "MThd");
-    EXPECT_EQ(bigEndian(file, 8, 2), 1u);
-    result.tracks = static_cast<int>(bigEndian(file, 10, 2));
-    result.division = static_cast<int>(bigEndian(file, 12, 2));
+    EXPECT_EQ(BigEndian(file, 8, 2), 1u);
+    result.tracks = static_cast<int>(BigEndian(file, 10, 2));
+    result.division = static_cast<int>(BigEndian(file, 12, 2));
     std::size_t at = 14;
     for (int track = 0; track < result.tracks; ++track) {
         EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at) + 4), "MTrk");
-        const std::size_t end = at + 8 + bigEndian(file, at + 4, 4);
+        const std::size_t end = at + 8 + BigEndian(file, at + 4, 4);
         at += 8;
         std::int64_t tick = 0;
         while (at < end) {
-            tick += readVariableLength(file, at);
+            tick += ReadVariableLength(file, at);
             const std::uint8_t status = file.at(at++);
             if (status == 0xFF) {
                 const std::uint8_t type = file.at(at++);
-                const std::uint32_t length = readVariableLength(file, at);
-                if (type == 0x51) result.tempos.emplace_back(tick, bigEndian(file, at, 3));
+                const std::uint32_t length = ReadVariableLength(file, at);
+                if (type == 0x51) result.tempos.emplace_back(tick, BigEndian(file, at, 3));
                 if (type == 0x2F) result.trackEnds.push_back(tick);
                 at += length;
             } else if ((status & 0xF0) == 0xC0) {
@@ -90,7 +90,7 @@ ReadBack readMidi(const Bytes& file) {
     return result;
 }
 
-std::string scoreWith(const std::string& sections, const std::string& play) {
+std::string ScoreWith(const std::string& sections, const std::string& play) {
     return "tempo 120\nmeter 4/4\n"
            "track lead program 1\n"
            "track kit drums\n" +
@@ -114,11 +114,11 @@ TEST(MidiEncoding, VariableLengthQuantitiesUseSevenBitGroupsMostSignificantFirst
     };
     for (const auto& [value, expected] : cases) {
         Bytes out{0xAA};
-        appendVariableLength(out, value);
+        AppendVariableLength(out, value);
         EXPECT_EQ(Bytes(out.begin() + 1, out.end()), expected) << std::hex << value;
     }
     Bytes out;
-    EXPECT_THROW(appendVariableLength(out, 0x10000000), std::out_of_range);
+    EXPECT_THROW(AppendVariableLength(out, 0x10000000), std::out_of_range);
 }
 
 TEST(MidiEncoding, TrackChunkSortsEventsWritesDeltasAndEndsAtTheRequestedTick) {
@@ -129,7 +129,7 @@ TEST(MidiEncoding, TrackChunkSortsEventsWritesDeltasAndEndsAtTheRequestedTick) {
         {480, 1, {0x80, 60, 0}},
         {960, 1, {0x80, 60, 0}},
     };
-    const Bytes chunk = trackChunk(events, 2000);
+    const Bytes chunk = TrackChunk(events, 2000);
     const Bytes expected{'M', 'T', 'r', 'k', 0, 0, 0, 23,
                          0x00, 0x90, 60, 90,       // tick 0
                          0x83, 0x60, 0x80, 60, 0,  // +480: the note-off comes first
@@ -141,9 +141,9 @@ TEST(MidiEncoding, TrackChunkSortsEventsWritesDeltasAndEndsAtTheRequestedTick) {
 }
 
 TEST(MidiEncoding, FileReadsBackWithEveryNoteAtItsTickAndALoopPlayedTwice) {
-    Score score = parseScore(scoreWith("section a\nlead: !f c4:q d4:e e4 [g4 c5]:h |\nkit: kick:h snare |\nend",
+    Score score = ParseScore(ScoreWith("section a\nlead: !f c4:q d4:e e4 [g4 c5]:h |\nkit: kick:h snare |\nend",
                                        "a"));
-    ReadBack once = readMidi(midiFile(score, 1, 0.0));
+    ReadBack once = ReadMidi(MidiFile(score, 1, 0.0));
     EXPECT_EQ(once.tracks, 3);
     EXPECT_EQ(once.division, 480);
     const std::vector<HeardNote> expected{
@@ -155,7 +155,7 @@ TEST(MidiEncoding, FileReadsBackWithEveryNoteAtItsTickAndALoopPlayedTwice) {
     EXPECT_EQ(once.tempos[0], std::make_pair(std::int64_t{0}, 500000u));
 
     // Two passes plus one second (1920 ticks at 120 per minute) of ring-out on every track.
-    ReadBack twice = readMidi(midiFile(score, 2, 1.0));
+    ReadBack twice = ReadMidi(MidiFile(score, 2, 1.0));
     ASSERT_EQ(twice.notes.size(), 2 * expected.size());
     EXPECT_EQ(twice.notes[expected.size()].tick, 1920);
     EXPECT_EQ(twice.tempos.size(), 2u);
@@ -167,18 +167,18 @@ TEST(NoteParsing, DurationsAndPitches) {
         {"w", 1920}, {"h", 960}, {"q", 480}, {"e", 240}, {"s", 120}, {"t", 60},
         {"q.", 720}, {"h..", 1680}, {"q3", 320}, {"e3", 160}, {"h+e", 1200}, {"q.+s", 840},
     };
-    for (const auto& [text, ticks] : durations) EXPECT_EQ(parseDuration(text), ticks) << text;
-    for (const char* bad : {"", "x", "q.x", "q+", "+q", "3"}) EXPECT_THROW(parseDuration(bad), std::invalid_argument) << bad;
+    for (const auto& [text, ticks] : durations) EXPECT_EQ(ParseDuration(text), ticks) << text;
+    for (const char* bad : {"", "x", "q.x", "q+", "+q", "3"}) EXPECT_THROW(ParseDuration(bad), std::invalid_argument) << bad;
 
     const std::vector<std::pair<std::string, int>> pitches{
         {"c4", 60}, {"a4", 69}, {"c#4", 61}, {"bb3", 58}, {"b3", 59}, {"cb4", 59}, {"c0", 12}, {"g9", 127},
         {"a9", -1}, {"h4", -1}, {"c", -1}, {"c44", -1}, {"snare", 38}, {"kick", 36}, {"r", -1},
     };
-    for (const auto& [text, key] : pitches) EXPECT_EQ(parsePitch(text), key) << text;
+    for (const auto& [text, key] : pitches) EXPECT_EQ(ParsePitch(text), key) << text;
 }
 
 TEST(NoteParsing, RepeatsHoldsAccentsTransposingAndLayeredSections) {
-    const Score score = parseScore(scoreWith(R"(
+    const Score score = ParseScore(ScoreWith(R"(
 section riff tempo 60
 lead: !p (c4:e (d4:s)*2)*2 > e4:q ~:e r:e |
 kit:  (kick:q)*4 |
@@ -241,28 +241,28 @@ TEST(NoteParsing, MistakesAreReportedWithTheirLine) {
     };
     for (const Case& c : cases) {
         try {
-            parseScore(header + c.body);
+            ParseScore(header + c.body);
             ADD_FAILURE() << "accepted:\n" << c.body;
         } catch (const ScoreError& error) {
-            EXPECT_EQ(error.line(), c.line) << error.what();
+            EXPECT_EQ(error.Line(), c.line) << error.what();
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
     }
 }
 
 TEST(NoteParsing, TempoChangesSetTheClock) {
-    const Score score = parseScore(
+    const Score score = ParseScore(
         "tempo 120\ntrack lead\nsection a\nlead: c4:w\nend\nsection slow tempo 60\nlead: c4:w\nend\nplay a slow a");
     ASSERT_EQ(score.tempos.size(), 3u);
-    EXPECT_DOUBLE_EQ(secondsAtTick(score.tempos, 1920), 2.0);
-    EXPECT_DOUBLE_EQ(secondsAtTick(score.tempos, 2880), 4.0);
-    EXPECT_DOUBLE_EQ(secondsAtTick(score.tempos, 3840), 6.0);
-    EXPECT_DOUBLE_EQ(secondsAtTick(score.tempos, score.lengthTicks), 8.0);
+    EXPECT_DOUBLE_EQ(SecondsAtTick(score.tempos, 1920), 2.0);
+    EXPECT_DOUBLE_EQ(SecondsAtTick(score.tempos, 2880), 4.0);
+    EXPECT_DOUBLE_EQ(SecondsAtTick(score.tempos, 3840), 6.0);
+    EXPECT_DOUBLE_EQ(SecondsAtTick(score.tempos, score.lengthTicks), 8.0);
 }
 
 TEST(WaveFiles, HeaderSizesMatchTheSamplesAndValuesBeyondFullScaleClamp) {
     const Audio stereo{22050, 2, {0.0f, 0.5f, -0.5f, 1.5f, -1.5f, 1.0f}};
-    const std::vector<std::uint8_t> file = encodeWave16(stereo);
+    const std::vector<std::uint8_t> file = EncodeWave16(stereo);
     ASSERT_EQ(file.size(), 44u + 12u);
     const auto u32 = [&](std::size_t at) {
         return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24);
@@ -278,10 +278,10 @@ TEST(WaveFiles, HeaderSizesMatchTheSamplesAndValuesBeyondFullScaleClamp) {
     EXPECT_EQ(u16(44 + 6), 32767u);        // 1.5 clamps to full scale
     EXPECT_EQ(u16(44 + 8), 0x10000u - 32767u); // -1.5 clamps too, without wrapping
 
-    const Audio back = decodeWave(file);
+    const Audio back = DecodeWave(file);
     EXPECT_EQ(back.sampleRate, 22050);
     EXPECT_EQ(back.channels, 2);
-    ASSERT_EQ(back.frames(), 3u);
+    ASSERT_EQ(back.Frames(), 3u);
     EXPECT_NEAR(back.samples[1], 0.5f, 1e-4f);
     EXPECT_NEAR(back.samples[2], -0.5f, 1e-4f);
 }
@@ -296,16 +296,16 @@ TEST(WaveFiles, ReadsFloatSamplesAndSkipsUnknownOddSizedChunks) {
         const auto bits = std::bit_cast<std::uint32_t>(value);
         for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(bits >> shift));
     }
-    const Audio audio = decodeWave(file);
+    const Audio audio = DecodeWave(file);
     EXPECT_EQ(audio.sampleRate, 44100);
     EXPECT_EQ(audio.samples, (std::vector<float>{1.25f, -0.75f}));
-    EXPECT_THROW(decodeWave({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '}), std::runtime_error);
+    EXPECT_THROW(DecodeWave({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '}), std::runtime_error);
 }
 
 TEST(Mastering, LoopKeepsTheSecondPassAndItsEndFlowsIntoItsStart) {
-    Score loop = parseScore("tempo 60\nloop\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
+    Score loop = ParseScore("tempo 60\nloop\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
     constexpr int kRate = 1000;
-    const CutPoints cut = cutPoints(loop, kRate);
+    const CutPoints cut = FindCutPoints(loop, kRate);
     EXPECT_EQ(cut.first, 4000u);
     EXPECT_EQ(cut.last, 8000u);
 
@@ -313,9 +313,9 @@ TEST(Mastering, LoopKeepsTheSecondPassAndItsEndFlowsIntoItsStart) {
     Audio rendered{kRate, 1, {}};
     for (int i = 0; i < 8500; ++i)
         rendered.samples.push_back(i < 4000 ? 0.3f * std::sin(i * 0.05f) : 0.5f * std::sin(i * 0.05f + 1.0f));
-    const Audio piece = masterPiece(loop, rendered, -6.0);
-    ASSERT_EQ(piece.frames(), 4000u);
-    EXPECT_NEAR(peakDecibels(piece), -6.0, 0.01);
+    const Audio piece = MasterPiece(loop, rendered, -6.0);
+    ASSERT_EQ(piece.Frames(), 4000u);
+    EXPECT_NEAR(PeakDecibels(piece), -6.0, 0.01);
     // Played in a circle, the step from the last frame to the first is as small as any step
     // inside the rendering: the last frame continues into the first as the frame before the cut did.
     const float gain = piece.samples[0] / rendered.samples[4000];
@@ -324,19 +324,19 @@ TEST(Mastering, LoopKeepsTheSecondPassAndItsEndFlowsIntoItsStart) {
 }
 
 TEST(Mastering, OnePassKeepsItsTailFadedAndDropsTrailingSilence) {
-    Score piece = parseScore("tempo 120\ntail 2\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
+    Score piece = ParseScore("tempo 120\ntail 2\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
     constexpr int kRate = 1000;
-    EXPECT_EQ(cutPoints(piece, kRate).last, 4000u);
+    EXPECT_EQ(FindCutPoints(piece, kRate).last, 4000u);
     Audio rendered{kRate, 2, {}};
     for (int i = 0; i < 5000; ++i) {
         const float value = i < 3500 ? 0.25f * std::sin(i * 0.3f) : 0.0f;
         rendered.samples.push_back(value);
         rendered.samples.push_back(-value);
     }
-    const Audio mastered = masterPiece(piece, rendered, -1.0);
-    EXPECT_NEAR(peakDecibels(mastered), -1.0, 0.01);
-    EXPECT_LE(mastered.frames(), 3500u);
-    EXPECT_GT(mastered.frames(), 3400u);
+    const Audio mastered = MasterPiece(piece, rendered, -1.0);
+    EXPECT_NEAR(PeakDecibels(mastered), -1.0, 0.01);
+    EXPECT_LE(mastered.Frames(), 3500u);
+    EXPECT_GT(mastered.Frames(), 3400u);
     // Faded: the end of the sound is far quieter than the start of the tail.
     const auto peakBetween = [&](std::size_t from, std::size_t to) {
         float peak = 0;
@@ -344,15 +344,15 @@ TEST(Mastering, OnePassKeepsItsTailFadedAndDropsTrailingSilence) {
         return peak;
     };
     EXPECT_LT(peakBetween(3300, 3400), 0.35f * peakBetween(2000, 2100));
-    EXPECT_THROW(masterPiece(piece, Audio{kRate, 2, std::vector<float>(10000, 0.0f)}, -1.0), std::runtime_error);
+    EXPECT_THROW(MasterPiece(piece, Audio{kRate, 2, std::vector<float>(10000, 0.0f)}, -1.0), std::runtime_error);
 }
 
 TEST(Effects, EveryEffectIsShortStartsAtOnceAndIsLevelled) {
-    const std::vector<std::string> names = effectNames();
+    const std::vector<std::string> names = EffectNames();
     EXPECT_EQ(names.size(), 14u);
     std::vector<Signal> rendered;
     for (const std::string& name : names) {
-        const Signal signal = renderEffect(name);
+        const Signal signal = RenderEffect(name);
         const double seconds = static_cast<double>(signal.size()) / kEffectRate;
         EXPECT_GE(seconds, 0.05) << name;
         EXPECT_LE(seconds, 2.0) << name;
@@ -368,5 +368,5 @@ TEST(Effects, EveryEffectIsShortStartsAtOnceAndIsLevelled) {
             EXPECT_NE(rendered[other], signal) << name << " sounds exactly like " << names[other];
         rendered.push_back(signal);
     }
-    EXPECT_THROW(renderEffect("Nothing.wav"), std::invalid_argument);
+    EXPECT_THROW(RenderEffect("Nothing.wav"), std::invalid_argument);
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <map>
 
-#include "frame/properties.h"
-#include "frame/scenario_loader.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
 #include "scenario/site_kinds.h"
 #include "scenario/source_tokens.h"
 #include "scenario/terrain_grid.h"

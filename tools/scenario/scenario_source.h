@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/scenario_files.h"
-#include "frame/world.h"
+#include "core/scenario_files.h"
+#include "core/world.h"
 
 namespace varnholt::scenario {
 

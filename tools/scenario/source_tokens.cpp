@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "frame/scenario_loader.h"
+#include "core/scenario_loader.h"
 
 namespace varnholt::scenario {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "frame/scenario_files.h"
-#include "frame/world.h"
+#include "core/scenario_files.h"
+#include "core/world.h"
 
 namespace varnholt::scenario {
 

@@ -3,16 +3,17 @@
 #include <memory>
 #include <sstream>
 
-#include "ai/army_strength.h"
+#include "core/army_strength.h"
 #include "campaign/turn_cycle.h"
 #include "events/sites.h"
 #include "events/spawns.h"
-#include "frame/game.h"
-#include "frame/new_game.h"
-#include "frame/properties.h"
-#include "frame/scenario_loader.h"
-#include "frame/scenario_table.h"
-#include "frame/timers.h"
+#include "core/game.h"
+#include "program/new_game.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "program/game_hooks.h"
+#include "program/timers.h"
 #include "sim/headless_port.h"
 
 namespace varnholt::sim {
@@ -158,6 +159,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
     GameResult result;
     HeadlessPort port;
     Game game(port, std::make_unique<SeededRandom>(setup.seed), folders);
+    InstallGameHooks(game);
     if (!StartGame(game, setup)) {
         result.problem = "the scenario \"" + setup.scenario + "\" could not be read";
         return result;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/folders.h"
-#include "frame/world.h"
+#include "core/folders.h"
+#include "core/world.h"
 
 namespace varnholt::sim {
 

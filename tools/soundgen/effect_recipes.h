@@ -14,19 +14,19 @@ extern const std::vector<Formant> kVowelAe; // "a" as in "cat"
 extern const std::vector<Formant> kVowelEh; // "eh"
 
 // 0 -> 1 -> 0 over [start, end]: a smooth hump for glides and swells.
-double hump(double t, double start, double end);
+double Hump(double t, double start, double end);
 // Attack, hold and release envelope of a shout or moan.
-double swell(double t, double attack, double releaseStart, double end);
+double Swell(double t, double attack, double releaseStart, double end);
 
-Signal buttonClick();
-Signal armyMarch();
-Signal castleGate();
-Signal hammering();
+Signal ButtonClick();
+Signal ArmyMarch();
+Signal CastleGate();
+Signal Hammering();
 
-Signal heroStruck(int variant); // 1..3
-Signal swordSwish();
+Signal HeroStruck(int variant); // 1..3
+Signal SwordSwish();
 
-Signal humanCry(int variant); // 1..3
-Signal ghostWail(int variant); // 1..3
+Signal HumanCry(int variant); // 1..3
+Signal GhostWail(int variant); // 1..3
 
 } // namespace soundgen::recipes

@@ -12,40 +12,40 @@ namespace {
 
 using Recipe = std::function<Signal()>;
 
-const std::vector<std::pair<std::string, Recipe>>& catalogue() {
+const std::vector<std::pair<std::string, Recipe>>& Catalogue() {
     using namespace recipes;
     static const std::vector<std::pair<std::string, Recipe>> effects{
-        {"button.wav", buttonClick},
-        {"March.wav", armyMarch},
-        {"castle.wav", castleGate},
-        {"build.wav", hammering},
-        {"Player1.wav", [] { return heroStruck(1); }},
-        {"Player2.wav", [] { return heroStruck(2); }},
-        {"Player3.wav", [] { return heroStruck(3); }},
-        {"PlayerMiss.wav", swordSwish},
-        {"Human1.wav", [] { return humanCry(1); }},
-        {"Human2.wav", [] { return humanCry(2); }},
-        {"Human3.wav", [] { return humanCry(3); }},
-        {"Ghost1.wav", [] { return ghostWail(1); }},
-        {"Ghost2.wav", [] { return ghostWail(2); }},
-        {"Ghost3.wav", [] { return ghostWail(3); }},
+        {"button.wav", ButtonClick},
+        {"March.wav", ArmyMarch},
+        {"castle.wav", CastleGate},
+        {"build.wav", Hammering},
+        {"Player1.wav", [] { return HeroStruck(1); }},
+        {"Player2.wav", [] { return HeroStruck(2); }},
+        {"Player3.wav", [] { return HeroStruck(3); }},
+        {"PlayerMiss.wav", SwordSwish},
+        {"Human1.wav", [] { return HumanCry(1); }},
+        {"Human2.wav", [] { return HumanCry(2); }},
+        {"Human3.wav", [] { return HumanCry(3); }},
+        {"Ghost1.wav", [] { return GhostWail(1); }},
+        {"Ghost2.wav", [] { return GhostWail(2); }},
+        {"Ghost3.wav", [] { return GhostWail(3); }},
     };
     return effects;
 }
 
 } // namespace
 
-std::vector<std::string> effectNames() {
+std::vector<std::string> EffectNames() {
     std::vector<std::string> names;
-    for (const auto& entry : catalogue()) names.push_back(entry.first);
+    for (const auto& entry : Catalogue()) names.push_back(entry.first);
     return names;
 }
 
-Signal renderEffect(const std::string& fileName) {
-    for (const auto& [name, recipe] : catalogue()) {
+Signal RenderEffect(const std::string& fileName) {
+    for (const auto& [name, recipe] : Catalogue()) {
         if (name != fileName) continue;
         Signal signal = recipe();
-        scaleToPeak(signal, -1.5);
+        ScaleToPeak(signal, -1.5);
         return signal;
     }
     throw std::invalid_argument("no effect named '" + fileName + "'");

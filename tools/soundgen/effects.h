@@ -9,10 +9,10 @@
 namespace soundgen {
 
 // File names of every effect, e.g. "button.wav".
-std::vector<std::string> effectNames();
+std::vector<std::string> EffectNames();
 
 // Renders the effect of that file name, peak-normalized, mono at kEffectRate; throws
 // std::invalid_argument for an unknown name.
-Signal renderEffect(const std::string& fileName);
+Signal RenderEffect(const std::string& fileName);
 
 } // namespace soundgen

@@ -13,13 +13,13 @@ const std::vector<Formant> kVowelOo{{300, 60, 1.0}, {870, 90, 0.3}, {2240, 170, 
 const std::vector<Formant> kVowelAe{{660, 90, 1.0}, {1720, 120, 0.6}, {2410, 170, 0.35}, {3500, 250, 0.15}};
 const std::vector<Formant> kVowelEh{{530, 80, 1.0}, {1840, 120, 0.5}, {2480, 170, 0.3}, {3500, 250, 0.12}};
 
-double hump(double t, double start, double end) {
+double Hump(double t, double start, double end) {
     if (t <= start || t >= end) return 0.0;
     const double s = std::sin(kPi * (t - start) / (end - start));
     return s * s;
 }
 
-double swell(double t, double attack, double releaseStart, double end) {
+double Swell(double t, double attack, double releaseStart, double end) {
     if (t < attack) return t / attack;
     if (t < releaseStart) return 1.0;
     if (t >= end) return 0.0;
@@ -29,20 +29,20 @@ double swell(double t, double attack, double releaseStart, double end) {
 
 namespace {
 
-double vibrato(double t, double rate, double depth) { return 1.0 + depth * std::sin(2 * kPi * rate * t); }
+double Vibrato(double t, double rate, double depth) { return 1.0 + depth * std::sin(2 * kPi * rate * t); }
 
 } // namespace
 
-Signal humanCry(int variant) {
+Signal HumanCry(int variant) {
     VoiceShape shape;
     switch (variant) {
     case 1: // a long "aargh": shoots up, strains, sinks
         shape.seconds = 0.75;
         shape.pitchAt = [](double t) {
-            return (150 + 95 * std::min(1.0, t / 0.09) - 120 * std::max(0.0, t - 0.35)) * vibrato(t, 6.5, 0.025);
+            return (150 + 95 * std::min(1.0, t / 0.09) - 120 * std::max(0.0, t - 0.35)) * Vibrato(t, 6.5, 0.025);
         };
         shape.blendAt = [](double t) { return std::clamp((t - 0.4) / 0.3, 0.0, 1.0); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.03, 0.42, 0.75); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.03, 0.42, 0.75); };
         shape.vowelsFrom = kVowelA;
         shape.vowelsTo = kVowelUh;
         shape.roughness = 0.65;
@@ -53,7 +53,7 @@ Signal humanCry(int variant) {
         shape.seconds = 0.38;
         shape.pitchAt = [](double t) { return 165 - 140 * t; };
         shape.blendAt = [](double t) { return std::clamp(t / 0.3, 0.0, 1.0); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.012, 0.12, 0.38); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.012, 0.12, 0.38); };
         shape.vowelsFrom = kVowelUh;
         shape.vowelsTo = kVowelOh;
         shape.roughness = 0.9;
@@ -64,11 +64,11 @@ Signal humanCry(int variant) {
     default: // a higher, wavering "aah-ah" of sharp pain
         shape.seconds = 0.85;
         shape.pitchAt = [](double t) {
-            return (250 + 90 * hump(t, 0.0, 0.5) - 70 * std::max(0.0, t - 0.45)) * vibrato(t, 7.5, 0.035) *
-                   (1.0 - 0.08 * hump(t, 0.45, 0.6));
+            return (250 + 90 * Hump(t, 0.0, 0.5) - 70 * std::max(0.0, t - 0.45)) * Vibrato(t, 7.5, 0.035) *
+                   (1.0 - 0.08 * Hump(t, 0.45, 0.6));
         };
         shape.blendAt = [](double t) { return std::clamp((t - 0.1) / 0.35, 0.0, 1.0); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.025, 0.5, 0.85) * (1.0 - 0.35 * hump(t, 0.42, 0.58)); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.025, 0.5, 0.85) * (1.0 - 0.35 * Hump(t, 0.42, 0.58)); };
         shape.vowelsFrom = kVowelAe;
         shape.vowelsTo = kVowelA;
         shape.roughness = 0.4;
@@ -76,13 +76,13 @@ Signal humanCry(int variant) {
         shape.seed = 37;
         break;
     }
-    Signal cry = voice(shape);
-    reverberate(cry, 0.3, 0.5, 0.12f, 0.12);
-    fadeOut(cry, 0.05);
+    Signal cry = Voice(shape);
+    Reverberate(cry, 0.3, 0.5, 0.12f, 0.12);
+    FadeOut(cry, 0.05);
     return cry;
 }
 
-Signal ghostWail(int variant) {
+Signal GhostWail(int variant) {
     VoiceShape shape;
     shape.roughness = 0.0;
     shape.tilt = 2.2; // few overtones: hollow and unearthly
@@ -90,63 +90,63 @@ Signal ghostWail(int variant) {
     switch (variant) {
     case 1: { // "woOOoo": a slow rise and fall
         shape.seconds = 1.5;
-        shape.pitchAt = [](double t) { return (320 + 210 * hump(t, 0.0, 1.25) - 60 * t) * vibrato(t, 4.5, 0.03); };
-        shape.blendAt = [](double t) { return hump(t, 0.1, 1.3); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.25, 0.9, 1.5); };
+        shape.pitchAt = [](double t) { return (320 + 210 * Hump(t, 0.0, 1.25) - 60 * t) * Vibrato(t, 4.5, 0.03); };
+        shape.blendAt = [](double t) { return Hump(t, 0.1, 1.3); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.25, 0.9, 1.5); };
         shape.vowelsFrom = kVowelOo;
         shape.vowelsTo = kVowelOh;
         shape.breath = 0.35;
         shape.seed = 101;
         // A second, slightly detuned voice an octave up makes it beat and shimmer.
         VoiceShape upper = shape;
-        upper.pitchAt = [](double t) { return 2.012 * (320 + 210 * hump(t, 0.05, 1.3) - 60 * t) * vibrato(t, 5.1, 0.03); };
+        upper.pitchAt = [](double t) { return 2.012 * (320 + 210 * Hump(t, 0.05, 1.3) - 60 * t) * Vibrato(t, 5.1, 0.03); };
         upper.breath = 0.05;
         upper.seed = 102;
-        layer = voice(upper);
+        layer = Voice(upper);
         break;
     }
     case 2: { // a falling keen with a trembling edge
         shape.seconds = 1.35;
-        shape.pitchAt = [](double t) { return (260 + 380 * std::exp(-t / 0.45)) * vibrato(t, 6.0, 0.04); };
+        shape.pitchAt = [](double t) { return (260 + 380 * std::exp(-t / 0.45)) * Vibrato(t, 6.0, 0.04); };
         shape.blendAt = [](double t) { return std::clamp(t / 1.1, 0.0, 1.0); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.12, 0.7, 1.35) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t)); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.12, 0.7, 1.35) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t)); };
         shape.vowelsFrom = kVowelOh;
         shape.vowelsTo = kVowelOo;
         shape.breath = 0.45;
         shape.seed = 103;
         Noise noise(104);
-        layer = silence(shape.seconds);
-        Biquad whisper = Biquad::bandPass(2500, 3);
+        layer = Silence(shape.seconds);
+        Biquad whisper = Biquad::BandPass(2500, 3);
         for (std::size_t i = 0; i < layer.size(); ++i) {
             const double t = static_cast<double>(i) / kEffectRate;
-            whisper.retuneBandPass(1800 + 1600 * hump(t, 0.0, 1.35), 3);
-            layer[i] = 0.5f * whisper.process(noise.next()) * static_cast<float>(swell(t, 0.3, 0.8, 1.35));
+            whisper.RetuneBandPass(1800 + 1600 * Hump(t, 0.0, 1.35), 3);
+            layer[i] = 0.5f * whisper.Process(noise.Next()) * static_cast<float>(Swell(t, 0.3, 0.8, 1.35));
         }
         break;
     }
     default: { // a low moan under a thin, gliding whistle
         shape.seconds = 1.5;
-        shape.pitchAt = [](double t) { return (170 + 70 * std::min(1.0, t / 0.9)) * vibrato(t, 3.5, 0.035); };
-        shape.blendAt = [](double t) { return hump(t, 0.2, 1.5); };
-        shape.loudnessAt = [](double t) { return swell(t, 0.3, 1.0, 1.5); };
+        shape.pitchAt = [](double t) { return (170 + 70 * std::min(1.0, t / 0.9)) * Vibrato(t, 3.5, 0.035); };
+        shape.blendAt = [](double t) { return Hump(t, 0.2, 1.5); };
+        shape.loudnessAt = [](double t) { return Swell(t, 0.3, 1.0, 1.5); };
         shape.vowelsFrom = kVowelOh;
         shape.vowelsTo = kVowelUh;
         shape.breath = 0.2;
         shape.seed = 105;
-        layer = silence(shape.seconds);
+        layer = Silence(shape.seconds);
         double phase = 0;
         for (std::size_t i = 0; i < layer.size(); ++i) {
             const double t = static_cast<double>(i) / kEffectRate;
-            phase += 2 * kPi * (1150 + 260 * hump(t, 0.2, 1.5)) * vibrato(t, 5.5, 0.012) / kEffectRate;
-            layer[i] = static_cast<float>(0.22 * std::sin(phase) * swell(t, 0.5, 1.1, 1.5));
+            phase += 2 * kPi * (1150 + 260 * Hump(t, 0.2, 1.5)) * Vibrato(t, 5.5, 0.012) / kEffectRate;
+            layer[i] = static_cast<float>(0.22 * std::sin(phase) * Swell(t, 0.5, 1.1, 1.5));
         }
         break;
     }
     }
-    Signal wail = voice(shape);
-    mix(wail, layer, 0.0, variant == 1 ? 0.45f : 1.0f);
-    reverberate(wail, 0.92, 0.35, 0.8f, 0.45);
-    fadeOut(wail, 0.3);
+    Signal wail = Voice(shape);
+    Mix(wail, layer, 0.0, variant == 1 ? 0.45f : 1.0f);
+    Reverberate(wail, 0.92, 0.35, 0.8f, 0.45);
+    FadeOut(wail, 0.3);
     return wail;
 }
 

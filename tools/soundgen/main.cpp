@@ -20,7 +20,7 @@ namespace {
 // Music peaks a little lower than effects: MP3 encoding adds overshoot.
 constexpr double kMusicPeakDecibels = -2.0;
 
-int usage() {
+int Usage() {
     std::cerr << "usage: soundgen midi SCORE.txt OUT.mid\n"
                  "       soundgen master SCORE.txt RENDERED.wav OUT.wav\n"
                  "       soundgen effect NAME.wav OUT.wav\n"
@@ -28,28 +28,28 @@ int usage() {
     return 2;
 }
 
-int run(const std::vector<std::string>& args) {
+int Run(const std::vector<std::string>& args) {
     using namespace soundgen;
     if (args.size() == 1 && args[0] == "list") {
-        for (const std::string& name : effectNames()) std::cout << name << '\n';
+        for (const std::string& name : EffectNames()) std::cout << name << '\n';
         return 0;
     }
     if (args.size() == 3 && args[0] == "midi") {
-        const Score score = loadScore(args[1]);
-        writeBinaryFile(args[2], midiFile(score, score.loop ? 2 : 1, score.loop ? kLoopRenderMargin : score.tailSeconds));
+        const Score score = LoadScore(args[1]);
+        WriteBinaryFile(args[2], MidiFile(score, score.loop ? 2 : 1, score.loop ? kLoopRenderMargin : score.tailSeconds));
         return 0;
     }
     if (args.size() == 4 && args[0] == "master") {
-        const Score score = loadScore(args[1]);
-        const Audio rendered = decodeWave(readBinaryFile(args[2]));
-        writeBinaryFile(args[3], encodeWave16(masterPiece(score, rendered, kMusicPeakDecibels)));
+        const Score score = LoadScore(args[1]);
+        const Audio rendered = DecodeWave(ReadBinaryFile(args[2]));
+        WriteBinaryFile(args[3], EncodeWave16(MasterPiece(score, rendered, kMusicPeakDecibels)));
         return 0;
     }
     if (args.size() == 3 && args[0] == "effect") {
-        writeBinaryFile(args[2], encodeWave16(Audio{kEffectRate, 1, renderEffect(args[1])}));
+        WriteBinaryFile(args[2], EncodeWave16(Audio{kEffectRate, 1, RenderEffect(args[1])}));
         return 0;
     }
-    return usage();
+    return Usage();
 }
 
 } // namespace
@@ -57,7 +57,7 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        return run(args);
+        return Run(args);
     } catch (const soundgen::ScoreError& error) {
         std::cerr << (args.size() > 1 ? args[1] + ":" : std::string()) << error.what() << '\n';
     } catch (const std::exception& error) {

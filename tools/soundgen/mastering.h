@@ -22,15 +22,15 @@ struct CutPoints {
     std::size_t first = 0;
     std::size_t last = 0;
 };
-CutPoints cutPoints(const Score& score, int sampleRate);
+CutPoints FindCutPoints(const Score& score, int sampleRate);
 
-double peakDecibels(const Audio& audio);
+double PeakDecibels(const Audio& audio);
 
 // Scales the audio so its highest peak sits at `targetDecibels` (below full scale).
-void normalizePeak(Audio& audio, double targetDecibels);
+void NormalizePeak(Audio& audio, double targetDecibels);
 
 // The finished piece: cut, faded out at the end of a non-looping piece, trailing near-silence
 // removed, normalized to `targetDecibels`.
-Audio masterPiece(const Score& score, const Audio& rendered, double targetDecibels);
+Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibels);
 
 } // namespace soundgen

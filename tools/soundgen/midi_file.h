@@ -12,7 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Appends `value` (at most 0x0FFFFFFF) as a MIDI variable-length quantity: seven bits a byte,
 // most significant first, every byte but the last with its top bit set.
-void appendVariableLength(Bytes& out, std::uint32_t value);
+void AppendVariableLength(Bytes& out, std::uint32_t value);
 
 struct MidiEvent {
     std::int64_t tick = 0;
@@ -22,11 +22,11 @@ struct MidiEvent {
 
 // An "MTrk" chunk: the events sorted by time, each preceded by its delta time, closed by an
 // end-of-track event at `endTick` (or at the last event, if later).
-Bytes trackChunk(std::vector<MidiEvent> events, std::int64_t endTick);
+Bytes TrackChunk(std::vector<MidiEvent> events, std::int64_t endTick);
 
 // The whole file. The arrangement is played `passes` times back to back (a loop is rendered
 // twice so that its second pass starts with the ring-out of the first), followed by
 // `trailingSeconds` of silence so the last notes can fade.
-Bytes midiFile(const Score& score, int passes, double trailingSeconds);
+Bytes MidiFile(const Score& score, int passes, double trailingSeconds);
 
 } // namespace soundgen

@@ -24,7 +24,7 @@ constexpr std::array<DrumName, 24> kDrums{{
     {"triangle", 81},
 }};
 
-std::int64_t parseDurationTerm(std::string_view text) {
+std::int64_t ParseDurationTerm(std::string_view text) {
     if (text.empty()) throw std::invalid_argument("empty duration");
     std::int64_t ticks = 0;
     switch (text[0]) {
@@ -55,18 +55,18 @@ std::int64_t parseDurationTerm(std::string_view text) {
 
 } // namespace
 
-std::int64_t parseDuration(std::string_view text) {
+std::int64_t ParseDuration(std::string_view text) {
     std::int64_t total = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t plus = text.find('+', start);
-        total += parseDurationTerm(text.substr(start, plus == std::string_view::npos ? plus : plus - start));
+        total += ParseDurationTerm(text.substr(start, plus == std::string_view::npos ? plus : plus - start));
         if (plus == std::string_view::npos) return total;
         start = plus + 1;
     }
 }
 
-int parsePitch(std::string_view text) {
+int ParsePitch(std::string_view text) {
     for (const DrumName& drum : kDrums)
         if (drum.name == text) return drum.key;
     if (text.size() < 2) return -1;

@@ -2,7 +2,7 @@
 
 namespace soundgen {
 
-double secondsAtTick(const std::vector<TempoChange>& tempos, std::int64_t tick) {
+double SecondsAtTick(const std::vector<TempoChange>& tempos, std::int64_t tick) {
     double seconds = 0.0;
     std::int64_t from = 0;
     int bpm = tempos.empty() ? 120 : tempos.front().bpm;

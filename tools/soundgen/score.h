@@ -51,6 +51,6 @@ struct Score {
 };
 
 // Seconds from the start of the piece to `tick`, following the tempo changes.
-double secondsAtTick(const std::vector<TempoChange>& tempos, std::int64_t tick);
+double SecondsAtTick(const std::vector<TempoChange>& tempos, std::int64_t tick);
 
 } // namespace soundgen

@@ -16,7 +16,7 @@ ScoreError::ScoreError(int line, const std::string& message)
 
 namespace {
 
-std::vector<std::string> splitWords(std::string_view text) {
+std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words;
     std::istringstream stream{std::string(text)};
     for (std::string word; stream >> word;) words.push_back(word);
@@ -24,14 +24,14 @@ std::vector<std::string> splitWords(std::string_view text) {
 }
 
 // A '#' starts a comment at the start of a line or after a blank; "f#4" keeps its sharp.
-std::string_view stripComment(std::string_view line) {
+std::string_view StripComment(std::string_view line) {
     for (std::size_t at = 0; at < line.size(); ++at)
         if (line[at] == '#' && (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))))
             return line.substr(0, at);
     return line;
 }
 
-int parseInt(const std::string& text, int low, int high, int line, const std::string& what) {
+int ParseInt(const std::string& text, int low, int high, int line, const std::string& what) {
     std::size_t used = 0;
     int value = 0;
     try {
@@ -75,69 +75,69 @@ struct PlayItem {
 
 class ScoreParser {
 public:
-    Score run(std::string_view text) {
+    Score Run(std::string_view text) {
         int lineNumber = 0;
         std::size_t start = 0;
         while (start <= text.size()) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             ++lineNumber;
-            parseLine(stripComment(text.substr(start, end - start)), lineNumber);
+            ParseLine(StripComment(text.substr(start, end - start)), lineNumber);
             start = end + 1;
         }
         if (open_) throw ScoreError(open_->line, "section '" + open_->name + "' has no 'end'");
         if (play_.empty()) throw ScoreError(lineNumber, "no 'play' line");
-        arrange();
+        Arrange();
         return std::move(score_);
     }
 
 private:
-    void parseLine(std::string_view line, int number) {
-        const std::vector<std::string> words = splitWords(line);
+    void ParseLine(std::string_view line, int number) {
+        const std::vector<std::string> words = SplitWords(line);
         if (words.empty()) return;
         const std::string& keyword = words[0];
         if (open_) {
-            if (keyword == "end" && words.size() == 1) return closeSection(number);
+            if (keyword == "end" && words.size() == 1) return CloseSection(number);
             if (keyword.size() < 2 || keyword.back() != ':')
                 throw ScoreError(number, "expected 'voice:' or 'end' in section '" + open_->name + "'");
-            return addVoiceLine(keyword.substr(0, keyword.size() - 1), line, number);
+            return AddVoiceLine(keyword.substr(0, keyword.size() - 1), line, number);
         }
         if (keyword == "title") {
             const std::size_t at = line.find("title") + 5;
             score_.title = std::string(line.substr(at));
             score_.title.erase(0, score_.title.find_first_not_of(" \t"));
         } else if (keyword == "tempo" && words.size() == 2) {
-            tempo_ = parseInt(words[1], 20, 300, number, "tempo");
+            tempo_ = ParseInt(words[1], 20, 300, number, "tempo");
         } else if (keyword == "meter" && words.size() == 2) {
-            parseMeter(words[1], number);
+            ParseMeter(words[1], number);
         } else if (keyword == "loop" && words.size() == 1) {
             score_.loop = true;
         } else if (keyword == "tail" && words.size() == 2) {
-            score_.tailSeconds = parseInt(words[1], 0, 20, number, "tail") * 1.0;
+            score_.tailSeconds = ParseInt(words[1], 0, 20, number, "tail") * 1.0;
         } else if (keyword == "track") {
-            parseTrack(words, number);
+            ParseTrack(words, number);
         } else if (keyword == "section") {
-            openSection(words, number);
+            OpenSection(words, number);
         } else if (keyword == "play") {
-            for (std::size_t at = 1; at < words.size(); ++at) parsePlayItem(words[at], number);
+            for (std::size_t at = 1; at < words.size(); ++at) ParsePlayItem(words[at], number);
         } else {
             throw ScoreError(number, "unknown or incomplete line '" + keyword + " ...'");
         }
     }
 
-    void parseMeter(const std::string& text, int number) {
+    void ParseMeter(const std::string& text, int number) {
         const std::size_t slash = text.find('/');
         if (slash == std::string::npos) throw ScoreError(number, "meter is written like 4/4 or 6/8");
-        score_.beatsPerBar = parseInt(text.substr(0, slash), 1, 16, number, "beats per bar");
-        score_.beatUnit = parseInt(text.substr(slash + 1), 1, 16, number, "beat unit");
+        score_.beatsPerBar = ParseInt(text.substr(0, slash), 1, 16, number, "beats per bar");
+        score_.beatUnit = ParseInt(text.substr(slash + 1), 1, 16, number, "beat unit");
         if (score_.beatUnit != 2 && score_.beatUnit != 4 && score_.beatUnit != 8 && score_.beatUnit != 16)
             throw ScoreError(number, "beat unit must be 2, 4, 8 or 16");
     }
 
-    void parseTrack(const std::vector<std::string>& words, int number) {
+    void ParseTrack(const std::vector<std::string>& words, int number) {
         if (words.size() < 2) throw ScoreError(number, "track needs a name");
         TrackSetup track;
         track.name = words[1];
-        if (trackIndex(track.name)) throw ScoreError(number, "track '" + track.name + "' defined twice");
+        if (TrackIndex(track.name)) throw ScoreError(number, "track '" + track.name + "' defined twice");
         std::optional<int> channel;
         for (std::size_t at = 2; at < words.size(); ++at) {
             const std::string& key = words[at];
@@ -147,14 +147,14 @@ private:
             }
             if (at + 1 >= words.size()) throw ScoreError(number, "track setting '" + key + "' needs a value");
             const std::string& value = words[++at];
-            if (key == "program") track.program = parseInt(value, 1, 128, number, "program") - 1;
-            else if (key == "channel") channel = parseInt(value, 1, 16, number, "channel") - 1;
-            else if (key == "volume") track.volume = parseInt(value, 0, 127, number, "volume");
-            else if (key == "pan") track.pan = parseInt(value, 0, 127, number, "pan");
-            else if (key == "reverb") track.reverb = parseInt(value, 0, 127, number, "reverb");
-            else if (key == "chorus") track.chorus = parseInt(value, 0, 127, number, "chorus");
-            else if (key == "gate") track.gatePercent = parseInt(value, 5, 100, number, "gate");
-            else if (key == "humanize") track.humanize = parseInt(value, 0, 30, number, "humanize");
+            if (key == "program") track.program = ParseInt(value, 1, 128, number, "program") - 1;
+            else if (key == "channel") channel = ParseInt(value, 1, 16, number, "channel") - 1;
+            else if (key == "volume") track.volume = ParseInt(value, 0, 127, number, "volume");
+            else if (key == "pan") track.pan = ParseInt(value, 0, 127, number, "pan");
+            else if (key == "reverb") track.reverb = ParseInt(value, 0, 127, number, "reverb");
+            else if (key == "chorus") track.chorus = ParseInt(value, 0, 127, number, "chorus");
+            else if (key == "gate") track.gatePercent = ParseInt(value, 5, 100, number, "gate");
+            else if (key == "humanize") track.humanize = ParseInt(value, 0, 30, number, "humanize");
             else throw ScoreError(number, "unknown track setting '" + key + "'");
         }
         if (track.drums) track.channel = kDrumChannel;
@@ -167,25 +167,25 @@ private:
         score_.tracks.push_back(track);
     }
 
-    std::optional<int> trackIndex(const std::string& name) const {
+    std::optional<int> TrackIndex(const std::string& name) const {
         for (std::size_t at = 0; at < score_.tracks.size(); ++at)
             if (score_.tracks[at].name == name) return static_cast<int>(at);
         return std::nullopt;
     }
 
-    void openSection(const std::vector<std::string>& words, int number) {
+    void OpenSection(const std::vector<std::string>& words, int number) {
         if (words.size() != 2 && !(words.size() == 4 && words[2] == "tempo"))
             throw ScoreError(number, "write 'section NAME' or 'section NAME tempo N'");
         if (sections_.count(words[1])) throw ScoreError(number, "section '" + words[1] + "' defined twice");
         open_ = Section{};
         open_->name = words[1];
         open_->line = number;
-        if (words.size() == 4) open_->tempo = parseInt(words[3], 20, 300, number, "tempo");
+        if (words.size() == 4) open_->tempo = ParseInt(words[3], 20, 300, number, "tempo");
     }
 
-    void addVoiceLine(const std::string& label, std::string_view line, int number) {
+    void AddVoiceLine(const std::string& label, std::string_view line, int number) {
         const std::string trackName = label.substr(0, label.find('.'));
-        const std::optional<int> track = trackIndex(trackName);
+        const std::optional<int> track = TrackIndex(trackName);
         if (!track) throw ScoreError(number, "unknown track '" + trackName + "'");
         auto voice = std::find_if(open_->voices.begin(), open_->voices.end(),
                                   [&](const Voice& v) { return v.label == label; });
@@ -194,19 +194,19 @@ private:
             voice = open_->voices.end() - 1;
         }
         const std::size_t colon = line.find(':');
-        tokenizeVoiceLine(line.substr(colon + 1), number, voice->tokens);
+        TokenizeVoiceLine(line.substr(colon + 1), number, voice->tokens);
     }
 
-    std::int64_t barTicks() const {
+    std::int64_t BarTicks() const {
         return static_cast<std::int64_t>(score_.beatsPerBar) * 4 * kTicksPerQuarter / score_.beatUnit;
     }
 
-    void closeSection(int number) {
+    void CloseSection(int number) {
         Section& section = *open_;
         if (section.voices.empty()) throw ScoreError(number, "section '" + section.name + "' has no voices");
         std::vector<VoiceResult> results;
         for (const Voice& voice : section.voices)
-            results.push_back(compileVoice(voice.tokens, voice.label, voice.track, barTicks()));
+            results.push_back(CompileVoice(voice.tokens, voice.label, voice.track, BarTicks()));
         for (const VoiceResult& result : results) section.length = std::max(section.length, result.length);
         for (std::size_t at = 0; at < results.size(); ++at) {
             if (results[at].length != section.length) {
@@ -223,14 +223,14 @@ private:
         open_.reset();
     }
 
-    void parsePlayItem(const std::string& item, int number) {
+    void ParsePlayItem(const std::string& item, int number) {
         static const std::regex kPart(R"(([A-Za-z_][A-Za-z0-9_\-]*)(\^([+-]?[0-9]+))?)");
         PlayItem play;
         play.line = number;
         std::string parts = item;
         const std::size_t star = item.rfind('*');
         if (star != std::string::npos) {
-            play.count = parseInt(item.substr(star + 1), 1, 64, number, "repeat count");
+            play.count = ParseInt(item.substr(star + 1), 1, 64, number, "repeat count");
             parts = item.substr(0, star);
         }
         std::size_t start = 0;
@@ -241,7 +241,7 @@ private:
             if (!std::regex_match(part, match, kPart))
                 throw ScoreError(number, "play item '" + item + "' is not like A, A*2, A^-3 or A+B");
             PlayPart playPart{match[1], 0};
-            if (match[3].matched) playPart.transpose = parseInt(match[3], -24, 24, number, "transposition");
+            if (match[3].matched) playPart.transpose = ParseInt(match[3], -24, 24, number, "transposition");
             play.parts.push_back(playPart);
             start = plus + 1;
         }
@@ -250,7 +250,7 @@ private:
 
     // Places the parts of every play item one after another; parts of one item start together
     // and the item lasts as long as its longest part.
-    void arrange() {
+    void Arrange() {
         std::int64_t offset = 0;
         std::vector<std::uint32_t> wobble(score_.tracks.size());
         for (std::size_t at = 0; at < wobble.size(); ++at) wobble[at] = 2463534242u + 977u * static_cast<unsigned>(at);
@@ -305,14 +305,14 @@ private:
 
 } // namespace
 
-Score parseScore(std::string_view text) { return ScoreParser().run(text); }
+Score ParseScore(std::string_view text) { return ScoreParser().Run(text); }
 
-Score loadScore(const std::string& path) {
+Score LoadScore(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
     text << file.rdbuf();
-    return parseScore(text.str());
+    return ParseScore(text.str());
 }
 
 } // namespace soundgen

@@ -13,20 +13,20 @@ namespace soundgen {
 class ScoreError : public std::runtime_error {
 public:
     ScoreError(int line, const std::string& message);
-    int line() const { return line_; }
+    int Line() const { return line_; }
 
 private:
     int line_;
 };
 
-Score parseScore(std::string_view text);
-Score loadScore(const std::string& path);
+Score ParseScore(std::string_view text);
+Score LoadScore(const std::string& path);
 
 // Length in ticks of a duration such as "q", "e.", "q3" or "h+e"; throws std::invalid_argument.
-std::int64_t parseDuration(std::string_view text);
+std::int64_t ParseDuration(std::string_view text);
 
 // MIDI key of a pitch such as "c4" (60), "f#3" or "bb2", or of a drum name such as "snare";
 // returns -1 when the text is neither.
-int parsePitch(std::string_view text);
+int ParsePitch(std::string_view text);
 
 } // namespace soundgen

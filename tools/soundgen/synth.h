@@ -16,8 +16,8 @@ using Signal = std::vector<float>;
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-    float next(); // uniform in -1..1
-    float uniform(float low, float high);
+    float Next(); // uniform in -1..1
+    float Uniform(float low, float high);
 
 private:
     std::uint32_t state_;
@@ -26,12 +26,12 @@ private:
 // Two-pole filter (RBJ cookbook forms).
 class Biquad {
 public:
-    static Biquad lowPass(double frequency, double q);
-    static Biquad highPass(double frequency, double q);
-    static Biquad bandPass(double frequency, double q); // 0 dB at the centre
-    float process(float input);
+    static Biquad LowPass(double frequency, double q);
+    static Biquad HighPass(double frequency, double q);
+    static Biquad BandPass(double frequency, double q); // 0 dB at the centre
+    float Process(float input);
     // Moves a band-pass to a new centre while keeping its state, for sweeps.
-    void retuneBandPass(double frequency, double q);
+    void RetuneBandPass(double frequency, double q);
 
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -45,23 +45,23 @@ struct Formant {
     double level;
 };
 
-Signal silence(double seconds);
-std::size_t frameAt(double seconds);
+Signal Silence(double seconds);
+std::size_t FrameAt(double seconds);
 
 // Adds `source` into `target` starting at `atSeconds`, scaled by `gain`; grows `target` if needed.
-void mix(Signal& target, const Signal& source, double atSeconds, float gain = 1.0f);
+void Mix(Signal& target, const Signal& source, double atSeconds, float gain = 1.0f);
 
 // Attack-then-exponential-decay envelope value at time t.
-float strikeEnvelope(double t, double attack, double decay);
+float StrikeEnvelope(double t, double attack, double decay);
 
 // A decaying sine whose pitch glides from `startHz` towards `endHz` (a drum or body thud).
-Signal thud(double startHz, double endHz, double glideSeconds, double decaySeconds, double seconds);
+Signal Thud(double startHz, double endHz, double glideSeconds, double decaySeconds, double seconds);
 
 // Noise shaped by a band-pass and an attack/decay envelope.
-Signal noiseBurst(Noise& noise, double centreHz, double q, double attack, double decay, double seconds);
+Signal NoiseBurst(Noise& noise, double centreHz, double q, double attack, double decay, double seconds);
 
 // Sum of exponentially decaying partials: frequencies, levels and decay times (a bell, a plank).
-Signal modes(const std::vector<Formant>& partials, double seconds, double attack = 0.001);
+Signal Modes(const std::vector<Formant>& partials, double seconds, double attack = 0.001);
 
 // Voice-like sound: harmonics of a glottal source whose pitch follows `pitchAt(t)`, shaped by
 // formants interpolated from `vowelsFrom` to `vowelsTo` along `blendAt(t)`, plus breath noise.
@@ -77,12 +77,12 @@ struct VoiceShape {
     double tilt = 1.2;        // harmonic k has level 1/k^tilt before the formants
     std::uint32_t seed = 1;
 };
-Signal voice(const VoiceShape& shape);
+Signal Voice(const VoiceShape& shape);
 
 // Mono reverberation (parallel combs into series all-passes), mixed in at `wet`.
-void reverberate(Signal& signal, double roomSize, double damping, float wet, double extraSeconds);
+void Reverberate(Signal& signal, double roomSize, double damping, float wet, double extraSeconds);
 
-void fadeOut(Signal& signal, double seconds);
-void scaleToPeak(Signal& signal, double decibels);
+void FadeOut(Signal& signal, double seconds);
+void ScaleToPeak(Signal& signal, double decibels);
 
 } // namespace soundgen

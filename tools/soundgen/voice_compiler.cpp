@@ -11,7 +11,7 @@ namespace soundgen {
 
 namespace {
 
-int velocityOf(const std::string& mark) {
+int VelocityOf(const std::string& mark) {
     static const std::pair<const char*, int> kMarks[] = {
         {"ppp", 24}, {"pp", 36}, {"p", 50}, {"mp", 64}, {"mf", 80}, {"f", 96}, {"ff", 112}, {"fff", 124},
     };
@@ -25,7 +25,7 @@ int velocityOf(const std::string& mark) {
     return -1;
 }
 
-std::string quarters(std::int64_t ticks) {
+std::string Quarters(std::int64_t ticks) {
     std::ostringstream out;
     out << static_cast<double>(ticks) / kTicksPerQuarter;
     return out.str();
@@ -36,46 +36,46 @@ public:
     VoiceCompiler(const std::vector<Token>& tokens, const std::string& label, int track, std::int64_t barTicks)
         : tokens_(tokens), label_(label), track_(track), barTicks_(barTicks) {}
 
-    VoiceResult run() {
-        compileRange(0, tokens_.size());
+    VoiceResult Run() {
+        CompileRange(0, tokens_.size());
         return {position_, std::move(notes_)};
     }
 
 private:
-    [[noreturn]] void fail(const Token& token, const std::string& message) const {
+    [[noreturn]] void Fail(const Token& token, const std::string& message) const {
         throw ScoreError(token.line, "voice '" + label_ + "': " + message);
     }
 
-    std::int64_t durationOf(const Token& token, std::string_view text) {
+    std::int64_t DurationOf(const Token& token, std::string_view text) {
         if (text.empty()) return duration_;
         try {
-            duration_ = parseDuration(text);
+            duration_ = ParseDuration(text);
         } catch (const std::invalid_argument& error) {
-            fail(token, error.what());
+            Fail(token, error.what());
         }
         return duration_;
     }
 
-    std::size_t matchingClose(std::size_t open) const {
+    std::size_t MatchingClose(std::size_t open) const {
         int depth = 0;
         for (std::size_t at = open; at < tokens_.size(); ++at) {
             if (tokens_[at].text == "(") ++depth;
             if (tokens_[at].text[0] == ')' && --depth == 0) return at;
         }
-        fail(tokens_[open], "'(' is never closed");
+        Fail(tokens_[open], "'(' is never closed");
     }
 
-    int repeatCount(const Token& close) const {
+    int RepeatCount(const Token& close) const {
         const std::string& text = close.text;
         if (text.size() < 3 || text[1] != '*' ||
             !std::all_of(text.begin() + 2, text.end(), [](unsigned char c) { return std::isdigit(c); }))
-            fail(close, "a group ends with ')*N', not '" + text + "'");
+            Fail(close, "a group ends with ')*N', not '" + text + "'");
         const int count = std::stoi(text.substr(2));
-        if (count < 1 || count > 64) fail(close, "repeat count " + text.substr(2) + " out of 1..64");
+        if (count < 1 || count > 64) Fail(close, "repeat count " + text.substr(2) + " out of 1..64");
         return count;
     }
 
-    void emit(const std::vector<int>& keys, std::int64_t length) {
+    void Emit(const std::vector<int>& keys, std::int64_t length) {
         int velocity = velocity_ + (accent_ ? 16 : 0);
         velocity = std::min(velocity, 127);
         accent_ = false;
@@ -87,70 +87,70 @@ private:
         position_ += length;
     }
 
-    void compileChord(std::size_t& at, std::size_t end) {
+    void CompileChord(std::size_t& at, std::size_t end) {
         const Token& open = tokens_[at];
         std::vector<int> keys;
         for (++at; at < end && tokens_[at].text[0] != ']'; ++at) {
-            const int key = parsePitch(tokens_[at].text);
-            if (key < 0) fail(tokens_[at], "'" + tokens_[at].text + "' is not a pitch");
+            const int key = ParsePitch(tokens_[at].text);
+            if (key < 0) Fail(tokens_[at], "'" + tokens_[at].text + "' is not a pitch");
             keys.push_back(key);
         }
-        if (at >= end) fail(open, "'[' is never closed");
+        if (at >= end) Fail(open, "'[' is never closed");
         const std::string& close = tokens_[at].text;
-        if (keys.empty()) fail(open, "empty chord");
-        if (close.size() > 1 && close[1] != ':') fail(tokens_[at], "expected ']' or ']:duration'");
+        if (keys.empty()) Fail(open, "empty chord");
+        if (close.size() > 1 && close[1] != ':') Fail(tokens_[at], "expected ']' or ']:duration'");
         const std::int64_t length =
-            durationOf(tokens_[at], close.size() > 1 ? std::string_view(close).substr(2) : std::string_view());
-        emit(keys, length);
+            DurationOf(tokens_[at], close.size() > 1 ? std::string_view(close).substr(2) : std::string_view());
+        Emit(keys, length);
     }
 
-    void compileSingle(const Token& token) {
+    void CompileSingle(const Token& token) {
         const std::string& text = token.text;
         const std::size_t colon = text.find(':');
         const std::string name = text.substr(0, colon);
         const std::int64_t length =
-            durationOf(token, colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1));
+            DurationOf(token, colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1));
         if (name == "r") {
             accent_ = false;
             lastChord_.clear();
             position_ += length;
         } else if (name == "~") {
-            if (lastChord_.empty()) fail(token, "'~' holds a note, but none precedes it");
+            if (lastChord_.empty()) Fail(token, "'~' holds a note, but none precedes it");
             for (std::size_t index : lastChord_) notes_[index].writtenLength += length;
             position_ += length;
         } else {
-            const int key = parsePitch(name);
-            if (key < 0) fail(token, "'" + name + "' is not a pitch, a drum or a rest");
-            emit({key}, length);
+            const int key = ParsePitch(name);
+            if (key < 0) Fail(token, "'" + name + "' is not a pitch, a drum or a rest");
+            Emit({key}, length);
         }
     }
 
-    void compileRange(std::size_t begin, std::size_t end) {
+    void CompileRange(std::size_t begin, std::size_t end) {
         for (std::size_t at = begin; at < end; ++at) {
             const Token& token = tokens_[at];
             const std::string& text = token.text;
             if (text == "(") {
-                const std::size_t close = matchingClose(at);
-                const int count = repeatCount(tokens_[close]);
-                for (int pass = 0; pass < count; ++pass) compileRange(at + 1, close);
+                const std::size_t close = MatchingClose(at);
+                const int count = RepeatCount(tokens_[close]);
+                for (int pass = 0; pass < count; ++pass) CompileRange(at + 1, close);
                 at = close;
             } else if (text[0] == ')') {
-                fail(token, "')' without '('");
+                Fail(token, "')' without '('");
             } else if (text[0] == ']') {
-                fail(token, "']' without '['");
+                Fail(token, "']' without '['");
             } else if (text == "|") {
                 if (position_ % barTicks_ != 0)
-                    fail(token, "bar line " + quarters(position_ % barTicks_) + " quarters into bar " +
+                    Fail(token, "bar line " + Quarters(position_ % barTicks_) + " quarters into bar " +
                                     std::to_string(position_ / barTicks_ + 1));
             } else if (text[0] == '!') {
-                velocity_ = velocityOf(text.substr(1));
-                if (velocity_ < 0) fail(token, "unknown dynamic '" + text + "'");
+                velocity_ = VelocityOf(text.substr(1));
+                if (velocity_ < 0) Fail(token, "unknown dynamic '" + text + "'");
             } else if (text == ">") {
                 accent_ = true;
             } else if (text == "[") {
-                compileChord(at, end);
+                CompileChord(at, end);
             } else {
-                compileSingle(token);
+                CompileSingle(token);
             }
         }
     }
@@ -169,7 +169,7 @@ private:
 
 } // namespace
 
-void tokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out) {
+void TokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out) {
     std::string current;
     auto flush = [&] {
         if (!current.empty()) out.push_back({current, line});
@@ -191,9 +191,9 @@ void tokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out)
     flush();
 }
 
-VoiceResult compileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
+VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
                          std::int64_t barTicks) {
-    return VoiceCompiler(tokens, label, track, barTicks).run();
+    return VoiceCompiler(tokens, label, track, barTicks).Run();
 }
 
 } // namespace soundgen

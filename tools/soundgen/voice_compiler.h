@@ -16,7 +16,7 @@ struct Token {
 
 // Splits one line of a voice into tokens; "(", "[", "|" and ">" stand alone even when written
 // against a note, ")*3" and "]:q" stay whole.
-void tokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out);
+void TokenizeVoiceLine(std::string_view body, int line, std::vector<Token>& out);
 
 // A note of a section: times from the section's start, length as written (the gate applies later).
 struct SectionNote {
@@ -34,7 +34,7 @@ struct VoiceResult {
 
 // Compiles the tokens of the voice `label` on track `track`; bar lines are checked against
 // `barTicks`. Throws ScoreError naming the line of the offending token.
-VoiceResult compileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
+VoiceResult CompileVoice(const std::vector<Token>& tokens, const std::string& label, int track,
                          std::int64_t barTicks);
 
 } // namespace soundgen

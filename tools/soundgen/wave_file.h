@@ -12,18 +12,18 @@ struct Audio {
     int channels = 1;
     std::vector<float> samples; // interleaved frames, full scale is -1..1
 
-    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
 };
 
 // A complete file: 44-byte header ("RIFF" size = 36 + data bytes) and the samples rounded to
 // 16 bits; values beyond full scale are clamped rather than wrapped.
-std::vector<std::uint8_t> encodeWave16(const Audio& audio);
+std::vector<std::uint8_t> EncodeWave16(const Audio& audio);
 
 // Reads a WAVE file's format and data chunks, skipping any other chunks; throws
 // std::runtime_error on anything it cannot read.
-Audio decodeWave(const std::vector<std::uint8_t>& bytes);
+Audio DecodeWave(const std::vector<std::uint8_t>& bytes);
 
-std::vector<std::uint8_t> readBinaryFile(const std::string& path);
-void writeBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> ReadBinaryFile(const std::string& path);
+void WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace soundgen

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "battle/command_editor.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {
@@ -50,8 +50,8 @@ TFModifyBattleCommands::TFModifyBattleCommands(ScreenContext context, QWidget* p
         list->setObjectName(QString::fromLatin1(objectNames[i]));
         list->setGeometry(left, 256, 120, 28);
         list->setFont(SerifFont(13));
-        list->setStyleSheet(QStringLiteral(
-            "QComboBox { background: rgb(48,44,40); color: white; border: 1px solid rgb(201,162,74); padding-left: 6px; }"
+        list->setStyleSheet(LookStyle(
+            "QComboBox { background: rgb(48,44,40); color: white; border: 1px solid @gold; padding-left: 6px; }"
             "QComboBox:disabled { color: rgb(120,120,120); border-color: rgb(112,104,94); }"
             "QComboBox QAbstractItemView { background: rgb(48,44,40); color: white; "
             "selection-background-color: rgb(122,24,24); }"));

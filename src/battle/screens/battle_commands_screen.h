@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <array>
 
-#include "frame/screens/picture_button.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/picture_button.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
 

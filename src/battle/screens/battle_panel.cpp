@@ -7,10 +7,10 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_live.h"
-#include "frame/game.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {
@@ -141,7 +141,7 @@ QLabel* BattlePanel::AddPicture(const char* name, QRect geometry, BattleControl 
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setStyleSheet(QStringLiteral("border: 1px solid rgb(201,162,74);"));
+    label->setStyleSheet(LookStyle("border: 1px solid @gold;"));
     Explain(label, control);
     return label;
 }
@@ -176,7 +176,7 @@ void BattlePanel::BuildArmyDisplay(QWidget* screen) {
     armyDisplay_->setGeometry(244, kBattlePanelTop + 4, 178, 210);
     armyDisplay_->setAutoFillBackground(true);
     armyDisplay_->setStyleSheet(
-        QStringLiteral("#ArmyDisplay { background: rgb(226,210,172); border: 2px solid rgb(201,162,74); }"));
+        LookStyle("#ArmyDisplay { background: rgb(226,210,172); border: 2px solid @gold; }"));
     armyDisplay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QString ink = QStringLiteral("color: rgb(30,20,10); background: transparent;");
     armyTitle_ = new QLabel(armyDisplay_);

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <array>
 
-#include "battle/battle_state.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_context.h"
+#include "core/battle_state.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_context.h"
 
 namespace varnholt::ui {
 

@@ -2,18 +2,20 @@
 
 #include "campaign/campaign_commands.h"
 #include "campaign/field_entry.h"
-#include "campaign/map_display.h"
 #include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "persist/savegame.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/screens/tutorial_slot.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <QTimer>
 #include <vector>
 
@@ -60,13 +62,35 @@ QLabel* MakePictureLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
+// An icon without transparent parts (the treasure pictures are square cards) as a round medallion
+// with a gold rim, like the badges, so no square covers the terrain around it.
+QPixmap Medallion(const QPixmap& square) {
+    QPixmap round(square.size());
+    round.fill(Qt::transparent);
+    QPainter p(&round);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF disc = QRectF(round.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath clip;
+    clip.addEllipse(disc);
+    p.setClipPath(clip);
+    // The card's frame lies outside the disc; its middle fills it.
+    const int inset = square.width() / 10;
+    p.drawPixmap(round.rect(), square, square.rect().adjusted(inset, inset, -inset, -inset));
+    p.setClipping(false);
+    p.setPen(QPen(kGold, std::max(1.5, round.width() / 16.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
+    return round;
+}
+
 } // namespace
 
 TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
     BuildMap();
     BuildPanels();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
 }
 
 void TFCampaign1::BuildMap() {
@@ -164,15 +188,15 @@ void TFCampaign1::BuildPanels() {
     hoverPanel_->setFixedSize(170, 80);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(QStringLiteral(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->setStyleSheet(LookStyle(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hoverPanel_->hide();
 
     hero_ = new QLabel(this);
     hero_->setGeometry(kFrameWidth + 8, kFrameWidth + 8, 100, 100);
     hero_->setObjectName(QStringLiteral("HeroPicture"));
-    hero_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    hero_->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     heroLevel_ = new QLabel(this);
     StyleCaption(heroLevel_, 15, kGold.lighter(130));
     heroLevel_->setGeometry(kFrameWidth + 8, 124, 100, 22);
@@ -251,6 +275,11 @@ void TFCampaign1::Place(QLabel* label, const PlacedPicture& placed) {
     label->setPixmap(Scaled(placed.picture, QSize(placed.size, placed.size)));
 }
 
+void TFCampaign1::PlaceIcon(QLabel* label, const PlacedPicture& placed) {
+    Place(label, placed);
+    if (placed.visible && !label->pixmap().hasAlphaChannel()) label->setPixmap(Medallion(label->pixmap()));
+}
+
 void TFCampaign1::DrawMap() {
     const MapView& view = context_.game.map;
     for (int y = 1; y <= kMapSize; ++y)
@@ -267,9 +296,9 @@ void TFCampaign1::DrawMap() {
     for (int l = 1; l <= kLordCount; ++l)
         Place(castles_[static_cast<std::size_t>(l)], view.castles[static_cast<std::size_t>(l)]);
     for (int s = 1; s <= kSpawnSlots; ++s)
-        Place(spawns_[static_cast<std::size_t>(s)], view.spawnIcons[static_cast<std::size_t>(s)]);
+        PlaceIcon(spawns_[static_cast<std::size_t>(s)], view.spawnIcons[static_cast<std::size_t>(s)]);
     for (int s = 1; s <= kSiteCount; ++s)
-        Place(sites_[static_cast<std::size_t>(s)], view.siteIcons[static_cast<std::size_t>(s)]);
+        PlaceIcon(sites_[static_cast<std::size_t>(s)], view.siteIcons[static_cast<std::size_t>(s)]);
     for (int l = 1; l <= kLordCount; ++l)
         Place(armies_[static_cast<std::size_t>(l)], view.armies[static_cast<std::size_t>(l)]);
     if (World::IsLord(view.frontArmy)) armies_[static_cast<std::size_t>(view.frontArmy)]->raise();

@@ -7,17 +7,17 @@
 #include <array>
 
 #include "campaign/campaign_help.h"
-#include "campaign/hover_help.h"
-#include "campaign/map_view.h"
-#include "frame/world.h"
+#include "display/hover_help.h"
+#include "core/map_view.h"
+#include "core/world.h"
 #include "battle/screens/battle_panel.h"
-#include "events/screens/theme_column.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_base.h"
+#include "display/screens/theme_column.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class TFCampaign1 : public ScreenBase {
     Q_OBJECT
@@ -40,6 +40,8 @@ private:
     void DrawMap();
     void DrawStatus();
     void Place(QLabel* label, const PlacedPicture& placed);
+    // A spawn or site icon: drawn round over the terrain, whatever the shape of its picture.
+    void PlaceIcon(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
     // The control explains itself: help on a right click, a hint while the mouse is over it.
     void AddExplained(QWidget* widget, CampaignControl control);
@@ -63,7 +65,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     BattlePanel* battlePanel_ = nullptr;  // over the command panel while a battle runs
     ThemeColumn* themeColumn_ = nullptr;  // the theme's troops and tokens below the army panel
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

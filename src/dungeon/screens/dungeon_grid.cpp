@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 
 #include "dungeon/exploration.h"
-#include "frame/game.h"
+#include "core/game.h"
+#include "core/screens/look.h"
 
 namespace varnholt::ui {
 namespace {
@@ -42,7 +43,7 @@ QWidget* DoorHalf(QWidget* parent) {
     auto* half = new QWidget(parent);
     half->setAttribute(Qt::WA_StyledBackground);
     half->setAttribute(Qt::WA_TransparentForMouseEvents);
-    half->setStyleSheet(QStringLiteral("background: rgb(120, 78, 36); border: 1px solid rgb(201, 162, 74);"));
+    half->setStyleSheet(LookStyle("background: rgb(120, 78, 36); border: 1px solid @gold;"));
     half->hide();
     return half;
 }
@@ -80,7 +81,7 @@ DungeonGrid::DungeonGrid(QWidget* parent, Game& game, PictureCache& pictures, co
     heroFrame_->setStyleSheet(QStringLiteral("border: 3px solid rgb(250, 220, 40); background: transparent;"));
     heroFrame_->resize(kCellWidth, kCellHeight);
     heroMarker_ = PictureLabel(this, QStringLiteral("HeroMarker"), QRect(0, 0, kMarkerSide, kMarkerSide));
-    heroMarker_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201, 162, 74);"));
+    heroMarker_->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     explain(heroMarker_, DungeonControl::HeroMarker);
     for (std::size_t d = 0; d < moveFields_.size(); ++d) {
         moveFields_[d] = new MoveField(this, game_, static_cast<int>(d));

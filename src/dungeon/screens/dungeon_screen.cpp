@@ -7,9 +7,9 @@
 #include "dungeon/screens/combat_panel.h"
 #include "dungeon/screens/dungeon_grid.h"
 #include "dungeon/screens/hero_status.h"
-#include "frame/game.h"
-#include "ui/screens/look.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/game.h"
+#include "core/screens/look.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -37,11 +37,11 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
     hoverPanel_->setFixedSize(190, 84);
     hoverPanel_->setMargin(6);
     hoverPanel_->setFont(SerifFont(12));
-    hoverPanel_->setStyleSheet(QStringLiteral(
-        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(201,162,74);"));
+    hoverPanel_->setStyleSheet(LookStyle(
+        "background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid @gold;"));
     hoverPanel_->installEventFilter(this);
     hoverPanel_->hide();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Dungeon, QPoint(kGridAt.x() + 320, kGridAt.y() + 190),
                                    QPoint(540, 388));
 }
 

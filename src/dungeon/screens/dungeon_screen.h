@@ -5,13 +5,13 @@
 #include <QHash>
 
 #include "dungeon/dungeon_help.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/screen_base.h"
 
 class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class BackpackRow;
 class CombatPanel;
@@ -41,7 +41,7 @@ private:
     QLabel* hoverPanel_ = nullptr;
     QHash<QObject*, DungeonControl> explained_;
     QWidget* hovered_ = nullptr;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dungeon/dungeon_help.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/picture_cache.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 

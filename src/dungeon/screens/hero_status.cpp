@@ -4,10 +4,11 @@
 
 #include "dungeon/combat.h"
 #include "dungeon/exploration.h"
-#include "frame/game.h"
+#include "core/game.h"
 #include "hero/items.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "display/dungeon_display.h"
 
 namespace varnholt::ui {
 namespace {
@@ -51,7 +52,7 @@ HeroStatus::HeroStatus(QWidget* parent, Game& game, PictureCache& pictures, cons
     name_->setObjectName(QStringLiteral("HeroName"));
     name_->setAlignment(Qt::AlignCenter);
     portrait_ = PictureLabel(this, QStringLiteral("Portrait"), QRect(45, 28, 100, 100));
-    portrait_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201, 162, 74);"));
+    portrait_->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     explain(portrait_, DungeonControl::Portrait);
     level_ = Caption(this, QString(), QRect(45, 132, 100, 26), 18);
     level_->setObjectName(QStringLiteral("HeroLevel"));

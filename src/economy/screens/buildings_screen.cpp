@@ -1,17 +1,18 @@
 #include "economy/screens/buildings_screen.h"
 
 #include <QFrame>
-#include <algorithm>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
 
-#include "frame/game.h"
-#include "frame/screens/picture_button.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
-#include "ui/screens/tutorial_overlay.h"
-#include "ui/tutorial_script.h"
+#include "core/game.h"
+#include "core/screens/picture_button.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
 namespace {
@@ -29,6 +30,19 @@ constexpr QSize kPanel(330, 286);
 constexpr std::array<QPoint, kBuildingCount> kCells{{
     {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 0}, {4, 1},
 }};
+
+// A built building's emblem greys with its plate: the tile is no longer a choice.
+QPixmap Greyed(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGray(line[x]) * 2 / 3 + 18;
+            line[x] = qRgba(v, v, v, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
 
 QRect CellRect(QPoint cell) {
     return QRect(QPoint(kGridLeft + cell.x() * kColumnStep, kGridTop + cell.y() * kRowStep), kTile);
@@ -52,13 +66,14 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     const QRect castleArea(kGridLeft + kColumnStep + 10, kGridTop, 3 * kColumnStep - kColumnStep + kTile.width() - 20,
                            kRowStep + kTile.height());
     castle->setGeometry(castleArea);
-    castle->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    castle->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     castle->setPixmap(context_.pictures.Get("m1_castle.jpg", castleArea.size())
                           .scaled(castleArea.size() - QSize(4, 4), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     for (int b = 1; b <= kBuildingCount; ++b) {
         auto* tile = new PictureButton(PlayerBuilding(b)->name, this, 15);
         tile->setObjectName(QStringLiteral("Building%1").arg(b));
+        tile->setProperty("emblem", QString::fromLatin1(PlayerBuilding(b)->emblem));
         tile->setGeometry(CellRect(kCells[static_cast<std::size_t>(b - 1)]));
         connect(tile, &QPushButton::clicked, this, [this, b] { SelectBuilding(b); });
         tiles_[static_cast<std::size_t>(b - 1)] = tile;
@@ -69,14 +84,14 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
-        if (!TutorialHook(context_.game, 13)) TutorialHook(context_.game, 45);
+        NotifyTutorial(context_.game, TutorialEvent::BuildingsLeft);
         close();
     });
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("Panel33"));
     panel_->resize(kPanel);
-    panel_->setStyleSheet(QStringLiteral("QFrame#Panel33 { background: rgb(28,24,20); border: 2px solid rgb(201,162,74); }"));
+    panel_->setStyleSheet(LookStyle("QFrame#Panel33 { background: rgb(28,24,20); border: 2px solid @gold; }"));
     name_ = Caption(QString(), panel_, 20);
     name_->setObjectName(QStringLiteral("BuildingName"));
     name_->setGeometry(12, 8, kPanel.width() - 24, 28);
@@ -116,7 +131,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
         HidePanel();
     });
     HidePanel();
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Buildings, QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
 }
 
 void TFBuildings::OnOpening() {
@@ -129,11 +144,14 @@ void TFBuildings::RefreshTiles() {
     const Game& game = context_.game;
     for (int b = 1; b <= kBuildingCount; ++b) {
         PictureButton* tile = tiles_[static_cast<std::size_t>(b - 1)];
-        const std::string name =
-            IsBuilt(game.world, game.world.currentLord, b) ? kBuildingPictureBuilt : kBuildingPicture;
+        const bool built = IsBuilt(game.world, game.world.currentLord, b);
+        const std::string name = built ? kBuildingPictureBuilt : kBuildingPicture;
         if (tile->pictureName() == name) continue;
         tile->SetPictureName(name);
         tile->SetPicture(context_.pictures.Get(name, tile->size()));
+        // Each building's emblem over the plate the nine tiles share.
+        const QPixmap emblem = context_.pictures.Get(PlayerBuilding(b)->emblem, QSize(128, 128));
+        tile->SetEmblem(built ? Greyed(emblem) : emblem);
     }
 }
 
@@ -166,7 +184,7 @@ void TFBuildings::SelectBuilding(int b) {
     panel_->move(at);
     panel_->show();
     panel_->raise();
-    TutorialBuildingTile(context_.game, b);
+    NotifyTutorial(context_.game, TutorialEvent::BuildingTileChosen, b);
 }
 
 void TFBuildings::HidePanel() {
@@ -180,7 +198,7 @@ void TFBuildings::Build() {
     if (!BuildForPlayer(context_.game, shown_)) return;
     RefreshTiles();
     HidePanel();
-    TutorialHook(context_.game, 44);
+    NotifyTutorial(context_.game, TutorialEvent::BuildingBuilt);
 }
 
 void TFBuildings::RefreshDisplay(int display) {

@@ -5,14 +5,14 @@
 #include <array>
 
 #include "economy/buildings.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/screen_base.h"
 
 class QFrame;
 class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class FlatButton;
 class PictureButton;
@@ -44,7 +44,7 @@ private:
     std::array<QLabel*, 3> slotAmounts_{};
     FlatButton* build_ = nullptr;
     int shown_ = 0;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "economy/city.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {
@@ -23,7 +23,7 @@ constexpr QSize kButton(220, 34);
 QLabel* Picture(QWidget* parent, PictureCache& pictures, const std::string& name, QRect area) {
     auto* label = new QLabel(parent);
     label->setGeometry(area);
-    label->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    label->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     label->setPixmap(pictures.Get(name, area.size())
                          .scaled(area.size() - QSize(4, 4), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return label;

@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
-#include "frame/screens/picture_button.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
-#include "ui/screens/tutorial_overlay.h"
-#include "ui/tutorial_script.h"
+#include "core/game.h"
+#include "core/screens/picture_button.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/tutorial_hooks.h"
 
 namespace varnholt::ui {
 namespace {
@@ -32,7 +32,7 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
         const int top = kRowsTop + (t - 1) * kRowStep;
         auto* picture = new QLabel(this);
         picture->setGeometry(QRect(QPoint(kFrameWidth + 18, top), kPicture));
-        picture->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+        picture->setStyleSheet(LookStyle("border: 2px solid @gold;"));
         pictures_[i] = picture;
 
         const int textLeft = kFrameWidth + 18 + kPicture.width() + 16;
@@ -67,10 +67,10 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 46, 150, 32);
     connect(back, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
-        TutorialHook(context_.game, 48);
+        NotifyTutorial(context_.game, TutorialEvent::HireLeft);
         close();
     });
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
 }
 
 void TFHireTroops::OnOpening() {

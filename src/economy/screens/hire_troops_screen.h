@@ -5,13 +5,13 @@
 #include <array>
 
 #include "economy/hiring.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/screen_base.h"
 
 class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class PictureButton;
 
@@ -29,7 +29,7 @@ private:
     std::array<QLabel*, kTroopTypes> pictures_{};
     std::array<QLabel*, kTroopTypes> prices_{};
     std::array<PictureButton*, kTroopTypes> buy_{};
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

@@ -4,11 +4,11 @@
 
 #include "economy/buildings.h"
 #include "economy/trading.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {

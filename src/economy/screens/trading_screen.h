@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "economy/trade_offer.h"
-#include "ui/screens/screen_base.h"
+#include "core/trade_offer.h"
+#include "core/screens/screen_base.h"
 
 class QLabel;
 

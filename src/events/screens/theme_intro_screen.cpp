@@ -1,10 +1,10 @@
 #include "events/screens/theme_intro_screen.h"
 
-#include "events/theme_display.h"
-#include "frame/game.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "events/theme_intro.h"
 
 namespace varnholt::ui {
 namespace {
@@ -54,7 +54,7 @@ TFIntro3::TFIntro3(ScreenContext context, QWidget* parent)
         auto* frame = new QLabel(this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(f + 1));
         frame->setAlignment(Qt::AlignCenter);
-        frame->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74); background: rgb(20,18,16);"));
+        frame->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
         frame->setGeometry(area);
         frames_[static_cast<std::size_t>(f)] = frame;
         const std::array<QPoint, 4> corners{area.topLeft(), area.topRight(), area.bottomLeft(),

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
-#include "ui/dialogs.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/dialogs.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {
@@ -25,7 +25,7 @@ TFGoldTreasure::TFGoldTreasure(ScreenContext context, QWidget* parent)
     const int top = title_->geometry().bottom() + 10;
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);
-    picture_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74); background: rgb(20,18,16);"));
+    picture_->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
     picture_->setGeometry(kMargin, top, kPictureSide, kPictureSide);
     const int left = kMargin + kPictureSide + 18;
     amount_ = new QLabel(this);

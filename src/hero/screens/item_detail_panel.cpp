@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <string>
 
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "hero/items.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {
@@ -34,7 +34,7 @@ ItemDetailPanel::ItemDetailPanel(PictureCache& pictures, QSize size, int picture
 
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);
-    picture_->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74); background: rgb(20,18,16);"));
+    picture_->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
     picture_->setGeometry(0, 36, pictureSide, pictureSide);
 
     const int left = pictureSide + 18;

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <string>
 
-#include "frame/game.h"
-#include "frame/properties.h"
+#include "core/game.h"
+#include "core/properties.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 namespace {
@@ -44,7 +44,7 @@ TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
 
     Heading(this, "Your equipment:", right, top);
     marker_ = new QFrame(this);
-    marker_->setStyleSheet(QStringLiteral("border: 3px solid rgb(201,162,74);"));
+    marker_->setStyleSheet(LookStyle("border: 3px solid @gold;"));
     for (int slot = 1; slot <= 5; ++slot) {
         auto* button = new PictureButton("", this);
         button->setObjectName(QStringLiteral("Slot%1").arg(slot));

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "frame/screens/picture_button.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/picture_button.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
 
 class QFrame;
 

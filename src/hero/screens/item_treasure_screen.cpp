@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
+#include "core/game.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
-#include "ui/screens/look.h"
-#include "ui/sound.h"
-#include "ui/screens/tutorial_overlay.h"
+#include "core/screens/look.h"
+#include "core/sound.h"
+#include "core/screens/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -55,7 +55,7 @@ TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
         PlayClick(context_.game);
         close();
     });
-    tutorial_ = new TutorialOverlay(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
 QString TFItemTreasure::captionText() const { return caption_->text(); }

@@ -2,14 +2,14 @@
 // TFItemTreasure: one item in detail. Found in the dungeon ("Treasure found!") it offers sell, keep
 // and "Help?"; from the backpack ("Inventory:") or a shop ("You see:") only "Back".
 
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
 
 class QLabel;
 
 namespace varnholt::ui {
 
-class TutorialOverlay;
+class TutorialSlot;
 
 class ItemDetailPanel;
 
@@ -34,7 +34,7 @@ private:
     FlatButton* keep_;
     FlatButton* help_;
     FlatButton* back_;
-    TutorialOverlay* tutorial_ = nullptr;  // the tutorial's panels and pointer
+    TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };
 
 }  // namespace varnholt::ui

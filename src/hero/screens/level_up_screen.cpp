@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "frame/game.h"
-#include "frame/properties.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
-#include "ui/sound.h"
+#include "core/game.h"
+#include "core/properties.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
 
 namespace varnholt::ui {
 
@@ -16,7 +16,7 @@ TFLevelUp::TFLevelUp(ScreenContext context, QWidget* parent)
     AddTitle(QStringLiteral("You reached a new experience level!"), 19);
     auto* picture = new QLabel(this);
     picture->setGeometry(30, 60, 150, 150);
-    picture->setStyleSheet(QStringLiteral("border: 2px solid rgb(201,162,74);"));
+    picture->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     picture->setPixmap(context_.pictures.Get("m1_victory.jpg", QSize(146, 146))
                            .scaled(QSize(146, 146), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     auto* caption = new QLabel(QStringLiteral("Level:"), this);

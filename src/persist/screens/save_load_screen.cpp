@@ -1,10 +1,10 @@
 #include "persist/screens/save_load_screen.h"
 
-#include "frame/game.h"
+#include "core/game.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_slots.h"
-#include "ui/screens/look.h"
-#include "ui/screens/picture_cache.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <array>
 
-#include "ui/screens/flat_button.h"
-#include "ui/screens/screen_base.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
 
 namespace varnholt::ui {
 

@@ -10,8 +10,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
-#include "ui/screens/flat_button.h"
-#include "ui/screens/look.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
 
 namespace varnholt::settings {
 namespace {

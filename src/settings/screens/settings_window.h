@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "frame/folders.h"
-#include "persist/general_data_file.h"
-#include "ui/screens/picture_cache.h"
+#include "core/folders.h"
+#include "core/general_data_file.h"
+#include "core/screens/picture_cache.h"
 
 class QCheckBox;
 class QLabel;

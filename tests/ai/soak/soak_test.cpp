@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/folders.h"
-#include "frame/properties.h"
-#include "frame/scenario_table.h"
+#include "core/folders.h"
+#include "core/properties.h"
+#include "core/scenario_table.h"
 #include "sim/sim_game.h"
 
 namespace varnholt {

@@ -10,10 +10,10 @@
 #include "battle/battle_start.h"
 #include "battle/screens/battle_commands_screen.h"
 #include "campaign/screens/campaign_screen.h"
-#include "frame/properties.h"
-#include "frame/timers.h"
+#include "core/properties.h"
+#include "program/timers.h"
 #include "support/ui_driver.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

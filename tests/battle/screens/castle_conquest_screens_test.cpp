@@ -8,10 +8,10 @@
 
 #include "battle/battle_start.h"
 #include "campaign/screens/campaign_screen.h"
-#include "frame/properties.h"
-#include "persist/general_data.h"
+#include "core/properties.h"
+#include "core/general_data.h"
 #include "support/ui_driver.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/message_screen.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -6,10 +6,11 @@
 
 #include "economy/screens/city_screen.h"
 #include "events/sites.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/ui_driver.h"
-#include "ui/screens/flat_button.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/message_screen.h"
+#include "core/lookups.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

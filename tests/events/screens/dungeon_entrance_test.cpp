@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "events/spawns.h"
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "support/ui_driver.h"
-#include "ui/screens/two_choice_message.h"
+#include "core/screens/two_choice_message.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -2,15 +2,17 @@
 // the intro's frames and "Continue", the slots with their counts, a hover with the tool-tips off and
 // the right-click help.
 
-#include "campaign/map_display.h"
+#include "display/map_display.h"
 #include "campaign/screens/campaign_screen.h"
-#include "events/screens/theme_column.h"
+#include "display/screens/theme_column.h"
 #include "events/screens/theme_intro_screen.h"
 #include "events/sites.h"
-#include "events/theme_display.h"
-#include "frame/properties.h"
+#include "display/theme_display.h"
+#include "core/properties.h"
 #include "support/ui_driver.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/message_screen.h"
+#include "core/lookups.h"
+#include "events/theme_intro.h"
 
 #include <QEnterEvent>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "frame/properties.h"
+#include "core/properties.h"
 #include "hero/items.h"
 #include "hero/screens/buy_items_screen.h"
 #include "hero/screens/gold_treasure_screen.h"

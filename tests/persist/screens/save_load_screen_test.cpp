@@ -8,11 +8,12 @@
 #include <QTest>
 
 #include "dungeon/exploration.h"
-#include "frame/program_start.h"
-#include "frame/properties.h"
+#include "program/program_start.h"
+#include "core/properties.h"
 #include "persist/screens/save_load_screen.h"
 #include "support/ui_driver.h"
-#include "ui/screens/message_screen.h"
+#include "core/screens/message_screen.h"
+#include "display/dungeon_display.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

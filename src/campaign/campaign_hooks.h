@@ -1,0 +1,11 @@
+#pragma once
+// What the campaign answers for the layers below it: the turn's hand-over after a battle and a
+// computer lord's step onto a field.
+
+#include "core/hooks.h"
+
+namespace varnholt {
+
+void InstallCampaignHooks(GameHooks& hooks);
+
+}  // namespace varnholt

@@ -1,0 +1,20 @@
+# Fails when a source file of src/ includes a path with "../" or an absolute path: such an include
+# would reach a header past the include roots that keep each layer to itself and the layers below.
+#   cmake -DSOURCE_DIR=<src> -P check_includes.cmake
+file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(found "")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
+      set(path "${CMAKE_MATCH_1}")
+      if(path MATCHES "(^|/)\\.\\.(/|$)" OR path MATCHES "^/")
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+        string(APPEND found "  src/${name}: #include \"${path}\"\n")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Includes must name a header from a layer root (\"core/game.h\"), not climb to it:\n${found}")
+endif()

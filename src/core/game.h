@@ -1,0 +1,108 @@
+#pragma once
+// The game context: the world state, the program-wide flags and switches, the random generator and
+// the port. Every rule operation takes it by reference; nothing else holds game data.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/status_report_view.h"
+#include "core/battle_state.h"
+#include "core/map_view.h"
+#include "core/dungeon_view.h"
+#include "core/trade_offer.h"
+#include "core/theme_display_view.h"
+#include "core/folders.h"
+#include "core/new_game_state.h"
+#include "core/port.h"
+#include "core/random.h"
+#include "core/world.h"
+#include "core/item_screen_state.h"
+#include "core/general_data_file.h"
+#include "core/hooks.h"
+#include "core/savegame_screen_state.h"
+#include "core/intro_view.h"
+#include "core/tutorial_view.h"
+
+namespace varnholt {
+
+inline constexpr const char* kDefaultWebsite = "https://varnholt.example.org/";
+
+// Which tutorial widgets of one screen are showing.
+struct TutorialWidgets {
+    bool panel = false;       // the do panel
+    bool showButton = false;  // "Show tutorial"
+    bool pointer = false;     // the blinking hand
+};
+
+struct TutorialState {
+    bool running = false;
+    int32_t step = 0;
+    TutorialWidgets mainMenu;
+    TutorialView view;  // the step panels and pointer on the screens the tutorial guides
+};
+
+struct AudioState {
+    int32_t musicState = 0;  // 0 none, 1 ambient track 1, 2 ambient track 2
+    int32_t lastVoice = 0;
+    int32_t lastBlow = 0;
+    bool shuttingDown = false;
+};
+
+// What the message dialogs show between ticks.
+struct MessageState {
+    int32_t waitDots = 1;          // TFMessage6: "." .. "......"
+    bool waitMinimumPassed = false;
+    bool choiceHandVisible = false;  // TFMessage7's tutorial hand
+    std::string eventEmblem;  // drawn over the shared event picture while an event runs (EventEmblem)
+};
+
+// The campaign screen's hover panel.
+struct HoverHelp {
+    bool visible = false;
+    int left = 0;
+    int top = 0;
+    std::string text;
+    int lastHint = 0;  // the numbered hint shown last; it is not shown again until this is cleared
+};
+
+class Game {
+    // Declared first: the public reference `world` binds to it.
+    std::unique_ptr<World> worldStorage_;
+    std::unique_ptr<RandomSource> random_;
+
+public:
+    Game(Port& port, std::unique_ptr<RandomSource> random, Folders folders);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Port& port;
+    World& world;
+    GameHooks hooks;  // the calls into higher layers, set once at start (InstallGameHooks)
+    Folders folders;
+    GeneralData general;
+    // False after the general data file could not be read: the game then never overwrites it.
+    bool generalDataWritable = true;
+    TutorialState tutorial;
+    AudioState audio;
+    MessageState messages;
+    MapView map;
+    HoverHelp hover;                      // what the campaign map shows
+    bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
+    BattleState battle;               // the running battle's clocks and what its panel shows
+    NewGameState newGame;             // the scenario, lord and difficulty screens
+    std::string website = kDefaultWebsite;
+    SaveScreenState saveScreen;  // the save/load screen's rows
+    TradeOffer trade;  // what the trading screen buys from and sells to
+    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
+    StatusReportView statusReport;    // the lord status report
+    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
+    ThemeIntroView themeIntro;        // TFIntro3
+    ThemeDisplayView theme;           // the campaign screen's theme column
+    IntroView intro;                  // TFIntro2
+
+    int32_t Random(int32_t n) { return random_->Random(n); }
+    RandomSource& random() { return *random_; }
+};
+
+}  // namespace varnholt

@@ -1,0 +1,88 @@
+#include "core/screens/screen_base.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/screens/look.h"
+
+namespace varnholt::ui {
+
+// Each screen as it opens, shown with QT_LOGGING_RULES="varnholt.screens.info=true" (the install
+// check waits for the main menu this way).
+Q_LOGGING_CATEGORY(lcScreens, "varnholt.screens", QtWarningMsg)
+
+ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context), screen_(screen) {
+    const auto& info = InfoOf(screen);
+    setObjectName(QString::fromLatin1(info.className.data(), static_cast<qsizetype>(info.className.size())));
+    setWindowTitle(QString::fromLatin1(info.caption.data(), static_cast<qsizetype>(info.caption.size())));
+    setFixedSize(size);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+}
+
+void ScreenBase::RunModal() {
+    OnOpening();
+    setWindowModality(Qt::ApplicationModal);
+    CentreOnScreen();
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    activateWindow();
+    qCInfo(lcScreens, "%s shown", qPrintable(objectName()));
+    QEventLoop loop;
+    QEventLoop* outer = loop_;
+    loop_ = &loop;
+    connect(this, &ScreenBase::Closed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = outer;
+}
+
+QLabel* ScreenBase::AddTitle(const QString& text, int pixelSize) {
+    auto* title = new QLabel(text, this);
+    StyleCaption(title, pixelSize, kGold.lighter(120));
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(kFrameWidth + 8, kFrameWidth + 6, width() - 2 * (kFrameWidth + 8), pixelSize + 14);
+    return title;
+}
+
+void ScreenBase::CentreOnScreen() {
+    QRect area;
+    if (parentWidget() && parentWidget()->isVisible()) area = parentWidget()->geometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void ScreenBase::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    PaintStoneFrame(p, rect());
+}
+
+void ScreenBase::closeEvent(QCloseEvent* event) {
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    hide();
+    emit Closed();
+}
+
+void ScreenBase::keyPressEvent(QKeyEvent* event) {
+    // Escape asks to close, like the window's close; the screen may refuse.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace varnholt::ui

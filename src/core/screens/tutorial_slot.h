@@ -1,0 +1,27 @@
+#pragma once
+// The tutorial's panels and pointer on a screen it guides. A guided screen asks for them here and
+// refreshes them on its own Display::Tutorial... value; the tutorial's screens make them
+// (tutorial/screens/tutorial_overlay), so a guided screen knows nothing of the tutorial's steps. A
+// screen built without the tutorial's maker gets a stand-in that shows nothing.
+
+#include <QObject>
+#include <QPoint>
+
+#include "core/screens/screen_context.h"
+#include "core/tutorial_view.h"
+
+namespace varnholt::ui {
+
+class TutorialSlot : public QObject {
+public:
+    explicit TutorialSlot(QObject* parent) : QObject(parent) {}
+    // Draws the tutorial's view when its screen is the host's; hides everything otherwise.
+    virtual void Refresh() {}
+};
+
+// panelAt: where the host wants the 233 x 177 panels, lowAt its second place for steps that explain
+// what stands at the first; the large panels are centred.
+TutorialSlot* MakeTutorialSlot(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                               QPoint lowAt = QPoint(-1, -1));
+
+}  // namespace varnholt::ui

@@ -1,0 +1,23 @@
+#include "dungeon/screens/wait_message.h"
+
+#include "core/game.h"
+#include "dungeon/wait_screen.h"
+#include "core/screens/look.h"
+
+namespace varnholt::ui {
+
+TFMessage6::TFMessage6(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::TFMessage6, QSize(380, 150), parent) {
+    AddTitle(QString::fromLatin1(kWaitTitle));
+    dots_ = new QLabel(QStringLiteral("."), this);
+    StyleCaption(dots_, 28);
+    dots_->setAlignment(Qt::AlignCenter);
+    dots_->setGeometry(kFrameWidth, 70, width() - 2 * kFrameWidth, 40);
+}
+
+void TFMessage6::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::WaitScreen))
+        dots_->setText(QString::fromStdString(WaitDotsText(context_.game)));
+}
+
+}  // namespace varnholt::ui

@@ -1,0 +1,22 @@
+#pragma once
+// TFMessage6, the wait screen shown while a dungeon floor is generated: a title and a growing row
+// of dots. Its clocks are run by the rules.
+
+#include <QLabel>
+
+#include "core/screens/screen_base.h"
+
+namespace varnholt::ui {
+
+class TFMessage6 : public ScreenBase {
+    Q_OBJECT
+public:
+    TFMessage6(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+    QString dots() const { return dots_->text(); }
+
+private:
+    QLabel* dots_;
+};
+
+}  // namespace varnholt::ui

@@ -1,0 +1,202 @@
+#include "program/program_start.h"
+
+#include <limits>
+
+#include "display/hover_help.h"
+#include "display/map_display.h"
+#include "campaign/turn_cycle.h"
+#include "events/sites.h"
+#include "events/spawns.h"
+#include "display/theme_display.h"
+#include "program/new_game.h"
+#include "program/scenario_choice.h"
+#include "core/general_data.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "persist/savegame.h"
+#include "persist/savegame_slots.h"
+#include "core/dialogs.h"
+#include "program/intro.h"
+#include "core/sound.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_script.h"
+#include "core/lookups.h"
+#include "events/theme_intro.h"
+
+namespace varnholt {
+
+void RunStartUp(Game& game) {
+    game.audio.musicState = 0;
+
+    // A failure the read has already reported (a write at once into a read-only folder) is not
+    // reported a second time by the write of the start count.
+    const bool readWithoutError = ReadGeneralData(game);
+    // The count stops at its largest value instead of wrapping round to a negative one.
+    if (game.general.startCount < std::numeric_limits<int32_t>::max()) game.general.startCount += 1;
+    WriteGeneralData(game, readWithoutError);
+    RecoverSaves(game);
+
+    OpenMediaChannels(game);
+    const bool directStart = !game.newGame.start.scenario.empty();
+    if (!directStart) {
+        StartIntroMusic(game);
+        ShowStartUpIntro(game);
+        StopIntroMusic(game);
+    }
+
+    game.audio.musicState = 1;
+    PlayAmbient1(game);
+
+    ResetTutorial(game);
+    if (directStart) {
+        RunScenarioStart(game);
+    } else if (game.general.startCount < kTutorialStartLimit) {
+        game.tutorial.running = true;
+        PrepareMainMenuTutorial(game);
+    }
+
+    game.port.ShowModal(Screen::TForm2);
+
+    CloseMediaChannels(game);
+}
+
+void OnBackgroundClosing(Game& game) { WriteGeneralData(game); }
+
+void MainMenuStartTutorial(Game& game) {
+    PlayClick(game);
+    game.tutorial.running = true;
+    game.tutorial.mainMenu = TutorialWidgets{};
+    game.port.StopTimer(TimerId::MainMenuTutorial);
+    game.port.Refresh(Display::MainMenuTutorial);
+    EnterTutorialStep(game, kTutorialSelectStep);
+    RunNewGameRoute(game);
+}
+
+void MainMenuNewGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kNewGameRefusal);
+        return;
+    }
+    RunNewGameRoute(game);
+}
+
+void MainMenuLoadGame(Game& game) {
+    PlayClick(game);
+    if (game.tutorial.running) {
+        ShowNotice(game, kLoadRefusal);
+        return;
+    }
+    RunLoadRoute(game);
+}
+
+void MainMenuCredits(Game& game) {
+    PlayClick(game);
+    game.port.ShowModal(Screen::TFCredits);
+}
+
+void MainMenuWebsite(Game& game) {
+    PlayClick(game);
+    game.port.OpenUrl(game.website);
+}
+
+void MainMenuQuit(Game& game) {
+    PlayClick(game);
+    game.port.CloseScreen(Screen::TForm2);
+}
+
+namespace {
+
+constexpr int kOpeningSpawnPasses = 11;
+constexpr int kOpeningSiteUpdates = 12;
+constexpr const char* kAdventureText =
+    "You are one of the prestigious lords of this kingdom and you dream of the crown - be it for selfish reasons or "
+    "to bring peace to the land. Hire a strong army, gain experience as a hero and finally your dream might ";
+
+// From a confirmed scenario to the campaign screen, which runs modally until the game ends or the
+// player quits it.
+void StartCampaign(Game& game) {
+    for (int i = 0; i < kOpeningSpawnPasses; ++i) PlaceSpawns(game, false);
+    for (int i = 0; i < kOpeningSiteUpdates; ++i) UpdateSites(game);
+    NextLord(game);  // the new game leaves lord 4 current, so this starts the first game turn
+    RedrawMap(game, true, false);
+    BuildThemeDisplay(game);
+    game.port.SetVisible(Screen::TFCampaign1, true);
+    ShowThemeIntro(game, ScenarioNumber(game.world));
+    ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
+                       std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
+    TutorialReachedCampaign(game);
+    PlayAmbient2(game);
+    game.port.SetVisible(Screen::TFCampaign1, false);
+    if (game.world.gameOver) return;
+    game.world.campaignClosedByGameEnd = false;
+    game.port.ShowModal(Screen::TFCampaign1);
+}
+
+}  // namespace
+
+void RunNewGameRoute(Game& game) {
+    game.world.setModuleLoaded(false);
+    ResetWorld(game.world);
+
+    game.port.SetVisible(Screen::TForm2, false);
+    OpenScenarioSelection(game);
+    game.port.ShowModal(Screen::TFSelectMap);
+
+    // The selection sets the module loaded flag only when the player started a scenario.
+    if (game.world.moduleLoaded()) {
+        SetDifficultyOfLordsInPlay(game.world, 1);
+        PrepareDifficultyChoice(game);
+        game.port.ShowModal(Screen::TFDifficulty);
+        game.port.SetVisible(Screen::TForm2, false);
+        StartCampaign(game);
+    }
+
+    PlayAmbient1(game);
+    game.port.SetVisible(Screen::TForm2, true);
+}
+
+void RunScenarioStart(Game& game) {
+    const ScenarioStart start = game.newGame.start;
+    game.world.setModuleLoaded(false);
+    ResetWorld(game.world);
+    if (!ReadModuleFile(game, start.scenario) || !ReadScenarioData(game)) return;
+    ApplyNewGameDefaults(game.world);
+    World& world = game.world;
+    int human = 0;
+    for (int lord : {1, 2, 3, 4})
+        if (human == 0 && world.lords[lord][lord::kInPlay] > 0) human = lord;
+    if (human == 0) {
+        ShowFileError(game, "The scenario \"" + start.scenario + "\" has no lord in play.");
+        return;
+    }
+    for (int lord = 1; lord <= kLordCount; ++lord)
+        world.lords[lord][lord::kController] = lord == human ? lord::kHuman : lord::kComputer;
+    // As a scenario from the custom box: its theme information and progress are scenario 2's.
+    world.shownScenario = kCustomThemeScenario;
+    world.setModuleLoaded(true);
+    SetDifficultyOfLordsInPlay(world, DifficultyAt(IsDifficultyLevel(start.difficulty) ? start.difficulty : 1).value);
+
+    game.port.SetVisible(Screen::TForm2, false);
+    StartCampaign(game);
+    PlayAmbient1(game);
+    game.port.SetVisible(Screen::TForm2, true);
+}
+
+void RunLoadRoute(Game& game) {
+    game.world.dungeonActive = -1;
+    RefreshSaveScreen(game);
+    game.port.ShowModal(Screen::TFSaveLoad);
+    // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays.
+    if (game.world.dungeonActive == -1) return;
+    PlayAmbient2(game);
+    RedrawMap(game, true, false);
+    game.world.campaignClosedByGameEnd = false;
+    HideHelpPanels(game);
+    // A game saved inside a dungeon goes back there when the campaign screen becomes active.
+    game.port.ShowModal(Screen::TFCampaign1);
+    PlayAmbient1(game);
+}
+
+}  // namespace varnholt

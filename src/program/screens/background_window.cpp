@@ -1,0 +1,55 @@
+#include "program/screens/background_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTimer>
+
+#include "program/program_start.h"
+#include "core/screens/picture_cache.h"
+
+namespace varnholt::ui {
+
+TForm1::TForm1(ScreenContext context) : QWidget(nullptr), context_(context) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Varnholt"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setMinimumSize(800, 600);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    // The start-up runs once the window is up, from the event loop, so the main menu opens over it.
+    QTimer::singleShot(0, this, [this] {
+        RunStartUp(context_.game);
+        emit StartUpFinished();
+        close();
+    });
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    QPixmap picture = context_.pictures.Get(kBackgroundPicture, QSize(1024, 768));
+    // As large as the window allows without cropping; the rest stays black.
+    QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(0, 0), scaled);
+    target.moveCenter(rect().center());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_) return;
+    closed_ = true;
+    OnBackgroundClosing(context_.game);
+    QCoreApplication::exit(0);
+}
+
+}  // namespace varnholt::ui

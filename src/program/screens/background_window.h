@@ -1,0 +1,32 @@
+#pragma once
+// TForm1, the background window: maximised, black, filled with the background picture. It runs the
+// start-up work when it is first shown and ends the program when it closes.
+
+#include <QWidget>
+
+#include "core/screens/screen_context.h"
+
+namespace varnholt::ui {
+
+inline constexpr const char* kBackgroundPicture = "background.jpg";
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(ScreenContext context);
+
+signals:
+    void StartUpFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScreenContext context_;
+    bool started_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace varnholt::ui

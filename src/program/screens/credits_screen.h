@@ -1,0 +1,14 @@
+#pragma once
+// TFCredits: who made the game, and where its art comes from.
+
+#include "core/screens/screen_base.h"
+
+namespace varnholt::ui {
+
+class TFCredits : public ScreenBase {
+    Q_OBJECT
+public:
+    TFCredits(ScreenContext context, QWidget* parent);
+};
+
+}  // namespace varnholt::ui

@@ -1,0 +1,33 @@
+#pragma once
+// TForm2, the main menu: six buttons, the game's emblem, and the tutorial panel that greets the
+// first starts in the emblem's place.
+
+#include <QLabel>
+
+#include "core/screens/flat_button.h"
+#include "core/screens/screen_base.h"
+
+namespace varnholt::ui {
+
+class TForm2 : public ScreenBase {
+    Q_OBJECT
+public:
+    TForm2(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
+
+    QWidget* tutorialPanel() const { return tutorialPanel_; }
+    QWidget* showTutorialButton() const { return showTutorial_; }
+    QWidget* tutorialHand() const { return hand_; }
+    QWidget* emblem() const { return emblem_; }
+
+private:
+    FlatButton* AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&));
+    void BuildTutorialPanel();
+
+    QWidget* tutorialPanel_ = nullptr;
+    FlatButton* showTutorial_ = nullptr;
+    QLabel* hand_ = nullptr;
+    QLabel* emblem_ = nullptr;  // the game's emblem on the right half
+};
+
+}  // namespace varnholt::ui

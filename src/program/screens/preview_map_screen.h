@@ -1,0 +1,28 @@
+#pragma once
+// TFPreviewMap, the preview of a scenario that is still locked: its picture, title and description,
+// its dungeon monsters and theme, and how to unlock it.
+
+#include <QLabel>
+#include <array>
+
+#include "core/screens/screen_base.h"
+
+namespace varnholt::ui {
+
+class TFPreviewMap : public ScreenBase {
+    Q_OBJECT
+  public:
+    TFPreviewMap(ScreenContext context, QWidget* parent);
+
+  protected:
+    void OnOpening() override;
+
+  private:
+    QLabel* heading_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QLabel* description_ = nullptr;
+    std::array<QLabel*, 2> themePictures_{};
+    std::array<QLabel*, 2> themeTexts_{};
+};
+
+}  // namespace varnholt::ui

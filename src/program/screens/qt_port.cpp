@@ -1,0 +1,131 @@
+#include "program/screens/qt_port.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "core/game.h"
+#include "program/timers.h"
+#include "core/screens/message_screen.h"
+#include "core/screens/screen_base.h"
+#include "core/sound.h"
+
+namespace varnholt::ui {
+namespace {
+
+Screen ScreenOfDialog(Dialog kind) {
+    switch (kind) {
+    case Dialog::BossMessage: return Screen::TFMessage1;
+    case Dialog::PictureMessage: return Screen::TFMessage2;
+    case Dialog::Notice: return Screen::TFMessage3;
+    case Dialog::TwoChoice: return Screen::TFMessage4;
+    case Dialog::Question: return Screen::TFMessage5;
+    case Dialog::Choice: return Screen::TFMessage7;
+    case Dialog::Help: return Screen::TFHelpMessage;
+    case Dialog::GameOver: return Screen::TFGameOver;
+    case Dialog::Error: break;
+    }
+    return Screen::TFMessage3;
+}
+
+Screen ScreenOfDisplay(Display display) {
+    switch (display) {
+    case Display::MainMenuTutorial: return Screen::TForm2;
+    case Display::ChoiceTutorial: return Screen::TFMessage7;
+    case Display::WaitScreen: return Screen::TFMessage6;
+    case Display::Map:
+    case Display::StatusPanel:
+    case Display::HoverHelp:
+    case Display::BattlePanel: return Screen::TFCampaign1;
+    case Display::CommandEditor: return Screen::TFModifyBattleCommands;
+    case Display::DungeonFloor:
+    case Display::DungeonHeroPanel:
+    case Display::DungeonFight:
+    case Display::DungeonHover: return Screen::TForm3;
+    case Display::LevelUp: return Screen::TFLevelUp;
+    case Display::StatusReport: return Screen::TFAIStatusScreen;
+    case Display::ThemeColumn: return Screen::TFCampaign1;
+    case Display::ThemeIntro: return Screen::TFIntro3;
+    case Display::Intro: return Screen::TFIntro2;
+    case Display::TutorialSelectMap: return Screen::TFSelectMap;
+    case Display::TutorialShowMap: return Screen::TFShowMap;
+    case Display::TutorialDifficulty: return Screen::TFDifficulty;
+    case Display::TutorialCampaign: return Screen::TFCampaign1;
+    case Display::TutorialBuildings: return Screen::TFBuildings;
+    case Display::TutorialHireTroops: return Screen::TFHireTroops;
+    case Display::TutorialDungeon: return Screen::TForm3;
+    case Display::TutorialItemFound: return Screen::TFItemTreasure;
+    }
+    return Screen::TForm2;
+}
+
+}  // namespace
+
+QtPort::QtPort(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {
+    for (std::size_t i = 0; i < timers_.size(); ++i) timers_[i] = std::make_unique<QTimer>();
+}
+
+QtPort::~QtPort() = default;
+
+void QtPort::Attach(Game& game, QWidget* background, const std::array<ScreenBase*, kScreenCount>& screens) {
+    game_ = &game;
+    background_ = background;
+    screens_ = screens;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        const auto id = static_cast<TimerId>(i);
+        QObject::connect(timers_[i].get(), &QTimer::timeout, [this, id] { HandleTick(*game_, id); });
+    }
+    audio_->SetFinishedListener([this](Channel channel) { OnChannelFinished(*game_, channel); });
+}
+
+int QtPort::ShowDialog(const DialogRequest& request) {
+    if (request.kind == Dialog::Error) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnholt"), QString::fromStdString(request.text),
+                        QMessageBox::Ok, background_);
+        box.exec();
+        return 1;
+    }
+    auto* dialog = static_cast<MessageScreen*>(screen(ScreenOfDialog(request.kind)));
+    dialog->Prepare(request);
+    dialog->RunModal();
+    return dialog->result();
+}
+
+void QtPort::ShowModal(Screen s) {
+    if (ScreenBase* w = screen(s)) w->RunModal();
+}
+
+void QtPort::SetVisible(Screen s, bool visible) {
+    if (s == Screen::TForm1) {
+        background_->setVisible(visible);
+        return;
+    }
+    if (ScreenBase* w = screen(s)) w->setVisible(visible);
+}
+
+void QtPort::CloseScreen(Screen s) {
+    if (s == Screen::TForm1) {
+        background_->close();
+        return;
+    }
+    if (ScreenBase* w = screen(s)) w->CloseByRule();
+}
+
+void QtPort::Refresh(Display display) {
+    if (ScreenBase* w = screen(ScreenOfDisplay(display))) w->RefreshDisplay(static_cast<int>(display));
+}
+
+void QtPort::StartTimer(TimerId timer, int intervalMs) {
+    QTimer& t = *timers_[static_cast<std::size_t>(timer)];
+    t.start(intervalMs);
+}
+
+void QtPort::StopTimer(TimerId timer) { timers_[static_cast<std::size_t>(timer)]->stop(); }
+
+bool QtPort::TimerRunning(TimerId timer) const { return timers_[static_cast<std::size_t>(timer)]->isActive(); }
+
+void QtPort::OpenUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+}
+
+}  // namespace varnholt::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The port as the game implements it: real screens shown modally, Qt timers that call the rules'
+// tick handler, the audio backend, and the desktop's browser.
+
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "core/port.h"
+#include "core/screens/audio_backend.h"
+
+class QWidget;
+
+namespace varnholt {
+class Game;
+}
+
+namespace varnholt::ui {
+
+class ScreenBase;
+
+class QtPort final : public Port {
+public:
+    explicit QtPort(std::unique_ptr<AudioBackend> audio);
+    ~QtPort() override;
+
+    // Wires the port to the game and the screens, once both exist.
+    void Attach(Game& game, QWidget* background, const std::array<ScreenBase*, kScreenCount>& screens);
+    ScreenBase* screen(Screen s) const { return screens_[static_cast<std::size_t>(s)]; }
+    QWidget* background() const { return background_; }
+
+    int ShowDialog(const DialogRequest& request) override;
+    void ShowModal(Screen screen) override;
+    void SetVisible(Screen screen, bool visible) override;
+    void CloseScreen(Screen screen) override;
+    void Refresh(Display display) override;
+
+    void OpenChannel(Channel channel, const std::string& file) override { audio_->Open(channel, file); }
+    void StartChannel(Channel channel) override { audio_->Start(channel); }
+    void StopChannel(Channel channel) override { audio_->Stop(channel); }
+    void RewindChannel(Channel channel) override { audio_->Rewind(channel); }
+    void CloseChannel(Channel channel) override { audio_->Close(channel); }
+    void PlayEffect(const std::string& file) override { audio_->PlayEffect(file); }
+
+    void StartTimer(TimerId timer, int intervalMs) override;
+    void StopTimer(TimerId timer) override;
+    bool TimerRunning(TimerId timer) const override;
+
+    void OpenUrl(const std::string& address) override;
+
+private:
+    std::unique_ptr<AudioBackend> audio_;
+    Game* game_ = nullptr;
+    QWidget* background_ = nullptr;
+    std::array<ScreenBase*, kScreenCount> screens_{};
+    std::array<std::unique_ptr<QTimer>, static_cast<std::size_t>(TimerId::Count)> timers_;
+};
+
+}  // namespace varnholt::ui

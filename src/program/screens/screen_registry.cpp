@@ -1,0 +1,104 @@
+#include "program/screens/screen_registry.h"
+
+#include "display/screens/lord_status_screen.h"
+#include "battle/screens/battle_commands_screen.h"
+#include "campaign/screens/campaign_screen.h"
+#include "dungeon/screens/dungeon_screen.h"
+#include "economy/screens/buildings_screen.h"
+#include "economy/screens/city_screen.h"
+#include "economy/screens/hire_troops_screen.h"
+#include "economy/screens/trading_screen.h"
+#include "events/screens/theme_intro_screen.h"
+#include "core/game.h"
+#include "program/screens/background_window.h"
+#include "program/screens/difficulty_screen.h"
+#include "program/screens/main_menu_screen.h"
+#include "program/screens/preview_map_screen.h"
+#include "program/screens/select_map_screen.h"
+#include "program/screens/show_map_screen.h"
+#include "tutorial/screens/tutorial_overlay.h"
+#include "hero/screens/buy_items_screen.h"
+#include "hero/screens/gold_treasure_screen.h"
+#include "hero/screens/item_replace_screen.h"
+#include "hero/screens/item_treasure_screen.h"
+#include "hero/screens/level_up_screen.h"
+#include "persist/screens/save_load_screen.h"
+#include "core/screens/boss_message.h"
+#include "program/screens/cheats_screen.h"
+#include "core/screens/choice_message.h"
+#include "program/screens/credits_screen.h"
+#include "core/screens/game_over_screen.h"
+#include "core/screens/help_message.h"
+#include "program/screens/intro_screen.h"
+#include "core/screens/notice_message.h"
+#include "program/screens/options_screen.h"
+#include "core/screens/picture_message.h"
+#include "program/screens/qt_port.h"
+#include "core/screens/question_message.h"
+#include "core/screens/two_choice_message.h"
+#include "dungeon/screens/wait_message.h"
+
+namespace varnholt::ui {
+namespace {
+
+template <typename S>
+ScreenBase* Make(ScreenContext context, QWidget* parent) {
+    return new S(context, parent);
+}
+
+using Factory = ScreenBase* (*)(ScreenContext, QWidget*);
+
+// In creation order; TForm1 comes first and is made separately.
+constexpr std::array<std::pair<Screen, Factory>, kScreenCount - 1> kFactories{{
+    {Screen::TForm2, &Make<TForm2>},
+    {Screen::TForm3, &Make<TForm3>},
+    {Screen::TFMessage1, &Make<TFMessage1>},
+    {Screen::TFMessage2, &Make<TFMessage2>},
+    {Screen::TFCredits, &Make<TFCredits>},
+    {Screen::TFGameOver, &Make<TFGameOver>},
+    {Screen::TFMessage3, &Make<TFMessage3>},
+    {Screen::TFMessage4, &Make<TFMessage4>},
+    {Screen::TFLevelUp, &Make<TFLevelUp>},
+    {Screen::TFOptions, &Make<TFOptions>},
+    {Screen::TFSaveLoad, &Make<TFSaveLoad>},
+    {Screen::TFMessage5, &Make<TFMessage5>},
+    {Screen::TFCampaign1, &Make<TFCampaign1>},
+    {Screen::TFCheats, &Make<TFCheats>},
+    {Screen::TFSelectMap, &Make<TFSelectMap>},
+    {Screen::TFMessage6, &Make<TFMessage6>},
+    {Screen::TFTrading, &Make<TFTrading>},
+    {Screen::TFMessage7, &Make<TFMessage7>},
+    {Screen::TFItemTreasure, &Make<TFItemTreasure>},
+    {Screen::TFHelpMessage, &Make<TFHelpMessage>},
+    {Screen::TFBuildings, &Make<TFBuildings>},
+    {Screen::TFModifyBattleCommands, &Make<TFModifyBattleCommands>},
+    {Screen::TFIntro2, &Make<TFIntro2>},
+    {Screen::TFIntro3, &Make<TFIntro3>},
+    {Screen::TFShowMap, &Make<TFShowMap>},
+    {Screen::TFHireTroops, &Make<TFHireTroops>},
+    {Screen::TFAIStatusScreen, &Make<TFAIStatusScreen>},
+    {Screen::TFGoldTreasure, &Make<TFGoldTreasure>},
+    {Screen::TFItemReplace, &Make<TFItemReplace>},
+    {Screen::TFDifficulty, &Make<TFDifficulty>},
+    {Screen::TFCity, &Make<TFCity>},
+    {Screen::TFBuyItems, &Make<TFBuyItems>},
+    {Screen::TFPreviewMap, &Make<TFPreviewMap>},
+}};
+
+// The guided screens get the tutorial's panels from the tutorial, which sits above them.
+ScreenContext WithTutorial(ScreenContext context) {
+    context.tutorialSlots = &NewTutorialOverlay;
+    return context;
+}
+
+}  // namespace
+
+ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port) : background_(std::make_unique<TForm1>(context)) {
+    const ScreenContext guided = WithTutorial(context);
+    for (const auto& [screen, make] : kFactories) screens_[static_cast<std::size_t>(screen)] = make(guided, background_.get());
+    port.Attach(context.game, background_.get(), screens_);
+}
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+}  // namespace varnholt::ui

@@ -1,0 +1,255 @@
+#include "tutorial/screens/tutorial_overlay.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/screens/flat_button.h"
+#include "core/screens/look.h"
+#include "core/screens/picture_cache.h"
+#include "core/sound.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_script.h"
+#include "tutorial/tutorial_steps.h"
+
+namespace varnholt::ui {
+namespace {
+
+constexpr QSize kPanel(233, 177);
+constexpr QSize kHand(85, 40);
+constexpr QSize kLarge(500, 330);
+
+QLabel* Line(QWidget* parent, int pixelSize, bool bold, bool wrap = true) {
+    auto* label = new QLabel(parent);
+    label->setFont(SerifFont(pixelSize, bold));
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A caption that reads as a link and acts as a button.
+FlatButton* LinkButton(const char* caption, QWidget* parent) {
+    auto* button = new FlatButton(caption, parent, 12);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    QFont font = SerifFont(12, true);
+    font.setUnderline(true);
+    button->setFont(font);
+    return button;
+}
+
+QString LargeText(const TutorialView& view) {
+    switch (view.panel) {
+    case TutorialPanel::ItemKinds: return CaptionText(view.text);
+    case TutorialPanel::ItemScreen:
+        return CaptionText(view.text) + QStringLiteral("\n\n") + CaptionText(kTutorialItemScreenText);
+    case TutorialPanel::BattleOrders:
+        return QStringList{CaptionText(kTutorialAttackOrder), CaptionText(kTutorialFlankOrder),
+                           CaptionText(kTutorialDefendOrder), CaptionText(kTutorialModifyOrder),
+                           CaptionText(kTutorialOrdersHint)}
+            .join(QStringLiteral("\n\n"));
+    default: return {};
+    }
+}
+
+}  // namespace
+
+TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                 QPoint lowAt)
+    : TutorialSlot(host), host_(host), context_(context), screen_(screen), panelAt_(panelAt),
+      lowAt_(lowAt.x() < 0 ? panelAt : lowAt) {
+    Game& game = context_.game;
+
+    do_ = MakePanel("TutorialPanel1");
+    auto* doLayout = new QVBoxLayout(do_);
+    doLayout->setContentsMargins(8, 6, 8, 6);
+    doLayout->setSpacing(3);
+    doHeading_ = Line(do_, 13, true);
+    doText_ = Line(do_, 10, false);
+    doInstruction_ = Line(do_, 11, true);
+    doLayout->addWidget(doHeading_);
+    doLayout->addWidget(doText_, 1);
+    doLayout->addWidget(doInstruction_);
+    auto* row = new QHBoxLayout;
+    auto* hide = new FlatButton("Hide", do_, 11);
+    hide->setObjectName(QStringLiteral("TutorialHide"));
+    auto* exit = new FlatButton("Exit", do_, 11);
+    exit->setObjectName(QStringLiteral("TutorialExit"));
+    row->addWidget(hide);
+    row->addWidget(exit);
+    doLayout->addLayout(row);
+    connect(hide, &QPushButton::clicked, this, [&game] {
+        PlayClick(game);
+        HideTutorialPanel(game);
+    });
+    connect(exit, &QPushButton::clicked, this, [&game] {
+        PlayClick(game);
+        TurnOffTutorial(game);
+    });
+
+    look_ = MakePanel("TutorialPanel3");
+    auto* lookLayout = new QVBoxLayout(look_);
+    lookLayout->setContentsMargins(8, 6, 8, 6);
+    lookLayout->setSpacing(3);
+    lookHeading_ = Line(look_, 13, true);
+    lookText_ = Line(look_, 10, false);
+    auto* just = Line(look_, 11, true);
+    just->setText(QString::fromLatin1(kTutorialLookLine));
+    auto* next = LinkButton(kTutorialContinueLine, look_);
+    next->setObjectName(QStringLiteral("TutorialContinue"));
+    lookLayout->addWidget(lookHeading_);
+    lookLayout->addWidget(lookText_, 1);
+    lookLayout->addWidget(just);
+    lookLayout->addWidget(next);
+    connect(next, &QPushButton::clicked, this, [&game] {
+        PlayClick(game);
+        TutorialContinue(game);
+    });
+
+    large_ = MakePanel(screen == TutorialScreen::Dungeon ? "TutorialPanel4" : "TutorialPanel5");
+    large_->resize(kLarge);
+    auto* largeLayout = new QVBoxLayout(large_);
+    largeLayout->setContentsMargins(14, 10, 14, 10);
+    largeHeading_ = Line(large_, 15, true);
+    largeText_ = Line(large_, 12, false);
+    auto* cont = new FlatButton("Continue", large_, 13);
+    cont->setObjectName(QStringLiteral("TutorialLargeContinue"));
+    cont->setFixedSize(130, 30);
+    largeLayout->addWidget(largeHeading_);
+    largeLayout->addWidget(largeText_, 1);
+    largeLayout->addWidget(cont, 0, Qt::AlignHCenter);
+    connect(cont, &QPushButton::clicked, this, [&game] {
+        PlayClick(game);
+        TutorialContinue(game);
+    });
+
+    show_ = new FlatButton("Show tutorial", host, 10);
+    show_->setObjectName(QStringLiteral("TutorialPanel2"));
+    show_->setGeometry(kFrameWidth + 2, kFrameWidth + 2, 85, 24);
+    connect(show_, &QPushButton::clicked, this, [&game] {
+        PlayClick(game);
+        ShowTutorialPanel(game);
+    });
+
+    hand_ = new QLabel(host);
+    hand_->setObjectName(QStringLiteral("TutorialHand"));
+    hand_->resize(kHand);
+    hand_->setStyleSheet(QStringLiteral("background: white;"));
+    hand_->setAlignment(Qt::AlignCenter);
+    hand_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Refresh();
+}
+
+QWidget* TutorialOverlay::doPanel() const { return do_; }
+QWidget* TutorialOverlay::lookPanel() const { return look_; }
+QWidget* TutorialOverlay::largePanel() const { return large_; }
+QWidget* TutorialOverlay::showButton() const { return show_; }
+QWidget* TutorialOverlay::hand() const { return hand_; }
+
+QFrame* TutorialOverlay::MakePanel(const char* name) {
+    auto* panel = new QFrame(host_);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->resize(kPanel);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(LookStyle("QFrame#%1 { background: rgb(226,210,172); border: 2px solid @gold; }"
+                                        "QLabel { color: rgb(30,20,10); background: transparent; }")
+                             .arg(QString::fromLatin1(name)));
+    panel->hide();
+    return panel;
+}
+
+QRect TutorialOverlay::TargetRect(const std::string& target) const {
+    if (target.empty()) return {};
+    auto* widget = host_->findChild<QWidget*>(QString::fromStdString(target));
+    if (!widget) return {};
+    return QRect(widget->mapTo(host_, QPoint(0, 0)), widget->size());
+}
+
+void TutorialOverlay::PlacePanel(QWidget* panel, const TutorialView& view) {
+    QPoint at = view.panelLow ? lowAt_ : panelAt_;
+    if (view.panelPlaced) {
+        const QRect target = TargetRect(view.pointerTarget);
+        at = target.topLeft() + QPoint(view.panelLeft, view.panelTop);
+    }
+    at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));
+    panel->move(at);
+    panel->show();
+    panel->raise();
+}
+
+void TutorialOverlay::PlaceHand(const TutorialView& view) {
+    const QRect target = TargetRect(view.pointerTarget);
+    if (view.pointer.empty() || !view.pointerOn || target.isNull()) {
+        hand_->hide();
+        return;
+    }
+    if (handPicture_ != view.pointer) {
+        handPicture_ = view.pointer;
+        hand_->setPixmap(context_.pictures.Get(handPicture_, kHand)
+                             .scaled(kHand, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    QPoint at;
+    if (view.pointerPlaced) {
+        at = target.topLeft() + QPoint(view.pointerLeft, view.pointerTop);
+    } else {
+        // A "left" picture points left and stands right of its target; a "right" one the reverse.
+        const bool pointsLeft = view.pointer.find("_left") != std::string::npos;
+        at = QPoint(pointsLeft ? target.right() + 4 : target.left() - 4 - kHand.width(),
+                    target.center().y() - kHand.height() / 2);
+    }
+    at.setX(std::clamp(at.x(), 0, host_->width() - kHand.width()));
+    at.setY(std::clamp(at.y(), 0, host_->height() - kHand.height()));
+    hand_->move(at);
+    hand_->show();
+    hand_->raise();
+}
+
+void TutorialOverlay::Refresh() {
+    const Game& game = context_.game;
+    const TutorialView& view = game.tutorial.view;
+    const bool mine = game.tutorial.running && view.screen == screen_;
+    const TutorialPanel panel = mine ? view.panel : TutorialPanel::None;
+
+    const bool doShown = panel == TutorialPanel::Do && !view.panelHidden;
+    show_->setVisible(panel == TutorialPanel::Do && view.panelHidden);
+    if (show_->isVisible()) show_->raise();
+    if (doShown) {
+        doHeading_->setText(CaptionText(view.heading));
+        doText_->setText(CaptionText(view.text));
+        doInstruction_->setText(CaptionText(view.instruction));
+        PlacePanel(do_, view);
+    } else {
+        do_->hide();
+    }
+    if (panel == TutorialPanel::Look) {
+        lookHeading_->setText(CaptionText(view.heading));
+        lookText_->setText(CaptionText(view.text));
+        PlacePanel(look_, view);
+    } else {
+        look_->hide();
+    }
+    const bool large = panel == TutorialPanel::ItemKinds || panel == TutorialPanel::ItemScreen ||
+                       panel == TutorialPanel::BattleOrders;
+    if (large) {
+        largeHeading_->setText(CaptionText(view.heading));
+        largeText_->setText(LargeText(view));
+        large_->move((host_->width() - large_->width()) / 2, (host_->height() - large_->height()) / 2);
+        large_->show();
+        large_->raise();
+    } else {
+        large_->hide();
+    }
+    if (mine) PlaceHand(view);
+    else hand_->hide();
+}
+
+TutorialSlot* NewTutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                 QPoint lowAt) {
+    return new TutorialOverlay(host, context, screen, panelAt, lowAt);
+}
+
+}  // namespace varnholt::ui

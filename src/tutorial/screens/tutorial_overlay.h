@@ -1,0 +1,69 @@
+#pragma once
+// The tutorial's widgets on a screen it guides: the do panel (TutorialPanel1), "Show tutorial"
+// (TutorialPanel2), the look panel (TutorialPanel3), the large panels with "Continue" (TutorialPanel4
+// and TutorialPanel5) and the blinking pointer (TutorialHand). They draw the rules' TutorialView
+// when its screen is the host's and stay hidden otherwise; the pointer never takes a click.
+
+#include <QPoint>
+#include <string>
+
+#include "core/screens/screen_context.h"
+#include "core/screens/tutorial_slot.h"
+#include "core/tutorial_view.h"
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace varnholt::ui {
+
+class FlatButton;
+
+class TutorialOverlay : public TutorialSlot {
+    Q_OBJECT
+public:
+    // panelAt: where the host wants the 233 x 177 panels, lowAt its second place for steps that
+    // explain what stands at the first; the large panels are centred.
+    TutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                    QPoint lowAt = QPoint(-1, -1));
+
+    void Refresh() override;
+
+    QWidget* doPanel() const;
+    QWidget* lookPanel() const;
+    QWidget* largePanel() const;
+    QWidget* showButton() const;
+    QWidget* hand() const;
+
+private:
+    QFrame* MakePanel(const char* name);
+    QRect TargetRect(const std::string& target) const;
+    void PlacePanel(QWidget* panel, const TutorialView& view);
+    void PlaceHand(const TutorialView& view);
+
+    QWidget* host_;
+    ScreenContext context_;
+    TutorialScreen screen_;
+    QPoint panelAt_;
+    QPoint lowAt_;
+
+    QFrame* do_ = nullptr;
+    QLabel* doHeading_ = nullptr;
+    QLabel* doText_ = nullptr;
+    QLabel* doInstruction_ = nullptr;
+    QFrame* look_ = nullptr;
+    QLabel* lookHeading_ = nullptr;
+    QLabel* lookText_ = nullptr;
+    QFrame* large_ = nullptr;
+    QLabel* largeHeading_ = nullptr;
+    QLabel* largeText_ = nullptr;
+    FlatButton* show_ = nullptr;
+    QLabel* hand_ = nullptr;
+    std::string handPicture_;
+};
+
+// The maker the screen registry hands to the guided screens (ScreenContext::tutorialSlots).
+TutorialSlot* NewTutorialOverlay(QWidget* host, ScreenContext context, TutorialScreen screen, QPoint panelAt,
+                                 QPoint lowAt);
+
+}  // namespace varnholt::ui

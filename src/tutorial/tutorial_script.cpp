@@ -1,0 +1,302 @@
+#include "tutorial/tutorial_script.h"
+
+#include <array>
+
+#include "display/map_display.h"
+#include "dungeon/combat.h"
+#include "core/properties.h"
+#include "hero/items.h"
+#include "core/dialogs.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_steps.h"
+#include "display/dungeon_display.h"
+#include "core/game.h"
+
+namespace varnholt {
+namespace {
+
+constexpr int32_t kWoodSpawn = 1;
+constexpr int32_t kIronSpawn = 2;
+constexpr int32_t kDungeonSpawn = 4;
+constexpr int32_t kScriptedTurnsLeft = 10000;
+constexpr int kPotionSlot = 2;
+constexpr int kGridCellWidth = 80;
+constexpr int kGridCellHeight = 75;
+
+constexpr std::array<Display, 8> kTutorialDisplays{
+    Display::TutorialSelectMap, Display::TutorialShowMap,  Display::TutorialDifficulty, Display::TutorialCampaign,
+    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,  Display::TutorialItemFound};
+
+bool Waits(const Game& game, int32_t step) { return game.tutorial.running && game.tutorial.step == step; }
+
+// The panel and pointer of the table row of the current step.
+void ShowStepView(Game& game) {
+    const TutorialStep& row = TutorialStepAt(game.tutorial.step);
+    TutorialView view;
+    view.screen = row.screen;
+    view.panel = row.panel;
+    view.heading = row.heading;
+    view.text = row.text;
+    view.instruction = row.instruction;
+    view.pointer = row.pointer;
+    view.pointerTarget = row.target;
+    view.panelLow = row.lowPanel;
+    view.pointerOn = !view.pointer.empty();
+    game.tutorial.view = view;
+    if (view.pointerOn) game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);
+    else game.port.StopTimer(TimerId::TutorialPointer);
+    RefreshTutorialDisplays(game);
+}
+
+void HideStepView(Game& game) {
+    game.tutorial.view = TutorialView{};
+    game.port.StopTimer(TimerId::TutorialPointer);
+    RefreshTutorialDisplays(game);
+}
+
+// The dungeon hero step and the first room step point at a room of the grid and keep their panel
+// off the hero.
+void PlaceOnGrid(Game& game, int column, int row) {
+    TutorialView& view = game.tutorial.view;
+    const int heroColumn = game.world.hero(game.world.heroLord)[hero::kColumn];
+    view.panelPlaced = true;
+    view.panelLeft = heroColumn > 3 ? 24 : 352;
+    view.panelTop = heroColumn > 3 ? 128 : 120;
+    if (column < 1 || column > kRoomColumns || row < 1 || row > kRoomRows) {
+        view.pointer.clear();
+        view.pointerOn = false;
+        return;
+    }
+    const TutorialGridPointer at = DungeonGridPointer(column, row);
+    const bool click = game.tutorial.step == kTutorialFirstRoomStep;
+    view.pointer = at.rightPicture ? (click ? kTutorialClickRight : kTutorialViewRight)
+                                   : (click ? kTutorialClickLeft : kTutorialViewLeft);
+    view.pointerPlaced = true;
+    view.pointerLeft = at.left;
+    view.pointerTop = at.top;
+}
+
+void PointAtHero(Game& game) {
+    const Record& h = game.world.hero(game.world.heroLord);
+    PlaceOnGrid(game, h[hero::kColumn], h[hero::kRow]);
+}
+
+// The first existing room south, north, east or west of the hero.
+void PointAtNeighbour(Game& game) {
+    const World& w = game.world;
+    const Record& h = w.hero(w.heroLord);
+    constexpr std::array<int, 4> kDx{0, 0, 1, -1};
+    constexpr std::array<int, 4> kDy{1, -1, 0, 0};
+    for (std::size_t d = 0; d < kDx.size(); ++d) {
+        const int x = h[hero::kColumn] + kDx[d];
+        const int y = h[hero::kRow] + kDy[d];
+        if (w.roomValue(x, y, room::kExists) == 1) return PlaceOnGrid(game, x, y);
+    }
+    PlaceOnGrid(game, 0, 0);
+}
+
+void GiveItemOne(Game& game) {
+    World& w = game.world;
+    w.heroLord = w.currentLord;
+    ItemFound(game, w.heroLord, kTutorialItem);
+    UpdateHeroPanel(game);
+    // An item screen left without keeping the item (replaced or used at once) still moves on.
+    if (Waits(game, kTutorialItemStep)) EnterTutorialStep(game, kTutorialItemScreenAgainStep);
+}
+
+void EndOfRun(Game& game) {
+    World& w = game.world;
+    const int l = w.currentLord;
+    const int32_t honor = w.lords.get(l, lord::kHonor);
+    game.tutorial.view.text = EndOfRunText(honor, w.hero(w.heroLord)[hero::kHealth]);
+    w.lords.set(l, lord::kHonor, honor + 2);
+    UpdateStatusPanel(game);
+    RefreshTutorialDisplays(game);
+}
+
+}  // namespace
+
+void RefreshTutorialDisplays(Game& game) {
+    for (Display d : kTutorialDisplays) game.port.Refresh(d);
+}
+
+void EnterTutorialStep(Game& game, int32_t step) {
+    game.tutorial.step = step;
+    // Effects that come before the new panel.
+    switch (step) {
+    case kTutorialWoodStep: PlaceTutorialSpawn(game, 1, kWoodSpawn, 3, 9); break;
+    case kTutorialIronStep: PlaceTutorialSpawn(game, 1, kIronSpawn, 5, 8); break;
+    case kTutorialDungeonStep: PlaceTutorialSpawn(game, 2, kDungeonSpawn, 5, 6); break;
+    case kTutorialBuildBarracksStep: TutorialResourceTopUp(game); break;
+    case kTutorialHireStep: TutorialGoldTopUp(game); break;
+    default: break;
+    }
+    if (game.tutorial.step != step) return;  // a dialog of the effect may have ended the tutorial
+
+    if (step == kTutorialCampaignStep) {
+        // Until the new game route reaches the campaign, this step points at the difficulty levels.
+        HideStepView(game);
+        TutorialView& view = game.tutorial.view;
+        view.screen = TutorialScreen::Difficulty;
+        view.pointer = kTutorialClickLeft;
+        view.pointerTarget = "Level1";
+        view.pointerOn = true;
+        game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);
+        RefreshTutorialDisplays(game);
+        return;
+    }
+    ShowStepView(game);
+    switch (step) {
+    case kTutorialDungeonHeroStep: PointAtHero(game); break;
+    case kTutorialFirstRoomStep: PointAtNeighbour(game); break;
+    case kTutorialItemStep: GiveItemOne(game); return;
+    case kTutorialPotionStep:
+    case kTutorialWinFightStep:
+    case kTutorialFightWonStep: GiveTutorialPotion(game); break;
+    case kTutorialRunEndedStep: EndOfRun(game); break;
+    default: break;
+    }
+    RefreshTutorialDisplays(game);
+}
+
+bool TutorialHook(Game& game, int32_t step) {
+    if (!Waits(game, step)) return false;
+    EnterTutorialStep(game, step + 1);
+    return true;
+}
+
+void TutorialBattleEnded(Game& game) {
+    const int32_t step = game.tutorial.step;
+    if (game.tutorial.running && step > kTutorialConquerStep && step <= kTutorialBattleStep)
+        EnterTutorialStep(game, kTutorialLastStep);
+}
+
+void TutorialContinue(Game& game) {
+    if (!game.tutorial.running) return;
+    const int32_t step = game.tutorial.step;
+    // The campaign's look panel before the actions step (the welcome and the new game screens) shows it.
+    if (step >= kTutorialWelcomeStep && step <= kTutorialCampaignStep)
+        return EnterTutorialStep(game, kTutorialActionsStep);
+    switch (TutorialStepAt(step).panel) {
+    case TutorialPanel::Look:
+    case TutorialPanel::ItemKinds:
+    case TutorialPanel::ItemScreen:
+    case TutorialPanel::BattleOrders: break;
+    default: return;  // a do panel waits for its action
+    }
+    if (step == kTutorialBattleStep) return HideStepView(game);  // the battle is fought; the step waits
+    if (step == kTutorialLastStep) return ResetTutorial(game);
+    EnterTutorialStep(game, step + 1);
+}
+
+void HideTutorialPanel(Game& game) {
+    game.tutorial.view.panelHidden = true;
+    RefreshTutorialDisplays(game);
+}
+
+void ShowTutorialPanel(Game& game) {
+    game.tutorial.view.panelHidden = false;
+    RefreshTutorialDisplays(game);
+}
+
+void OnTutorialPointerTick(Game& game) {
+    TutorialView& view = game.tutorial.view;
+    if (!game.tutorial.running) {
+        game.port.StopTimer(TimerId::TutorialPointer);
+        view.pointerOn = false;
+        return RefreshTutorialDisplays(game);
+    }
+    view.pointerOn = !view.pointerOn && !view.pointer.empty();
+    RefreshTutorialDisplays(game);
+}
+
+void TutorialReachedCampaign(Game& game) {
+    if (!game.tutorial.running) return;
+    game.tutorial.step = kTutorialCampaignStep;
+    ShowStepView(game);
+}
+
+void TutorialBuildingTile(Game& game, int building) {
+    if (building != 1) return;  // the barracks
+    if (!TutorialHook(game, kTutorialBarracksStep)) TutorialHook(game, kTutorialBarracksAgainStep);
+}
+
+void TutorialSoldierHired(Game& game, int l) {
+    if (!Waits(game, kTutorialSoldierStep)) return;
+    if (game.world.armies.get(l, army::kSoldiers) < kTutorialSoldiersWanted) ShowNotice(game, kTutorialSoldierAgain);
+    else EnterTutorialStep(game, kTutorialHireBackStep);
+}
+
+void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y) {
+    World& w = game.world;
+    auto redraw = [&] {
+        for (int s = 1; s <= kSpawnSlots; ++s) RefreshSpawnIcon(game, s);
+        game.port.Refresh(Display::Map);
+    };
+    w.spawns[slot][spawn::kActive] = 0;
+    for (int s = 1; s <= kSpawnSlots; ++s)
+        if (w.spawns[s][spawn::kActive] > 0 && w.spawns[s][spawn::kX] == x && w.spawns[s][spawn::kY] == y)
+            w.spawns[s][spawn::kActive] = 0;
+    redraw();
+    Record& r = w.spawns[slot];
+    r[spawn::kActive] = 1;
+    r[spawn::kKind] = kind;
+    r[spawn::kX] = x;
+    r[spawn::kY] = y;
+    r[spawn::kTurnsLeft] = kScriptedTurnsLeft;
+    redraw();
+}
+
+void GiveTutorialPotion(Game& game) {
+    World& w = game.world;
+    w.hero(w.heroLord)[hero::kHeroicReady] = 0;
+    UpdateFightPictures(game);
+    if (World::IsLord(w.heroLord)) {
+        Record& slot = w.backpacks[static_cast<std::size_t>(w.heroLord)][backpack::kFirstSlotRecord + kPotionSlot];
+        slot[backpack::kOccupied] = 1;
+        slot[backpack::kItem] = kTutorialPotion;
+    }
+    UpdateHeroPanel(game);
+}
+
+const char* EndOfRunText(int32_t honor, int32_t heroHealth) {
+    if (honor > 0) return kTutorialHonorEarned;
+    return heroHealth <= 0 ? kTutorialHonorDied : kTutorialHonorLeft;
+}
+
+void TutorialResourceTopUp(Game& game) {
+    World& w = game.world;
+    const int l = w.currentLord;
+    struct Need {
+        int property;
+        int32_t amount;
+    };
+    bool short_ = false;
+    for (const Need n : {Need{lord::kGold, 1000}, Need{lord::kHonor, 1}, Need{lord::kWood, 2}, Need{lord::kIron, 2}}) {
+        if (w.lords.get(l, n.property) >= n.amount) continue;
+        w.lords.set(l, n.property, n.amount);
+        short_ = true;
+    }
+    if (!short_) return;
+    UpdateStatusPanel(game);
+    ShowNotice(game, kTutorialTopUp);
+}
+
+void TutorialGoldTopUp(Game& game) {
+    World& w = game.world;
+    const int l = w.currentLord;
+    if (w.lords.get(l, lord::kGold) >= 1000) return;
+    w.lords.set(l, lord::kGold, w.lords.get(l, lord::kGold) + 1000);
+    UpdateStatusPanel(game);
+}
+
+TutorialGridPointer DungeonGridPointer(int column, int row) {
+    TutorialGridPointer at;
+    at.rightPicture = column >= kRoomColumns;
+    const int pointerColumn = at.rightPicture ? column - 1 : column + 1;
+    at.left = (pointerColumn - 1) * kGridCellWidth + 22;
+    at.top = (row - 1) * kGridCellHeight + 41;
+    return at;
+}
+
+}  // namespace varnholt

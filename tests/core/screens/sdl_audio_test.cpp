@@ -1,0 +1,219 @@
+// The SDL sound backend on the dummy driver: real generated files, several channels at once, the
+// channel operations, the end-of-playback report on the user-interface thread, and the silent
+// fallbacks for missing files and a missing device.
+
+#include <SDL_mixer.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "support/temp_folder.h"
+#include "core/screens/sdl_audio.h"
+
+using namespace varnholt;
+using varnholt::ui::SdlAudio;
+
+namespace {
+
+constexpr int kDecodeTimeoutMs = 20000;  // the long music under the sanitizers
+
+struct Messages {
+    std::vector<std::string> lines;
+    SdlAudio::Reporter reporter() {
+        return [this](const std::string& line) { lines.push_back(line); };
+    }
+    int mentioning(const std::string& word) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&word](const std::string& line) {
+            return line.find(word) != std::string::npos;
+        }));
+    }
+};
+
+int PlayingEffectChannels() {
+    int playing = 0;
+    for (int c = SdlAudio::kGameChannels; c < SdlAudio::kGameChannels + SdlAudio::kEffectChannels; ++c)
+        playing += Mix_Playing(c) ? 1 : 0;
+    return playing;
+}
+
+}  // namespace
+
+class SdlAudioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void musicAndEffectsPlayAtOnce();
+    void stopPausesRewindRestarts();
+    void naturalEndIsReportedOnTheUserInterfaceThread();
+    void unplayableFilesAreReportedOnceByName_data();
+    void unplayableFilesAreReportedOnceByName();
+    void oldestCachedEffectMakesRoomWhileOthersPlay();
+    void impossibleDeviceRunsSilentAndSaysSoOnce();
+};
+
+void SdlAudioTest::musicAndEffectsPlayAtOnce() {
+    Messages messages;
+    SdlAudio audio(ResolveDataFolder(""), messages.reporter());
+    QVERIFY(audio.available());
+
+    // Started before its decoding is done: it plays as soon as the sound is ready.
+    audio.Open(Channel::MediaPlayer2, "Ambient1.mp3");
+    audio.Start(Channel::MediaPlayer2);
+    QTRY_VERIFY_WITH_TIMEOUT(audio.Playing(Channel::MediaPlayer2), kDecodeTimeoutMs);
+
+    audio.Open(Channel::PlayerMedia4, "march.WAV");  // names are found ignoring case
+    QTRY_VERIFY_WITH_TIMEOUT(audio.Loaded(Channel::PlayerMedia4), kDecodeTimeoutMs);
+    audio.Start(Channel::PlayerMedia4);
+    audio.PlayEffect("castle.wav");
+    QVERIFY(Mix_Playing(SdlAudio::MixerChannelOf(Channel::MediaPlayer2)));
+    QVERIFY(Mix_Playing(SdlAudio::MixerChannelOf(Channel::PlayerMedia4)));
+    QCOMPARE(PlayingEffectChannels(), 1);
+    QVERIFY2(messages.lines.empty(), messages.lines.empty() ? "" : messages.lines.front().c_str());
+}
+
+void SdlAudioTest::stopPausesRewindRestarts() {
+    SdlAudio audio(ResolveDataFolder(""), Messages().reporter());
+    const Channel battle = Channel::MediaPlayer5;
+    const int mixer = SdlAudio::MixerChannelOf(battle);
+    audio.Open(battle, "Battle.mp3");
+    QTRY_VERIFY_WITH_TIMEOUT(audio.Loaded(battle), kDecodeTimeoutMs);
+
+    audio.Start(battle);
+    QVERIFY(audio.Playing(battle));
+    audio.Stop(battle);  // keeps its place
+    QVERIFY(!audio.Playing(battle));
+    QVERIFY(Mix_Paused(mixer));
+    audio.Start(battle);
+    QVERIFY(audio.Playing(battle));
+    QVERIFY(!Mix_Paused(mixer));
+
+    audio.Stop(battle);
+    audio.Rewind(battle);  // ends playback: the next start is from the beginning
+    QVERIFY(!Mix_Playing(mixer));
+    audio.Start(battle);
+    QVERIFY(audio.Playing(battle));
+
+    audio.Close(battle);
+    QVERIFY(!Mix_Playing(mixer));
+    QVERIFY(!audio.Loaded(battle));
+    audio.Start(battle);  // a closed channel stays quiet
+    QVERIFY(!Mix_Playing(mixer));
+}
+
+void SdlAudioTest::naturalEndIsReportedOnTheUserInterfaceThread() {
+    SdlAudio audio(ResolveDataFolder(""), Messages().reporter());
+    std::vector<Channel> finished;
+    bool offThread = false;
+    audio.SetFinishedListener([&](Channel channel) {
+        offThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+        finished.push_back(channel);
+    });
+    audio.Open(Channel::MediaPlayer1, "button.wav");
+    audio.Open(Channel::MediaPlayer4, "button.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(audio.Loaded(Channel::MediaPlayer1) && audio.Loaded(Channel::MediaPlayer4),
+                             kDecodeTimeoutMs);
+
+    // A rewound channel did not play to its end. Its halt is queued before the end of the other
+    // channel, so once that end arrives the halt has been handled too.
+    audio.Start(Channel::MediaPlayer4);
+    audio.Rewind(Channel::MediaPlayer4);
+    audio.Start(Channel::MediaPlayer1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{1}, 10000);
+    QCOMPARE(finished.front(), Channel::MediaPlayer1);
+    QVERIFY(!offThread);
+
+    // After its end a channel starts again from the beginning and reports its end again.
+    audio.Start(Channel::MediaPlayer1);
+    QVERIFY(audio.Playing(Channel::MediaPlayer1));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{2}, 10000);
+}
+
+void SdlAudioTest::unplayableFilesAreReportedOnceByName_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("asEffect");
+    QTest::newRow("missing music") << "NoSuchTune.mp3" << false;
+    QTest::newRow("broken music") << "Broken.mp3" << false;
+    QTest::newRow("missing effect") << "NoSuchNoise.wav" << true;
+    QTest::newRow("broken effect") << "Broken.wav" << true;
+}
+
+void SdlAudioTest::unplayableFilesAreReportedOnceByName() {
+    QFETCH(QString, file);
+    QFETCH(bool, asEffect);
+    testing::TempFolder data;
+    std::filesystem::copy_file(ResolveDataFolder("") / "button.wav", data.path() / "button.wav");
+    for (const char* broken : {"Broken.mp3", "Broken.wav"}) {
+        std::FILE* out = std::fopen((data.path() / broken).c_str(), "wb");
+        QVERIFY(out);
+        std::fputs("this is no sound at all", out);
+        std::fclose(out);
+    }
+    Messages messages;
+    SdlAudio audio(data.path(), messages.reporter());
+    const std::string name = file.toStdString();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (asEffect) {
+            audio.PlayEffect(name);
+        } else {
+            audio.Open(Channel::FanfareMedia5, name);
+            audio.Start(Channel::FanfareMedia5);
+            QTRY_VERIFY_WITH_TIMEOUT(messages.mentioning(name) == 1, kDecodeTimeoutMs);
+        }
+    }
+    QCOMPARE(messages.mentioning(name), 1);
+    QCOMPARE(int(messages.lines.size()), 1);
+    QVERIFY(!audio.Playing(Channel::FanfareMedia5));
+    QCOMPARE(PlayingEffectChannels(), 0);
+
+    // The other sounds still play.
+    audio.PlayEffect("button.wav");
+    QCOMPARE(PlayingEffectChannels(), 1);
+}
+
+void SdlAudioTest::oldestCachedEffectMakesRoomWhileOthersPlay() {
+    // More different effects than the cache holds, all still playing: the oldest one is cut off and
+    // freed, and the newest takes its mixing channel.
+    testing::TempFolder data;
+    const std::filesystem::path march = ResolveDataFolder("") / "March.wav";
+    const int count = static_cast<int>(SdlAudio::kEffectCacheSize) + 1;
+    for (int i = 0; i < count; ++i)
+        std::filesystem::copy_file(march, data.path() / ("step" + std::to_string(i) + ".wav"));
+    SdlAudio audio(data.path(), Messages().reporter());
+    for (int i = 0; i < count; ++i) audio.PlayEffect("step" + std::to_string(i) + ".wav");
+    QCOMPARE(audio.CachedEffects(), SdlAudio::kEffectCacheSize);
+    QCOMPARE(PlayingEffectChannels(), SdlAudio::kEffectChannels);
+    audio.PlayEffect("step0.wav");  // decoded again after its eviction
+    QCOMPARE(PlayingEffectChannels(), SdlAudio::kEffectChannels);
+}
+
+void SdlAudioTest::impossibleDeviceRunsSilentAndSaysSoOnce() {
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "nonexistent");
+    Messages messages;
+    {
+        SdlAudio audio(ResolveDataFolder(""), messages.reporter());
+        qputenv("SDL_AUDIODRIVER", driver);
+        QVERIFY(!audio.available());
+        audio.Open(Channel::MediaPlayer1, "Intro.mp3");
+        audio.Open(Channel::MediaPlayer3, "NoSuchTune.mp3");
+        audio.Start(Channel::MediaPlayer1);
+        audio.PlayEffect("castle.wav");
+        QVERIFY(!audio.Playing(Channel::MediaPlayer1));
+    }
+    QCOMPARE(int(messages.lines.size()), 1);
+    QCOMPARE(messages.mentioning("no sound device"), 1);
+
+    // The device opens again afterwards.
+    SdlAudio again(ResolveDataFolder(""), Messages().reporter());
+    QVERIFY(again.available());
+}
+
+QTEST_MAIN(SdlAudioTest)
+#include "sdl_audio_test.moc"

@@ -1,0 +1,89 @@
+// The program as a player meets it: start-up into the main menu, the tutorial greeting, a refused
+// new game, the credits, and Quit ending the program with the progress file written.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+#include "program/screens/background_window.h"
+#include "program/program_start.h"
+#include "program/screens/main_menu_screen.h"
+#include "support/ui_driver.h"
+#include "core/screens/message_screen.h"
+
+using namespace varnholt;
+using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
+
+class ProgramFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartGreetsRefusesAndQuits();
+    void cancelledScenarioChoiceShowsTheMenuAgain();
+};
+
+void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
+    QtGame g;
+    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    bool tutorialPanelShown = false;
+    QString refusal;
+    bool creditsOpened = false;
+
+    UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
+        tutorialPanelShown = menu->tutorialPanel()->isVisible();
+        UiDriver::Click(menu, "NewGame");
+    });
+    driver.Then("the refusal", [] { return UiDriver::ModalIs("TFMessage3"); }, [&] {
+        refusal = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
+        UiDriver::Click(UiDriver::Modal(), "Button1");
+    });
+    driver.Then("the menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Credits"); });
+    driver.Then("the credits", [] { return UiDriver::ModalIs("TFCredits"); }, [&] {
+        creditsOpened = true;
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the menu after the credits", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Start();
+
+    g.registry.background().show();
+    const int exitCode = QCoreApplication::exec();
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(exitCode, 0);
+    QVERIFY(tutorialPanelShown);
+    QCOMPARE(refusal, QString::fromLatin1("Sorry, during the tutorial this is not possible. If you wish to start a new "
+                                          "game on your own please EXIT the tutorial first."));
+    QVERIFY(creditsOpened);
+    QVERIFY(!menu->isVisible());
+    QFile file(QString::fromStdString((g.home.path() / "GeneralData.int").string()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0", 24));
+    QVERIFY(g.clicks >= 4);
+}
+
+void ProgramFlowTest::cancelledScenarioChoiceShowsTheMenuAgain() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    bool menuHidden = false;
+    UiDriver driver;
+    driver.Then("the scenario choice", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        menuHidden = !menu->isVisible();
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Start();
+    menu->show();
+    MainMenuNewGame(g.game);
+    QVERIFY(driver.Finished());
+    QVERIFY(menuHidden);
+    QVERIFY(menu->isVisible());
+    QVERIFY(!g.game.world.moduleLoaded());
+}
+
+QTEST_MAIN(ProgramFlowTest)
+#include "program_flow_test.moc"

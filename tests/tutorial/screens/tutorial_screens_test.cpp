@@ -1,0 +1,244 @@
+// The tutorial on the real screens: its first steps from the main menu through the new game screens
+// to the campaign, where the look panel is clicked through to the first do panel; the dungeon's
+// panels and pointer standing by the hero; the buildings screen's do panel.
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <cstdlib>
+
+#include "dungeon/screens/dungeon_screen.h"
+#include "economy/screens/buildings_screen.h"
+#include "core/properties.h"
+#include "program/screens/background_window.h"
+#include "program/screens/main_menu_screen.h"
+#include "support/ui_driver.h"
+#include "tutorial/tutorial_script.h"
+
+using namespace varnholt;
+using varnholt::testing::QtGame;
+using varnholt::testing::UiDriver;
+
+namespace {
+
+QWidget* Named(QWidget* screen, const char* name) { return screen->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+QString Heading(QWidget* panel) {
+    auto* heading = panel ? panel->findChild<QLabel*>() : nullptr;
+    return heading ? heading->text() : QString();
+}
+
+bool Shown(QWidget* screen, const char* name) {
+    QWidget* w = Named(screen, name);
+    return w && w->isVisible();
+}
+
+QRect InScreen(QWidget* screen, QWidget* w) { return QRect(w->mapTo(screen, QPoint(0, 0)), w->size()); }
+
+// Pictures of the screens for a look by eye, when VARNHOLT_SHOTS names a folder.
+void Shot(QWidget* screen, const char* name) {
+    if (const char* folder = std::getenv("VARNHOLT_SHOTS"))
+        screen->grab().save(QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class TutorialScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStepsFromTheMenuToTheWood();
+    void dungeonPanelsStandByTheHero();
+    void buildingsScreenShowsItsDoPanel();
+    void hireScreenKeepsItsButtonsFree();
+};
+
+void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
+    QtGame g;
+    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    QString selectHeading, showMapHeading, lookHeading, doHeading;
+    bool difficultyHand = false, selectHand = false;
+    bool hiddenShowsButton = false, shownAgain = false;
+    QRect hand, wood;
+
+    UiDriver driver;
+    driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+                [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
+    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "StartTutorial"); });
+    driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        QWidget* s = UiDriver::Modal();
+        selectHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
+        selectHand = Shown(s, "TutorialHand");
+        Shot(s, "tutorial_select");
+        UiDriver::Click(s, "Scenario1");
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        QWidget* s = UiDriver::Modal();
+        showMapHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
+        Shot(s, "tutorial_showmap");
+        UiDriver::Click(s, "StartGame");
+    });
+    driver.Then("the difficulty with its pointer",
+                [] { return UiDriver::ModalIs("TFDifficulty") && Shown(UiDriver::Modal(), "TutorialHand"); }, [&] {
+                    difficultyHand = true;
+                    UiDriver::Click(UiDriver::Modal(), "Level1");
+                });
+    driver.Then("the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+                [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
+    driver.Then("the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the campaign's look panel",
+                [] { return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel3"); }, [&] {
+                    QWidget* s = UiDriver::Modal();
+                    lookHeading = Heading(Named(s, "TutorialPanel3"));
+                    Shot(s, "tutorial_campaign_look");
+                    for (int click = 3; click < 10; ++click) UiDriver::Click(Named(s, "TutorialPanel3"), "TutorialContinue");
+                });
+    driver.Then("the wood's do panel and its pointer",
+                [] {
+                    return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel1") &&
+                           Shown(UiDriver::Modal(), "TutorialHand");
+                },
+                [&] {
+                    QWidget* s = UiDriver::Modal();
+                    doHeading = Heading(Named(s, "TutorialPanel1"));
+                    hand = InScreen(s, Named(s, "TutorialHand"));
+                    wood = InScreen(s, Named(s, "FieldI3"));
+                    Shot(s, "tutorial_campaign_do");
+                    UiDriver::Click(Named(s, "TutorialPanel1"), "TutorialHide");
+                    hiddenShowsButton = !Shown(s, "TutorialPanel1") && Shown(s, "TutorialPanel2");
+                    UiDriver::Click(s, "TutorialPanel2");
+                    shownAgain = Shown(s, "TutorialPanel1") && !Shown(s, "TutorialPanel2");
+                    s->close();
+                });
+    driver.Then("the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+                [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
+    driver.Then("the main menu again", [] { return UiDriver::ModalIs("TForm2"); },
+                [&] { UiDriver::Click(menu, "Quit"); });
+    driver.Start(30000);
+
+    g.registry.background().show();
+    QCoreApplication::exec();
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(selectHeading, QStringLiteral("Tutorial: #1"));
+    QVERIFY(selectHand);
+    QCOMPARE(showMapHeading, QStringLiteral("Tutorial #2:"));
+    QVERIFY(difficultyHand);
+    QCOMPARE(lookHeading, QStringLiteral("Tutorial: #3"));
+    QCOMPARE(doHeading, QStringLiteral("Tutorial: #10"));
+    // "tutorialclick_right" stands left of the wood's field and points at it.
+    QVERIFY2(hand.right() < wood.left() && hand.center().y() >= wood.top() && hand.center().y() <= wood.bottom(),
+             "the pointer stands left of the wood");
+    QVERIFY(hiddenShowsButton);
+    QVERIFY(shownAgain);
+}
+
+void TutorialScreensTest::dungeonPanelsStandByTheHero() {
+    QtGame g;
+    World& w = g.game.world;
+    w.lords[1][lord::kInPlay] = 1;
+    w.lords[1][lord::kController] = lord::kHuman;
+    w.currentLord = w.heroLord = 1;
+    for (int x = 5; x <= 7; ++x) w.room(x, 2)[room::kExists] = 1;
+    w.hero(1)[hero::kColumn] = 7;
+    w.hero(1)[hero::kRow] = 2;
+    w.dungeonActive = 1;
+    g.game.tutorial.running = true;
+    auto* dungeon = g.screen<ui::TForm3>(Screen::TForm3);
+    dungeon->show();
+    EnterTutorialStep(g.game, kTutorialDungeonHeroStep);
+    QCoreApplication::processEvents();
+
+    QWidget* grid = Named(dungeon, "DungeonGrid");
+    QVERIFY(grid);
+    QVERIFY(Shown(dungeon, "TutorialPanel3"));
+    QVERIFY(!Shown(dungeon, "TutorialPanel1"));
+    // Column 7: the pointer stands in column 6, with its top at row 2's offset.
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialHand")).topLeft(),
+             InScreen(dungeon, grid).topLeft() + QPoint(5 * 80 + 22, 75 + 41));
+    // The hero stands right, so the panel stands left on the grid.
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel3")).topLeft(), InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
+    Shot(dungeon, "tutorial_dungeon_16");
+
+    EnterTutorialStep(g.game, kTutorialItemKindsStep);
+    QCoreApplication::processEvents();
+    QVERIFY(!Shown(dungeon, "TutorialPanel3"));
+    QVERIFY(!Shown(dungeon, "TutorialHand"));
+    QVERIFY(Shown(dungeon, "TutorialPanel4"));
+    QCOMPARE(Heading(Named(dungeon, "TutorialPanel4")), QStringLiteral("Tutorial: #22"));
+    Shot(dungeon, "tutorial_dungeon_22");
+    UiDriver::Click(Named(dungeon, "TutorialPanel4"), "TutorialLargeContinue");
+    QCOMPARE(g.game.tutorial.step, kTutorialItemScreenStep);
+    QCOMPARE(Heading(Named(dungeon, "TutorialPanel4")), QStringLiteral("Tutorial: #23"));
+
+    // The first room step from column 6: no room south or north, so the pointer aims east at column 7
+    // and stands in column 6; the hero stands right, so the do panel stands left.
+    w.hero(1)[hero::kColumn] = 6;
+    EnterTutorialStep(g.game, kTutorialFirstRoomStep);
+    QCoreApplication::processEvents();
+    QVERIFY(Shown(dungeon, "TutorialPanel1"));
+    QCOMPARE(g.game.tutorial.view.pointer, std::string("tutorialclick_right.jpg"));
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialHand")).topLeft(),
+             InScreen(dungeon, grid).topLeft() + QPoint(5 * 80 + 22, 75 + 41));
+    QCOMPARE(InScreen(dungeon, Named(dungeon, "TutorialPanel1")).topLeft(), InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
+    Shot(dungeon, "tutorial_dungeon_28");
+
+    // The fight lessons keep their panel clear of the buttons they explain.
+    g.game.dungeon.fight.shown = true;
+    dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
+    for (int32_t step = kTutorialCombatScreenStep; step <= kTutorialRetreatStep; ++step) {
+        EnterTutorialStep(g.game, step);
+        QCoreApplication::processEvents();
+        const QRect panel = InScreen(dungeon, Named(dungeon, "TutorialPanel3"));
+        for (const char* button : {"Thrust", "Slash", "Smash", "Strike", "Heal", "Retreat"})
+            QVERIFY2(!panel.intersects(InScreen(dungeon, Named(Named(dungeon, "CombatPanel"), button))), button);
+    }
+    Shot(dungeon, "tutorial_dungeon_30");
+    dungeon->hide();
+}
+
+void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
+    QtGame g;
+    g.game.world.currentLord = 1;
+    g.game.tutorial.running = true;
+    auto* buildings = g.screen<ui::TFBuildings>(Screen::TFBuildings);
+    buildings->show();
+    EnterTutorialStep(g.game, kTutorialBarracksStep);
+    QCoreApplication::processEvents();
+    QVERIFY(Shown(buildings, "TutorialPanel1"));
+    QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #12"));
+    QVERIFY(InScreen(buildings, Named(buildings, "TutorialHand")).left() >
+            InScreen(buildings, Named(buildings, "Building1")).right());
+    Shot(buildings, "tutorial_buildings_12");
+    UiDriver::Click(buildings, "Building1");
+    QCOMPARE(g.game.tutorial.step, kTutorialBuildingsBackStep);
+    QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #13"));
+    Shot(buildings, "tutorial_buildings_13");
+    buildings->hide();
+}
+
+void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
+    QtGame g;
+    g.game.world.currentLord = 1;
+    g.game.tutorial.running = true;
+    auto* hire = g.screen<ui::ScreenBase>(Screen::TFHireTroops);
+    hire->show();
+    for (int32_t step : {kTutorialSoldierStep, kTutorialHireBackStep}) {
+        EnterTutorialStep(g.game, step);
+        QCoreApplication::processEvents();
+        QVERIFY(Shown(hire, "TutorialPanel1"));
+        const QRect panel = InScreen(hire, Named(hire, "TutorialPanel1"));
+        for (const char* button : {"Buy1", "Buy2", "Buy3", "Buy4", "Back"})
+            QVERIFY2(!panel.intersects(InScreen(hire, Named(hire, button))), button);
+        // "tutorialclick_right" stands left of what it points at.
+        const QRect target = InScreen(hire, Named(hire, step == kTutorialSoldierStep ? "Buy1" : "Back"));
+        QVERIFY(InScreen(hire, Named(hire, "TutorialHand")).right() < target.left());
+    }
+    Shot(hire, "tutorial_hire_47");
+    hire->hide();
+}
+
+QTEST_MAIN(TutorialScreensTest)
+#include "tutorial_screens_test.moc"
