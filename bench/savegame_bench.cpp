@@ -17,8 +17,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <time.h>
+#include <array>
 
 #include <chrono>
 #include <cstdio>
@@ -27,8 +27,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
 #include "core/file_ops.h"
+#include "core/game.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"

@@ -21,8 +21,7 @@ std::string Where(const char* what, int number, int32_t x, int32_t y) {
 bool InRange(int32_t v) { return v >= 0 && v <= kMapSize; }
 
 // `placed`: the thing is on the map in play, so 0 is no place for it either.
-std::string CheckPlace(const char* what, int number, const Record& record, int xProperty, int yProperty,
-                       bool placed) {
+std::string CheckPlace(const char* what, int number, const Record& record, int xProperty, int yProperty, bool placed) {
     const int32_t x = record[static_cast<std::size_t>(xProperty)];
     const int32_t y = record[static_cast<std::size_t>(yProperty)];
     if (!InRange(x) || !InRange(y) || (placed && !World::OnMap(x, y))) return Where(what, number, x, y);

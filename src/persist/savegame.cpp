@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/atomic_file.h"
+#include "core/dialogs.h"
+#include "core/game.h"
 #include "core/general_data_file.h"
+#include "display/dungeon_display.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
-#include "core/dialogs.h"
-#include "display/dungeon_display.h"
-#include "core/game.h"
 
 namespace varnholt {
 namespace {

@@ -378,8 +378,8 @@ SlotNamesRead ReadSlotNamesFile(const fs::path& file) {
     for (std::size_t s = 0; s < kSaveSlots && (s + 1) * kTextRecordBytes <= got; ++s)
         result.names[s] = TextRecordAt(bytes, s);
     if (got < kSlotNamesBytes)
-        result.error = Failed(file, "the file has " + std::to_string(got) + " bytes, " + std::to_string(kSlotNamesBytes) +
-                                        " expected");
+        result.error = Failed(
+            file, "the file has " + std::to_string(got) + " bytes, " + std::to_string(kSlotNamesBytes) + " expected");
     return result;
 }
 
