@@ -1,6 +1,6 @@
 // Damages a valid savegame as the input says and feeds both files to the savegame decoder: it must
 // never read past the bytes it is given, and whatever it accepts must be a game the rules can index
-// (lords 1..4) that a save writes back as it was read.
+// (lords 1..4) that a save writes back as it was read (numbers bounded as files' numbers are).
 //
 // Input: a sequence of 6-byte edits. Byte 0 picks the file (bit 0: numbers or texts) and the kind of
 // edit (bit 1: resize the file to the offset modulo its size + 1024, else set one byte); bytes 1..4
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/little_endian.h"
 #include "persist/savegame_format.h"
 
 namespace {
@@ -49,12 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!World::IsLord(world->currentLord) || !World::IsLord(world->heroLord)) std::abort();
     if (world->dungeonActive != 0 && world->dungeonActive != 1) std::abort();
 
-    // What was accepted is what a save writes back: every number as read ("dungeon active" as 0 or
-    // 1), every text as read (the unused rest of a text record is not kept).
+    // What was accepted is what a save writes back: every number as read, bounded to what a file
+    // number keeps ("dungeon active" as 0 or 1), every text as read (the unused rest of a text
+    // record is not kept).
     const SavegameBytes again = EncodeSavegame(*world);
     constexpr std::size_t kActiveAt = kSavegameIntBytes - 8;
-    if (again.ints.compare(0, kActiveAt, files.ints, 0, kActiveAt) != 0) std::abort();
-    if (again.ints.compare(kActiveAt + 4, 4, files.ints, kActiveAt + 4, 4) != 0) std::abort();
+    const auto* read = reinterpret_cast<const unsigned char*>(files.ints.data());
+    const auto* written = reinterpret_cast<const unsigned char*>(again.ints.data());
+    for (std::size_t at = 0; at < kSavegameIntBytes; at += 4)
+        if (at != kActiveAt && DecodeInt32(written + at) != BoundFileNumber(DecodeInt32(read + at))) std::abort();
     for (std::size_t r = 0; r < kSavegameTexts; ++r)
         if (TextRecordAt(again.texts, r) != TextRecordAt(files.texts, r)) std::abort();
     return 0;

@@ -7,23 +7,13 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/little_endian.h"
 
 namespace varnholt {
 namespace {
 
 constexpr int kRecords = 6;
 constexpr int kProgressRecords = 3;
-
-int32_t DecodeLittleEndian(const unsigned char* bytes) {
-    uint32_t value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                     static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return static_cast<int32_t>(value);
-}
-
-void EncodeLittleEndian(int32_t value, char* out) {
-    uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
 
 }  // namespace
 
@@ -49,18 +39,17 @@ GeneralDataReadResult DecodeGeneralData(std::string_view bytes) {
                        std::to_string(kProgressRecords * 4) + " expected)";
         return result;
     }
-    result.data.unlockedScenarios = DecodeLittleEndian(&data[0]);
-    result.data.unlockedDifficulty = DecodeLittleEndian(&data[4]);
-    result.data.startCount = DecodeLittleEndian(&data[8]);
-    if (size < kRecords * 4) {
-        // An older progress file without the switches: all three are on.
-        result.status = GeneralDataStatus::SwitchesMissing;
-        return result;
-    }
-    result.data.sound = DecodeLittleEndian(&data[12]) == 1;
-    result.data.music = DecodeLittleEndian(&data[16]) == 1;
-    result.data.tooltips = DecodeLittleEndian(&data[20]) == 1;
+    result.data.unlockedScenarios = DecodeInt32(&data[0]);
+    result.data.unlockedDifficulty = DecodeInt32(&data[4]);
+    result.data.startCount = DecodeInt32(&data[8]);
+    // A switch the file holds keeps its value; one the file ends before (an older or cut file) is on.
+    bool GeneralData::*const switches[] = {&GeneralData::sound, &GeneralData::music, &GeneralData::tooltips};
     result.status = GeneralDataStatus::Read;
+    for (std::size_t i = 0; i < std::size(switches); ++i) {
+        const std::size_t at = (kProgressRecords + i) * 4;
+        if (at + 4 <= size) result.data.*switches[i] = DecodeInt32(&data[at]) == 1;
+        else result.status = GeneralDataStatus::SwitchesMissing;
+    }
     return result;
 }
 
@@ -68,8 +57,7 @@ std::string WriteGeneralDataFile(const std::filesystem::path& file, const Genera
     std::array<char, kRecords * 4> bytes{};
     const std::array<int32_t, kRecords> records{data.unlockedScenarios, data.unlockedDifficulty, data.startCount,
                                                 data.sound ? 1 : 0,     data.music ? 1 : 0,      data.tooltips ? 1 : 0};
-    for (int i = 0; i < kRecords; ++i)
-        EncodeLittleEndian(records[static_cast<std::size_t>(i)], &bytes[static_cast<std::size_t>(i) * 4]);
+    for (std::size_t i = 0; i < records.size(); ++i) EncodeInt32(records[i], &bytes[i * 4]);
     return WriteFileAtomically(file, std::string_view(bytes.data(), bytes.size()));
 }
 

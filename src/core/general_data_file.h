@@ -25,7 +25,7 @@ struct GeneralData {
 
 enum class GeneralDataStatus {
     Read,             // all six records read
-    SwitchesMissing,  // records 1..3 read; the file ends before the switches, which fall back to on
+    SwitchesMissing,  // records 1..3 read; the file ends before some switch, which falls back to on
     Missing,          // no file: a fresh installation
     Failed,           // the file exists but records 1..3 cannot be read
 };

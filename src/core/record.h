@@ -15,6 +15,15 @@ inline constexpr int kLastStoredProperty = 100;
 
 using Record = std::array<int32_t, kRecordSize>;
 
+// The largest magnitude a number read from a scenario file or a savegame keeps: no game's value comes
+// near it, and the rules may add two such numbers without leaving the 32-bit range.
+inline constexpr int32_t kLargestFileNumber = 1'000'000'000;
+inline constexpr int32_t BoundFileNumber(int64_t value) {
+    return static_cast<int32_t>(value < -kLargestFileNumber  ? -kLargestFileNumber
+                                : value > kLargestFileNumber ? kLargestFileNumber
+                                                             : value);
+}
+
 // Access with an index that came from outside (a file, a table value): out of range reads 0 and
 // writes nothing, so a damaged value can never touch memory beyond the record.
 inline int32_t ReadProperty(const Record& record, int index) {

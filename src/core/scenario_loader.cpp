@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/dialogs.h"
+#include "core/loaded_world.h"
 #include "core/scenario_files.h"
 
 namespace varnholt {
@@ -13,12 +14,12 @@ struct DataFile {
     int moduleText;
     const char* extension;
     const char* what;
-    std::string (*read)(const std::filesystem::path&, World&);
+    std::string (*decode)(RecordReader&, World&);
 };
 constexpr DataFile kDataFiles[] = {
-    {kModuleMapName, kMapExtension, "map", ReadMapFileInto},
-    {kModuleMonsterName, kMonsterExtension, "monster", ReadMonsterFileInto},
-    {kModuleItemName, kItemExtension, "item", ReadItemFileInto},
+    {kModuleMapName, kMapExtension, "map", DecodeMap},
+    {kModuleMonsterName, kMonsterExtension, "monster", DecodeMonsters},
+    {kModuleItemName, kItemExtension, "item", DecodeItems},
 };
 
 }  // namespace
@@ -51,6 +52,18 @@ bool ReadModuleFile(Game& game, const std::string& baseName) {
     return true;
 }
 
+std::string DecodeScenarioFile(ScenarioFile which, const std::string& fileName, RecordReader& reader, World& world) {
+    const DataFile& data = kDataFiles[static_cast<std::size_t>(which)];
+    const std::string quoted = "\"" + fileName + "\"";
+    if (std::string problem = data.decode(reader, world); !problem.empty())
+        return "The " + std::string(data.what) + " file " + quoted + " " + problem + ".";
+    // A castle or site off the map breaks the world from the first turn (and its picture's place).
+    if (which == ScenarioFile::Map)
+        if (std::string wrong = CheckScenarioPositions(world); !wrong.empty())
+            return "The map file " + quoted + " cannot be played: " + wrong + ".";
+    return {};
+}
+
 bool ReadScenarioData(Game& game) {
     game.world.setModuleLoaded(false);
     // The world is about 1 MB: the copy lives on the heap.
@@ -61,10 +74,13 @@ bool ReadScenarioData(Game& game) {
         std::filesystem::path file;
         if (IsSafeScenarioName(base)) file = game.folders.ScenarioFile(name);
         std::string error;
-        if (file.empty())
+        if (file.empty()) {
             error = "The " + std::string(data.what) + " file \"" + name + "\" of this scenario could not be found.";
-        else if (std::string problem = data.read(file, *fresh); !problem.empty())
-            error = "The " + std::string(data.what) + " file " + problem + ".";
+        } else {
+            RecordReader reader(file);
+            error = DecodeScenarioFile(static_cast<ScenarioFile>(&data - kDataFiles), file.filename().string(), reader,
+                                       *fresh);
+        }
         if (!error.empty()) {
             ShowFileError(game, error);
             return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/scenario_records.h"
 
 namespace varnholt {
 
@@ -27,5 +28,10 @@ bool ReadModuleFile(Game& game, const std::string& baseName);
 // otherwise an error dialog names the file and what is wrong and the world is unchanged.
 // Returns whether all three were read.
 bool ReadScenarioData(Game& game);
+
+// One of those three files, read into `world` with the checks the game makes of it. Returns an empty
+// string, else the message naming the file and what is wrong.
+enum class ScenarioFile { Map, Monsters, Items };
+std::string DecodeScenarioFile(ScenarioFile which, const std::string& fileName, RecordReader& reader, World& world);
 
 }  // namespace varnholt

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
 namespace varnholt {
 namespace {
@@ -18,16 +18,11 @@ int32_t ParseRecordNumber(std::string_view text) {
     while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // Accumulated as a negative number so that the int32 minimum fits; stops growing once saturated.
-    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 - (text[i] - '0');
-        if (value < kMin) value = kMin - 1;
-    }
-    if (negative) return value < kMin ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(value);
-    return -value > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                        : static_cast<int32_t>(-value);
+    // The magnitude stops growing once it is beyond the bound a file number keeps.
+    int64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        magnitude = std::min<int64_t>(magnitude * 10 + (text[i] - '0'), int64_t{kLargestFileNumber} + 1);
+    return BoundFileNumber(negative ? -magnitude : magnitude);
 }
 
 std::string_view RecordText(const char* record) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/record.h"
+
 namespace varnholt {
 
 inline constexpr std::size_t kRecordBytes = 256;
@@ -18,7 +20,7 @@ inline constexpr std::size_t kMaxRecordText = 255;
 
 // Converts a record's text the way the standard string-to-integer conversion does: leading blanks,
 // an optional sign, then decimal digits up to the first other character. Nothing that parses gives
-// 0 (so an empty record is 0); a value beyond the int32 range saturates.
+// 0 (so an empty record is 0); a value beyond kLargestFileNumber either way saturates there.
 int32_t ParseRecordNumber(std::string_view text);
 
 // The text of one 256-byte record (bytes 1..n).

@@ -26,6 +26,10 @@ int32_t World::roomValue(int x, int y, int property) const {
     return InGrid(x, y, kRoomGridX, kRoomGridY) ? ReadProperty(room(x, y), property) : 0;
 }
 
+void World::setRoomValue(int x, int y, int property, int32_t value) {
+    if (InGrid(x, y, kRoomGridX, kRoomGridY)) WriteProperty(room(x, y), property, value);
+}
+
 int32_t World::unitStat(int type, int value) const {
     if (type < 0 || type >= kUnitStatRows || value < 0 || value >= kUnitStatValues) return 0;
     return unitStats[static_cast<std::size_t>(type)][static_cast<std::size_t>(value)];

@@ -135,6 +135,7 @@ struct World {
     Record& room(int x, int y) { return roomColumns[static_cast<std::size_t>(x)][y]; }
     const Record& room(int x, int y) const { return roomColumns[static_cast<std::size_t>(x)][y]; }
     int32_t roomValue(int x, int y, int property) const;
+    void setRoomValue(int x, int y, int property, int32_t value);
 
     Record& opponent() { return opponents[1]; }
     const Record& opponent() const { return opponents[1]; }

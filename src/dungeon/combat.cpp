@@ -120,7 +120,7 @@ void Victory(Game& game) {
     bool runEnded = false;
     const Record& h = Hero(game);
     if (w.dungeonActive == 1 && w.roomValue(h[hero::kColumn], h[hero::kRow], room::kEvent) == 1) {
-        w.room(h[hero::kColumn], h[hero::kRow])[room::kEvent] = 0;
+        w.setRoomValue(h[hero::kColumn], h[hero::kRow], room::kEvent, 0);
         w.lords.set(w.heroLord, lord::kGold, Hero(game)[hero::kDungeonGold]);
         Hero(game)[hero::kDungeonGold] = 0;
         RedrawMap(game, true, false);
@@ -311,7 +311,7 @@ void Retreat(Game& game) {
         return;
     }
     World& w = game.world;
-    w.room(h[hero::kColumn], h[hero::kRow])[room::kExplored] = 0;
+    w.setRoomValue(h[hero::kColumn], h[hero::kRow], room::kExplored, 0);
     h[hero::kColumn] = h[hero::kPreviousColumn];
     h[hero::kRow] = h[hero::kPreviousRow];
     StopFightTimers(game);
@@ -346,9 +346,9 @@ void CollectRoomTreasure(Game& game) {
     game.hooks.DungeonThemeFind(game, w.currentLord);
     const Record& h = Hero(game);
     if (w.dungeonActive == 1 && h[hero::kHealth] >= 1 && Opponent(game)[opponent::kHealth] < 1) {
-        Record& r = w.room(h[hero::kColumn], h[hero::kRow]);
-        r[room::kExplored] = 1;
-        const int32_t t = r[room::kTreasure];
+        // The hero's place may come from a savegame: the room is looked up with the checked accessors.
+        w.setRoomValue(h[hero::kColumn], h[hero::kRow], room::kExplored, 1);
+        const int32_t t = w.roomValue(h[hero::kColumn], h[hero::kRow], room::kTreasure);
         const int32_t kind = w.items.get(t, item::kKind);
         if (t > 0 && kind >= 1 && kind <= 3) ItemFound(game, w.heroLord, t);
         if (t < 0) GoldFound(game, w.heroLord, -t);

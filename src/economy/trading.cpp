@@ -101,7 +101,8 @@ void ComputerSellExcess(Game& game, int l) {
         const int32_t price = game.trade.prices[Index(r)];
         if (excess <= 0 || (careful && price < kCarefulSellPrices[Index(r)])) continue;
         lordRecord[Property(r)] -= excess;
-        lordRecord[lord::kGold] += static_cast<int32_t>(int64_t{price} * excess);
+        // A stock read from a file may be huge: the takings stay within what a file number may hold.
+        lordRecord[lord::kGold] = BoundFileNumber(int64_t{lordRecord[lord::kGold]} + int64_t{price} * excess);
     }
 }
 

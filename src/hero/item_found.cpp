@@ -33,7 +33,7 @@ void AddSaleGold(Game& game, int32_t amount) {
         return;
     }
     int32_t& gold = world.lords[world.heroLord][lord::kGold];
-    gold = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(gold) + amount, INT32_MIN, INT32_MAX));
+    gold = BoundFileNumber(static_cast<int64_t>(gold) + amount);
     UpdateStatusPanel(game);
 }
 

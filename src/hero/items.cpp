@@ -18,10 +18,9 @@ constexpr std::array<int, 4> kQualityProperties = {item::kHitQuality, item::kDam
                                                    item::kHealQuality};
 constexpr std::array<const char*, 4> kQualityLabels = {"Hit %: ", "Damage: ", "Health+: ", "Heal: "};
 
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+// Prices, healing and gold computed from the item file's numbers keep a file number's bound, so that
+// the gold or health they are added to can take the next reward too.
+int32_t Saturate(int64_t value) { return BoundFileNumber(value); }
 
 // Item level x the sum of the four qualities, the base of both prices; 64-bit against file values.
 int64_t PriceBase(const World& world, int item) {

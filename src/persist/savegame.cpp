@@ -1,9 +1,11 @@
 #include "persist/savegame.h"
 
-#include <memory>
+#include <array>
 
+#include "core/atomic_file.h"
 #include "core/dialogs.h"
 #include "core/game.h"
+#include "core/general_data_file.h"
 #include "display/dungeon_display.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
@@ -11,44 +13,77 @@
 namespace varnholt {
 namespace {
 
-struct SlotFiles {
-    std::filesystem::path ints;
-    std::filesystem::path texts;
-};
+std::string SlotNamesBytes(const Game& game) {
+    std::array<std::string, kSaveSlots> names{};
+    for (int s = 1; s <= kSaveSlots; ++s) names[static_cast<std::size_t>(s - 1)] = game.saveScreen.row(s).description;
+    return EncodeSlotNames(names);
+}
 
-SlotFiles FilesOf(const Game& game, int slot) {
-    const std::string base = SlotBaseName(slot);
-    return {game.folders.UserFile(base + ".int"), game.folders.UserFile(base + ".str")};
+// The save a kill or a failure left unfinished in some slot, if any.
+int UnfinishedSlot(FileOps& ops, const Folders& folders) {
+    for (int s = 1; s <= kSaveSlots; ++s)
+        if (SaveUnfinished(ops, folders, s)) return s;
+    return 0;
 }
 
 }  // namespace
 
-bool SaveGame(Game& game, int slot) {
+void RecoverSaves(Game& game, FileOps& ops) {
+    RemoveLeftTemporaryFiles(ops, game.folders.user, {kSlotNamesFileName, kGeneralDataFileName});
+    const std::string problem = RecoverSaveFiles(ops, game.folders);
+    if (!problem.empty())
+        ShowFileError(game, "A save that was stopped half-way could not be finished or undone: " + problem +
+                                ".\nThe slot concerned cannot be loaded until that succeeds.");
+}
+
+bool SaveGame(Game& game, int slot, FileOps& ops) {
     if (!IsSaveSlot(slot)) return false;
-    const SlotFiles files = FilesOf(game, slot);
-    const std::string error = WriteSavegameFiles(files.ints, files.texts, EncodeSavegame(game.world));
-    if (error.empty()) return true;
-    ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) + ": " + error +
-                            ".\nThe slot still holds its previous game.");
+    const std::string problem = RecoverSaveFiles(ops, game.folders);
+    if (const int pending = UnfinishedSlot(ops, game.folders)) {
+        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) +
+                                ": the earlier save into slot " + std::to_string(pending) +
+                                " could not be finished: " + problem + ".\nNothing was saved.");
+        return false;
+    }
+    const SaveResult result =
+        WriteSaveSlot(ops, SlotFiles(game.folders, slot), EncodeSavegame(game.world), SlotNamesBytes(game));
+    switch (result.outcome) {
+    case SaveOutcome::Saved: return true;
+    case SaveOutcome::NotSaved:
+        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) + ": " + result.error +
+                                ".\nThe slot and the descriptions still hold what they held before.");
+        return false;
+    case SaveOutcome::Unfinished:
+        ShowFileError(game, "The game could not be saved completely in slot " + std::to_string(slot) + ": " +
+                                result.error +
+                                ".\nThe save is finished the next time a slot is used or the game starts; until "
+                                "then the slot cannot be loaded.");
+        return false;
+    }
     return false;
 }
 
-bool LoadGame(Game& game, int slot) {
+bool LoadGame(Game& game, int slot, FileOps& ops) {
     if (!IsSaveSlot(slot)) return false;
-    const SlotFiles files = FilesOf(game, slot);
-    std::string ints;
-    std::string texts;
-    std::string error = ReadFileOfSize(files.ints, kSavegameIntBytes, ints);
-    if (error.empty()) error = ReadFileOfSize(files.texts, kSavegameStrBytes, texts);
+    // A save stopped half-way in this slot is finished first (the start may not have managed to).
+    std::string error;
+    if (SaveUnfinished(ops, game.folders, slot)) {
+        const std::string problem = RecoverSaveFiles(ops, game.folders);
+        if (SaveUnfinished(ops, game.folders, slot)) error = "an unfinished save could not be finished: " + problem;
+    }
 
-    // The load works on a copy: what the files do not hold stays as a reset leaves it, and the
-    // live world is replaced only once everything was read.
-    std::unique_ptr<World> loaded;
-    if (error.empty()) {
-        loaded = std::make_unique<World>(game.world);
-        ResetWorld(*loaded);
-        if (std::string wrong = DecodeSavegame(ints, texts, *loaded); !wrong.empty())
-            error = "\"" + files.ints.string() + "\" and \"" + files.texts.string() + "\": " + wrong;
+    // What the files do not hold stays as a reset leaves it. The files are checked whole before the
+    // world is touched; only a disk failing in the middle of the read can leave a game half-read,
+    // which is then put away rather than played on.
+    bool partlyRead = false;
+    if (error.empty()) error = LoadSaveSlot(SlotFiles(game.folders, slot), game.world, partlyRead);
+    if (partlyRead) {
+        ResetWorld(game.world);
+        game.world.gameOver = true;
+        ShowFileError(game, "The game in slot " + std::to_string(slot) + " could not be read completely: " + error +
+                                ".\nThe game in progress could not be kept either: please load another game or "
+                                "start a new one.");
+        return false;
     }
     if (!error.empty()) {
         ShowFileError(game, "The game in slot " + std::to_string(slot) + " cannot be loaded: " + error +
@@ -56,8 +91,7 @@ bool LoadGame(Game& game, int slot) {
         return false;
     }
     // A game saved inside a dungeon keeps its floor in the room grid.
-    loaded->floorReady = loaded->dungeonActive == 1;
-    game.world = std::move(*loaded);
+    game.world.floorReady = game.world.dungeonActive == 1;
     return true;
 }
 

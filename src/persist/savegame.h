@@ -1,20 +1,26 @@
 #pragma once
 // Saving the whole world into one of the five slots and loading it back.
 
+#include "core/file_ops.h"
 #include "core/game.h"
 
 namespace varnholt {
 
 inline constexpr bool IsSaveSlot(int slot) { return slot >= 1 && slot <= 5; }
 
-// Writes every table of the world into the slot's two files. Returns false when it failed; the error
-// dialog has then named the file and the slot still holds its previous game.
-bool SaveGame(Game& game, int slot);
+// At start: finishes or undoes the saves a kill or a failure stopped half-way, and removes the
+// temporary files a killed atomic write left; a failure is reported.
+void RecoverSaves(Game& game, FileOps& ops = SystemFileOps());
+
+// Writes every table of the world into the slot's two files, together with the five descriptions of
+// the save screen's rows. Returns false when it failed; the error dialog has then named the file and
+// said what the slot holds.
+bool SaveGame(Game& game, int slot, FileOps& ops = SystemFileOps());
 
 // Reads the slot into a fresh world that replaces the live one only when both files were read whole
 // and made sense. Returns false when it failed; the error dialog has then named the file and the
 // game goes on unchanged.
-bool LoadGame(Game& game, int slot);
+bool LoadGame(Game& game, int slot, FileOps& ops = SystemFileOps());
 
 // The campaign screen became active. A game loaded while its hero was inside a dungeon resumes
 // there: the dungeon screen opens over the campaign, unless it is already showing or the game is over.

@@ -1,26 +1,33 @@
 #include "persist/savegame_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "core/atomic_file.h"
+#include "core/little_endian.h"
 
 namespace varnholt {
 namespace fs = std::filesystem;
 
 namespace {
 
-// A hidden name beside `file`: ".Savegame01.int.new".
-fs::path Beside(const fs::path& file, const char* suffix) {
-    std::string name = file.filename().string();
-    name.insert(name.begin(), '.');
-    name.append(suffix);
-    return file.parent_path() / name;
+constexpr std::size_t kSlotFiles = 3;
+
+// A hidden name beside the slot's files: ".Savegame01.int.new". Named after the slot's own file name,
+// not after the target as found ignoring case, so that a recovery finds it whatever the case.
+fs::path Beside(const fs::path& folder, const std::string& name, const char* suffix) {
+    std::string hidden = ".";
+    hidden.append(name).append(suffix);
+    return folder / hidden;
 }
 
 std::string Failed(const fs::path& file, const std::string& reason) {
@@ -29,10 +36,236 @@ std::string Failed(const fs::path& file, const std::string& reason) {
     return text;
 }
 
-void RemoveQuietly(const fs::path& file) {
-    std::error_code ec;
-    fs::remove(file, ec);
+struct Names {
+    std::array<fs::path, kSlotFiles> staged;
+    std::array<fs::path, kSlotFiles> aside;
+};
+
+// The hidden names of a slot's save, from the slot's own file names alone (no folder lookup).
+Names NamesOf(const fs::path& folder, const std::array<std::string, kSlotFiles>& files) {
+    Names names;
+    for (std::size_t i = 0; i < kSlotFiles; ++i) {
+        names.staged[i] = Beside(folder, files[i], ".new");
+        names.aside[i] = Beside(folder, files[i], ".old");
+    }
+    return names;
 }
+
+std::array<std::string, kSlotFiles> FileNamesOf(int slot) {
+    const std::string base = SlotBaseName(slot);
+    return {kSlotNamesFileName, base + ".str", base + ".int"};
+}
+
+fs::path MarkerOf(const fs::path& folder, int slot) { return Beside(folder, SlotBaseName(slot), ".saving"); }
+
+Names NamesOf(const SaveSlotFiles& slot) {
+    return NamesOf(slot.folder, {slot.files[0].name, slot.files[1].name, slot.files[2].name});
+}
+
+// One save into a slot, with what it has done so far, so that a failure can undo it.
+class SlotSave {
+public:
+    SlotSave(FileOps& ops, const SaveSlotFiles& slot) : ops_(ops), slot_(slot), names_(NamesOf(slot)) {}
+
+    SaveResult Run(const std::array<std::string_view, kSlotFiles>& contents) {
+        // All three are written before the first is waited for, so that their bytes go to the disk
+        // together: one flush of the disk rather than three.
+        std::array<int, kSlotFiles> fds{-1, -1, -1};
+        auto closeOpen = [&]() {
+            for (int& fd : fds)
+                if (fd >= 0) ops_.Close(std::exchange(fd, -1));
+        };
+        for (std::size_t i = 0; i < kSlotFiles; ++i)
+            if (int error = WriteFileUnflushed(ops_, names_.staged[i], contents[i], fds[i])) {
+                closeOpen();
+                return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
+            }
+        for (std::size_t i = 0; i < kSlotFiles; ++i)
+            if (int error = FinishFile(ops_, std::exchange(fds[i], -1))) {
+                closeOpen();
+                return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
+            }
+        // The new files and their names last before the marker does, and the marker before any move.
+        if (int error = ops_.SyncFolder(slot_.folder)) return NotSaved(Failed(slot_.folder, ErrorText(error)));
+        if (int error = CreateMarker()) return NotSaved(Failed(slot_.folder, ErrorText(error)));
+        if (int error = ops_.SyncFolder(slot_.folder)) return NotSaved(Failed(slot_.folder, ErrorText(error)));
+
+        for (std::size_t i = 0; i < kSlotFiles; ++i) {
+            const fs::path& target = slot_.files[i].target;
+            if (ops_.Exists(target)) {
+                if (int error = ops_.Rename(target, names_.aside[i])) return Undo(Failed(target, ErrorText(error)));
+                movedAside_[i] = true;
+            }
+            if (int error = ops_.Rename(names_.staged[i], target)) return Undo(Failed(target, ErrorText(error)));
+            movedIn_[i] = true;
+        }
+        if (int error = ops_.SyncFolder(slot_.folder)) return Undo(Failed(slot_.folder, ErrorText(error)));
+
+        // The slot holds the new game. The old files and the marker go; whatever of them a kill or a
+        // failure leaves, a recovery removes (with or without the marker, an old file is then no
+        // longer wanted).
+        for (std::size_t i = 0; i < kSlotFiles; ++i)
+            if (movedAside_[i]) ops_.Remove(names_.aside[i]);
+        ops_.Remove(slot_.marker);
+        return {SaveOutcome::Saved, {}};
+    }
+
+private:
+    int CreateMarker() {
+        int fd = -1;
+        if (int error = ops_.Create(slot_.marker, fd)) return error;
+        return ops_.Close(fd);
+    }
+
+    // Before the marker lasts: nothing of the slot was touched. Without the marker, the new files are
+    // leftovers a recovery removes.
+    SaveResult NotSaved(std::string error) {
+        if (ops_.Exists(slot_.marker) && ops_.Remove(slot_.marker) != 0)
+            return {SaveOutcome::Unfinished, std::move(error)};
+        for (const fs::path& staged : names_.staged) ops_.Remove(staged);
+        return {SaveOutcome::NotSaved, std::move(error)};
+    }
+
+    // After the marker: every move is taken back, last first, while the marker still says "finish
+    // this save", so that a kill during the undo is finished as a save. Once that lasts, the marker
+    // goes.
+    SaveResult Undo(std::string error) {
+        for (std::size_t n = kSlotFiles; n-- > 0;) {
+            const fs::path& target = slot_.files[n].target;
+            if (movedIn_[n] && ops_.Rename(target, names_.staged[n]) != 0) return {SaveOutcome::Unfinished, error};
+            if (movedAside_[n] && ops_.Rename(names_.aside[n], target) != 0) return {SaveOutcome::Unfinished, error};
+        }
+        if (ops_.SyncFolder(slot_.folder) != 0) return {SaveOutcome::Unfinished, error};
+        return NotSaved(std::move(error));
+    }
+
+    FileOps& ops_;
+    const SaveSlotFiles& slot_;
+    const Names names_;
+    std::array<bool, kSlotFiles> movedAside_{};
+    std::array<bool, kSlotFiles> movedIn_{};
+};
+
+// A save whose marker exists is finished: what is still staged moves in, what was kept aside goes.
+std::string FinishSave(FileOps& ops, const SaveSlotFiles& slot) {
+    const Names names = NamesOf(slot);
+    for (std::size_t i = 0; i < kSlotFiles; ++i) {
+        if (!ops.Exists(names.staged[i])) continue;
+        if (int error = ops.Rename(names.staged[i], slot.files[i].target))
+            return Failed(slot.files[i].target, ErrorText(error));
+    }
+    if (int error = ops.SyncFolder(slot.folder)) return Failed(slot.folder, ErrorText(error));
+    for (const fs::path& aside : names.aside)
+        if (int error = ops.Remove(aside)) return Failed(aside, ErrorText(error));
+    if (int error = ops.Remove(slot.marker)) return Failed(slot.marker, ErrorText(error));
+    return {};
+}
+
+// A save without a marker either never reached its point of no return or had passed it completely
+// (an undo moves everything back before its marker goes): what is staged or kept aside is no longer
+// wanted. Only the files [first, last) are looked at (the descriptions are shared by all slots).
+// `changed` is set when anything was removed.
+std::string DiscardLeftovers(FileOps& ops, const Names& names, std::size_t first, std::size_t last, bool& changed) {
+    for (std::size_t i = first; i < last; ++i)
+        for (const fs::path& leftover : {names.staged[i], names.aside[i]}) {
+            if (!ops.Exists(leftover)) continue;
+            changed = true;
+            if (int error = ops.Remove(leftover)) return Failed(leftover, ErrorText(error));
+        }
+    return {};
+}
+
+// A slot's file read a block at a time as the decoder asks for its bytes.
+class FileStream final : public SavegameStream {
+public:
+    // A whole number of values and of text records, and room for the whole number file: the checks'
+    // read then brings in the file at once, and the decoder goes on from it without reading it again.
+    // Few blocks mean few system calls, which cost more than the copying on a virtual machine.
+    static constexpr std::size_t kBlock = 640 * 1024;
+    static_assert(kBlock >= kSavegameIntBytes && kBlock % kTextRecordBytes == 0);
+
+    // `buffer` (kBlock bytes) may be shared by streams read one after the other.
+    FileStream(const fs::path& file, std::size_t expected, unsigned char* buffer) : file_(file), buffer_(buffer) {
+        fd_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd_ < 0 || fstat(fd_, &info) != 0) {
+            error_ = Failed(file, std::strerror(errno));
+        } else if (static_cast<std::size_t>(info.st_size) != expected) {
+            error_ = Failed(file, "the file has " + std::to_string(info.st_size) + " bytes, " +
+                                      std::to_string(expected) + " expected");
+        }
+        at_ = end_ = buffer_;
+    }
+    ~FileStream() override {
+        if (fd_ >= 0) close(fd_);
+    }
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    // Why the file cannot be decoded: it does not open or has the wrong size, or a read failed.
+    const std::string& error() const { return error_; }
+
+    // `count` values from value `first` on, before the stream is read (for the checks): a block from
+    // the first place asked for is read once and serves the later places as far as it reaches.
+    bool ReadValues(std::size_t first, int32_t* out, std::size_t count) {
+        if (!error_.empty() || at_ != end_) return false;
+        const std::size_t from = first * 4, bytes = count * 4;
+        if (from < window_ || from + bytes > window_ + windowSize_) {
+            const std::size_t start = from + bytes <= kBlock ? 0 : from;
+            const ssize_t got = pread(fd_, buffer_, kBlock, static_cast<off_t>(start));
+            if (got < 0) {
+                error_ = Failed(file_, std::strerror(errno));
+                return false;
+            }
+            window_ = start;
+            windowSize_ = static_cast<std::size_t>(got);
+            if (bytes > windowSize_) {
+                error_ = Failed(file_, "the file cannot be read completely");
+                return false;
+            }
+        }
+        const unsigned char* at = buffer_ + (from - window_);
+        for (std::size_t i = 0; i < count; ++i) out[i] = DecodeInt32(at + 4 * i);
+        return true;
+    }
+
+private:
+    bool Refill(std::size_t n) override {
+        if (!error_.empty()) return false;
+        if (offset_ == 0 && window_ == 0 && windowSize_ > 0) {
+            // The checks read the file's beginning: the decoder starts on those bytes.
+            at_ = buffer_;
+            end_ = buffer_ + windowSize_;
+            offset_ = windowSize_;
+            windowSize_ = 0;
+            if (static_cast<std::size_t>(end_ - at_) >= n) return true;
+        }
+        const std::size_t kept = static_cast<std::size_t>(end_ - at_);
+        std::memmove(buffer_, at_, kept);
+        unsigned char* fill = buffer_ + kept;
+        while (static_cast<std::size_t>(fill - buffer_) < n) {
+            const ssize_t got =
+                pread(fd_, fill, kBlock - static_cast<std::size_t>(fill - buffer_), static_cast<off_t>(offset_));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                error_ = Failed(file_, got < 0 ? std::strerror(errno) : "the file cannot be read completely");
+                return false;
+            }
+            fill += got;
+            offset_ += static_cast<std::size_t>(got);
+        }
+        at_ = buffer_;
+        end_ = fill;
+        return true;
+    }
+
+    fs::path file_;
+    unsigned char* buffer_;
+    int fd_ = -1;
+    std::string error_;
+    std::size_t window_ = 0, windowSize_ = 0;  // what ReadValues holds in the buffer
+    std::size_t offset_ = 0;                   // where the decoder's next read starts
+};
 
 }  // namespace
 
@@ -43,50 +276,80 @@ std::string SlotBaseName(int slot) {
     return name;
 }
 
-std::string WriteSavegameFiles(const fs::path& intFile, const fs::path& strFile, const SavegameBytes& bytes) {
-    const fs::path intStaged = Beside(intFile, ".new");
-    const fs::path strStaged = Beside(strFile, ".new");
-    if (std::string error = WriteFileAtomically(intStaged, bytes.ints); !error.empty()) return Failed(intFile, error);
-    if (std::string error = WriteFileAtomically(strStaged, bytes.texts); !error.empty()) {
-        RemoveQuietly(intStaged);
-        return Failed(strFile, error);
-    }
-
-    // Both files are complete on disk. The text file moves in first while its old version is kept
-    // aside, so that a failure before the number file follows can put the old pair back.
-    const fs::path strKept = Beside(strFile, ".old");
-    RemoveQuietly(strKept);
-    const bool keptOld = link(strFile.c_str(), strKept.c_str()) == 0;
-    if (std::rename(strStaged.c_str(), strFile.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        RemoveQuietly(intStaged);
-        RemoveQuietly(strStaged);
-        RemoveQuietly(strKept);
-        return Failed(strFile, reason);
-    }
-    if (std::rename(intStaged.c_str(), intFile.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        if (keptOld) std::rename(strKept.c_str(), strFile.c_str());
-        else RemoveQuietly(strFile);
-        RemoveQuietly(intStaged);
-        return Failed(intFile, reason);
-    }
-    RemoveQuietly(strKept);
-    return {};
+SaveSlotFiles SlotFiles(const Folders& folders, int slot) {
+    const std::string base = SlotBaseName(slot);
+    SaveSlotFiles files;
+    files.folder = folders.user;
+    files.files = {SaveSlotFiles::File{kSlotNamesFileName, folders.UserFile(kSlotNamesFileName)},
+                   SaveSlotFiles::File{base + ".str", folders.UserFile(base + ".str")},
+                   SaveSlotFiles::File{base + ".int", folders.UserFile(base + ".int")}};
+    files.marker = MarkerOf(folders.user, slot);
+    return files;
 }
 
-std::string ReadFileOfSize(const fs::path& file, std::size_t expected, std::string& bytes) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return Failed(file, ec.message());
-    if (size != expected)
-        return Failed(file,
-                      "the file has " + std::to_string(size) + " bytes, " + std::to_string(expected) + " expected");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failed(file, std::strerror(errno));
-    bytes.resize(expected);
-    in.read(bytes.data(), static_cast<std::streamsize>(expected));
-    if (static_cast<std::size_t>(in.gcount()) != expected) return Failed(file, "the file cannot be read completely");
+SaveResult WriteSaveSlot(FileOps& ops, const SaveSlotFiles& slot, const SavegameBytes& bytes, std::string_view names) {
+    return SlotSave(ops, slot).Run({names, bytes.texts, bytes.ints});
+}
+
+bool SaveUnfinished(FileOps& ops, const Folders& folders, int slot) { return ops.Exists(MarkerOf(folders.user, slot)); }
+
+std::string RecoverSaveFiles(FileOps& ops, const Folders& folders) {
+    std::string problems;
+    auto note = [&problems](const std::string& problem) {
+        if (problem.empty()) return;
+        if (!problems.empty()) problems += "; ";
+        problems += problem;
+    };
+    bool unfinished = false;
+    bool changed = false;
+    // Run before every save and load: only a few file tests unless a save was left half-way.
+    for (int s = 1; s <= kSaveSlots; ++s) {
+        if (!ops.Exists(MarkerOf(folders.user, s))) {
+            note(DiscardLeftovers(ops, NamesOf(folders.user, FileNamesOf(s)), 1, kSlotFiles, changed));
+            continue;
+        }
+        const std::string problem = FinishSave(ops, SlotFiles(folders, s));
+        note(problem);
+        unfinished = unfinished || !problem.empty();
+    }
+    // The descriptions' leftovers go only when no save is left to finish: they may belong to it.
+    if (!unfinished) note(DiscardLeftovers(ops, NamesOf(folders.user, FileNamesOf(1)), 0, 1, changed));
+    if (changed)
+        if (int error = ops.SyncFolder(folders.user); error != 0 && problems.empty())
+            note(Failed(folders.user, ErrorText(error)));
+    return problems;
+}
+
+std::string LoadSaveSlot(const SaveSlotFiles& slot, World& world, bool& partlyRead) {
+    partlyRead = false;
+    // One buffer for both files: the decoder takes every number before the first text.
+    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[FileStream::kBlock]);
+    FileStream ints(slot.ints(), kSavegameIntBytes, buffer.get());
+    if (!ints.error().empty()) return ints.error();
+    FileStream texts(slot.texts(), kSavegameStrBytes, buffer.get());
+    if (!texts.error().empty()) return texts.error();
+    auto named = [&slot](const std::string& wrong) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + string in release builds.
+        std::string text = Failed(slot.ints(), "");
+        text.resize(text.size() - 2);  // without the ": "
+        text.append(" and ").append(Failed(slot.texts(), wrong));
+        return text;
+    };
+    // Everything the game needs of a save is checked before the world is touched, so a damaged slot
+    // leaves the game as it was without a copy of the world to fall back on.
+    const std::string wrong = PrecheckSavegame(world, [&ints](std::size_t first, int32_t* out, std::size_t count) {
+        return ints.ReadValues(first, out, count);
+    });
+    if (!ints.error().empty()) return ints.error();
+    if (!wrong.empty()) return named(wrong);
+
+    ResetWorld(world);
+    partlyRead = true;
+    const std::string failed = DecodeSavegame(ints, texts, world);
+    if (!ints.error().empty()) return ints.error();
+    if (!texts.error().empty()) return texts.error();
+    if (!failed.empty()) return named(failed);  // the file changed while it was read
+    partlyRead = false;
     return {};
 }
 
@@ -120,11 +383,15 @@ SlotNamesRead ReadSlotNamesFile(const fs::path& file) {
     return result;
 }
 
-std::string WriteSlotNamesFile(const fs::path& file, const std::array<std::string, kSaveSlots>& names) {
+std::string EncodeSlotNames(const std::array<std::string, kSaveSlots>& names) {
     std::string bytes;
     bytes.reserve(kSlotNamesBytes);
     for (const auto& name : names) AppendTextRecord(bytes, name);
-    return WriteFileAtomically(file, bytes);
+    return bytes;
+}
+
+std::string WriteSlotNamesFile(const fs::path& file, const std::array<std::string, kSaveSlots>& names) {
+    return WriteFileAtomically(file, EncodeSlotNames(names));
 }
 
 }  // namespace varnholt

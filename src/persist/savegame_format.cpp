@@ -2,22 +2,25 @@
 
 #include <algorithm>
 
+#include "core/little_endian.h"
+#include "core/loaded_world.h"
+
 namespace varnholt {
 namespace {
 
-// Every value of SavegameNN.int in file order. `visit` gets a reference into the world, so one walk
-// serves both writing (const World) and reading (World): the two can never disagree on the order.
+// Every value of SavegameNN.int in file order, as runs of values that lie next to each other in the
+// world (a record's properties 1..100, a reserved block, a scalar). `visit(first, count)` gets a
+// pointer into the world, so one walk serves both writing (const World) and reading (World): the two
+// can never disagree on the order.
 template <typename W, typename Visit>
 void VisitSavedValues(W& w, Visit&& visit) {
     auto record = [&](auto& r) {
-        for (int p = kFirstStoredProperty; p <= kLastStoredProperty; ++p) visit(r[static_cast<std::size_t>(p)]);
+        visit(&r[static_cast<std::size_t>(kFirstStoredProperty)], kLastStoredProperty - kFirstStoredProperty + 1);
     };
-    auto all = [&](auto& values) {
-        for (auto& v : values) visit(v);
-    };
+    auto all = [&](auto& values) { visit(values.data(), values.size()); };
+    auto one = [&](auto& value) { visit(&value, 1); };
 
-    for (int row = 1; row <= 100; ++row)
-        for (int v = 1; v <= 3; ++v) visit(w.unitStats[static_cast<std::size_t>(row)][static_cast<std::size_t>(v)]);
+    for (int row = 1; row <= 100; ++row) visit(&w.unitStats[static_cast<std::size_t>(row)][1], 3);
     for (int l = 1; l <= kLordCount; ++l) record(w.hero(l));
     for (int x = 1; x <= kRoomColumns; ++x)
         for (int y = 1; y <= kRoomRows; ++y) record(w.room(x, y));
@@ -32,9 +35,7 @@ void VisitSavedValues(W& w, Visit&& visit) {
     all(w.reserved.floorObjects);
     for (int x = 1; x <= kMapSize; ++x)
         for (int y = 1; y <= kMapSize; ++y) record(w.field(x, y));
-    for (int x = 1; x <= kMapSize; ++x)
-        for (int y = 1; y <= kMapSize; ++y)
-            visit(w.fieldScores[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+    for (int x = 1; x <= kMapSize; ++x) visit(&w.fieldScores[static_cast<std::size_t>(x)][1], kMapSize);
     for (int l = 1; l <= kLordCount; ++l) record(w.lords[l]);
     for (int l = 1; l <= kLordCount; ++l) record(w.armies[l]);
     for (int c = 1; c <= 3; ++c) record(w.playerCommands[c]);
@@ -46,11 +47,11 @@ void VisitSavedValues(W& w, Visit&& visit) {
     all(w.reserved.grid);
     for (int e = 1; e <= kPathEntries; ++e) record(w.openList[e]);
     for (int e = 1; e <= kPathEntries; ++e) record(w.closedList[e]);
-    visit(w.dungeonSteps);
-    visit(w.heroLord);
-    visit(w.currentLord);
-    visit(w.dungeonActive);
-    visit(w.shownScenario);
+    one(w.dungeonSteps);
+    one(w.heroLord);
+    one(w.currentLord);
+    one(w.dungeonActive);
+    one(w.shownScenario);
 }
 
 // Every text of SavegameNN.str in file order.
@@ -68,10 +69,8 @@ void VisitSavedTexts(W& w, Visit&& visit) {
     for (int l = 1; l <= kLordCount; ++l) visit(w.factionNames[static_cast<std::size_t>(l)]);
 }
 
-void PutInt(char* at, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int b = 0; b < 4; ++b) at[b] = static_cast<char>((bits >> (8 * b)) & 0xFF);
-}
+// The decoder takes the numbers in runs of at most this many (a stream hands out 256 bytes at most).
+constexpr std::size_t kValuesPerTake = 64;
 
 // Where "dungeon active" sits: the second-to-last value of the file.
 constexpr std::size_t kDungeonActiveOffset = kSavegameIntBytes - 2 * 4;
@@ -82,6 +81,31 @@ std::string SizeError(const char* file, std::size_t size, std::size_t expected) 
     text.append(std::to_string(expected)).append(" expected");
     return text;
 }
+
+// What a loaded game must hold for the rules to run on it (a World, or the few records a precheck
+// reads).
+template <typename W>
+std::string CheckLoaded(const W& w) {
+    // Every rule indexes the lord tables with these two: a value outside 1..4 is a damaged file.
+    if (!World::IsLord(w.currentLord))
+        return "the current lord is " + std::to_string(w.currentLord) + ", not a lord from 1 to 4";
+    if (!World::IsLord(w.heroLord))
+        return "the hero's lord is " + std::to_string(w.heroLord) + ", not a lord from 1 to 4";
+    if (std::string wrong = CheckSavedPositions({w.lords, w.armies, w.spawns, w.sites}); !wrong.empty()) return wrong;
+    return CheckControllers(w.lords);
+}
+
+// A file already in memory: everything is available at once.
+class InMemory final : public SavegameStream {
+public:
+    explicit InMemory(std::string_view bytes) {
+        at_ = reinterpret_cast<const unsigned char*>(bytes.data());
+        end_ = at_ + bytes.size();
+    }
+
+private:
+    bool Refill(std::size_t) override { return false; }
+};
 
 }  // namespace
 
@@ -102,39 +126,89 @@ SavegameBytes EncodeSavegame(const World& world) {
     SavegameBytes out;
     out.ints.resize(kSavegameIntBytes);
     char* at = out.ints.data();
-    VisitSavedValues(world, [&at](int32_t value) {
-        PutInt(at, value);
-        at += 4;
+    VisitSavedValues(world, [&at](const int32_t* values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i, at += 4) EncodeInt32(values[i], at);
     });
     // A pending load (-1) is no state a game can be resumed in: it is saved as "not in a dungeon".
-    PutInt(&out.ints[kDungeonActiveOffset], world.dungeonActive == 1 ? 1 : 0);
+    EncodeInt32(world.dungeonActive == 1 ? 1 : 0, &out.ints[kDungeonActiveOffset]);
 
     out.texts.reserve(kSavegameStrBytes);
     VisitSavedTexts(world, [&out](const std::string& text) { AppendTextRecord(out.texts, text); });
     return out;
 }
 
+std::string DecodeSavegame(SavegameStream& ints, SavegameStream& texts, World& world) {
+    bool complete = true;
+    VisitSavedValues(world, [&](int32_t* values, std::size_t count) {
+        while (count > 0 && complete) {
+            const std::size_t n = std::min(count, kValuesPerTake);
+            const unsigned char* bytes = ints.Take(n * 4);
+            if (!bytes) {
+                complete = false;
+                return;
+            }
+            // Beyond the bound no game's value comes near; there the rules could not add to it safely.
+            for (std::size_t i = 0; i < n; ++i) values[i] = BoundFileNumber(DecodeInt32(bytes + 4 * i));
+            values += n;
+            count -= n;
+        }
+    });
+    if (!complete) return "the number file cannot be read completely";
+    VisitSavedTexts(world, [&](std::string& text) {
+        const unsigned char* record = texts.Take(kTextRecordBytes);
+        if (!record) {
+            complete = false;
+            return;
+        }
+        // Assigned in place: the text keeps the room it had.
+        text.assign(reinterpret_cast<const char*>(record) + 1, record[0]);
+    });
+    if (!complete) return "the text file cannot be read completely";
+
+    if (std::string wrong = CheckLoaded(world); !wrong.empty()) return wrong;
+    if (world.dungeonActive != 1) world.dungeonActive = 0;
+    return {};
+}
+
+std::string PrecheckSavegame(const World& layout, const ReadSavedNumbers& read) {
+    // The few records the checks look at, filled from the file at the places the layout walk finds
+    // for them (by their addresses in `layout`; none of its values is read).
+    struct Checked {
+        RecordTable<kLordRecords> lords, armies;
+        RecordTable<kSpawnSlots + 1> spawns;
+        RecordTable<kSiteCount + 1> sites;
+        int32_t currentLord = 0, heroLord = 0;
+    } checked;
+    auto matching = [](auto& table, auto& layoutTable, const int32_t* values, int last) -> int32_t* {
+        for (int n = 1; n <= last; ++n)
+            if (values == &layoutTable[n][kFirstStoredProperty]) return &table[n][kFirstStoredProperty];
+        return nullptr;
+    };
+    std::size_t first = 0;
+    bool readable = true;
+    VisitSavedValues(layout, [&](const int32_t* values, std::size_t count) {
+        int32_t* target = values == &layout.currentLord ? &checked.currentLord
+                          : values == &layout.heroLord  ? &checked.heroLord
+                                                        : nullptr;
+        if (!target) target = matching(checked.lords, layout.lords, values, kLordCount);
+        if (!target) target = matching(checked.armies, layout.armies, values, kLordCount);
+        if (!target) target = matching(checked.spawns, layout.spawns, values, kSpawnSlots);
+        if (!target) target = matching(checked.sites, layout.sites, values, kSiteCount);
+        if (target && readable) {
+            readable = read(first, target, count);
+            for (std::size_t i = 0; i < count; ++i) target[i] = BoundFileNumber(target[i]);
+        }
+        first += count;
+    });
+    if (!readable) return "the number file cannot be read";
+    return CheckLoaded(checked);
+}
+
 std::string DecodeSavegame(std::string_view ints, std::string_view texts, World& world) {
     if (ints.size() != kSavegameIntBytes) return SizeError("number", ints.size(), kSavegameIntBytes);
     if (texts.size() != kSavegameStrBytes) return SizeError("text", texts.size(), kSavegameStrBytes);
-
-    const auto* at = reinterpret_cast<const unsigned char*>(ints.data());
-    VisitSavedValues(world, [&at](int32_t& value) {
-        const uint32_t bits = static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                              static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-        value = static_cast<int32_t>(bits);
-        at += 4;
-    });
-    std::size_t record = 0;
-    VisitSavedTexts(world, [&](std::string& text) { text = TextRecordAt(texts, record++); });
-
-    // Every rule indexes the lord tables with these two: a value outside 1..4 is a damaged file.
-    if (!World::IsLord(world.currentLord))
-        return "the current lord is " + std::to_string(world.currentLord) + ", not a lord from 1 to 4";
-    if (!World::IsLord(world.heroLord))
-        return "the hero's lord is " + std::to_string(world.heroLord) + ", not a lord from 1 to 4";
-    if (world.dungeonActive != 1) world.dungeonActive = 0;
-    return {};
+    InMemory intStream(ints), textStream(texts);
+    return DecodeSavegame(intStream, textStream, world);
 }
 
 }  // namespace varnholt

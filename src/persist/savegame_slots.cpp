@@ -10,12 +10,6 @@
 namespace varnholt {
 namespace {
 
-std::array<std::string, kSaveSlots> Descriptions(const Game& game) {
-    std::array<std::string, kSaveSlots> names{};
-    for (int s = 1; s <= kSaveSlots; ++s) names[static_cast<std::size_t>(s - 1)] = game.saveScreen.row(s).description;
-    return names;
-}
-
 bool GameInProgress(const World& w) {
     // A game that ended or was quit stays in the world until the next one starts; it is no game to save.
     return w.lords.get(w.currentLord, lord::kInPlay) >= 1 && !w.gameOver;
@@ -37,19 +31,11 @@ void ReadSlotNames(Game& game) {
         game.saveScreen.row(s).description = read.names[static_cast<std::size_t>(s - 1)];
 }
 
-bool WriteSlotNames(Game& game) {
-    const auto file = game.folders.UserFile(kSlotNamesFileName);
-    const std::string error = WriteSlotNamesFile(file, Descriptions(game));
-    if (error.empty()) return true;
-    ShowFileError(game, "The slot descriptions \"" + file.string() + "\" could not be written: " + error +
-                            ".\nThe previous descriptions are unchanged.");
-    return false;
-}
-
 void RefreshSaveScreen(Game& game) {
     ReadSlotNames(game);
     for (int s = 1; s <= kSaveSlots; ++s)
-        game.saveScreen.row(s).loadEnabled = FileOpens(game.folders.UserFile(SlotBaseName(s) + ".int"));
+        game.saveScreen.row(s).loadEnabled = FileOpens(game.folders.UserFile(SlotBaseName(s) + ".int")) &&
+                                             !SaveUnfinished(SystemFileOps(), game.folders, s);
     game.saveScreen.saveEnabled = GameInProgress(game.world);
 }
 
@@ -65,8 +51,8 @@ void SaveLoadSave(Game& game, int slot) {
         ShowNotice(game, kSaveRefused);
         return;
     }
-    WriteSlotNames(game);
-    // A failed save has shown its error; it is not reported as saved.
+    // The descriptions are written with the slot's files, so that they always describe what the slots
+    // hold; a failed save has shown its error and is not reported as saved.
     if (SaveGame(game, slot)) ShowNotice(game, kGameSaved);
     RefreshSaveScreen(game);
 }

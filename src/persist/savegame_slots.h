@@ -17,10 +17,8 @@ inline constexpr const char* kGameLoaded = "Game loaded.";
 // Reads the five descriptions from "Savegamedata.str" into the rows; a missing file is first
 // created with five empty descriptions.
 void ReadSlotNames(Game& game);
-// Writes the five rows' descriptions, edited or not, into "Savegamedata.str".
-bool WriteSlotNames(Game& game);
-// Descriptions from the file, "Load" enabled for each slot whose number file opens, "Save" enabled
-// while a game is in progress.
+// Descriptions from the file, "Load" enabled for each slot whose number file opens (and whose last
+// save is not left unfinished), "Save" enabled while a game is in progress.
 void RefreshSaveScreen(Game& game);
 
 // The player typed into a row's description field.

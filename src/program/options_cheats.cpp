@@ -11,14 +11,12 @@
 namespace varnholt {
 namespace {
 
-// Adds to a property of the current lord; the sum stays inside the 32-bit range however often the
-// button is pressed.
+// Adds to a property of the current lord; however often the button is pressed, the sum stays within
+// what a savegame gives back, so the rules can still add their rewards to it.
 void AddToCurrentLord(Game& game, int property, int32_t amount) {
     World& w = game.world;
     const int64_t sum = static_cast<int64_t>(w.lords.get(w.currentLord, property)) + amount;
-    const int64_t bounded =
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    w.lords.set(w.currentLord, property, static_cast<int32_t>(bounded));
+    w.lords.set(w.currentLord, property, BoundFileNumber(sum));
 }
 
 void Done(Game& game) {

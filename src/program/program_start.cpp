@@ -1,5 +1,7 @@
 #include "program/program_start.h"
 
+#include <limits>
+
 #include "campaign/turn_cycle.h"
 #include "core/dialogs.h"
 #include "core/game_page.h"
@@ -15,6 +17,7 @@
 #include "events/sites.h"
 #include "events/spawns.h"
 #include "events/theme_intro.h"
+#include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "program/intro.h"
 #include "program/new_game.h"
@@ -27,9 +30,13 @@ namespace varnholt {
 void RunStartUp(Game& game) {
     game.audio.musicState = 0;
 
-    ReadGeneralData(game);
-    game.general.startCount += 1;
-    WriteGeneralData(game);
+    // A failure the read has already reported (a write at once into a read-only folder) is not
+    // reported a second time by the write of the start count.
+    const bool readWithoutError = ReadGeneralData(game);
+    // The count stops at its largest value instead of wrapping round to a negative one.
+    if (game.general.startCount < std::numeric_limits<int32_t>::max()) game.general.startCount += 1;
+    WriteGeneralData(game, readWithoutError);
+    RecoverSaves(game);
 
     OpenMediaChannels(game);
     const bool directStart = !game.newGame.start.scenario.empty();

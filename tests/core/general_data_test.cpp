@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"AllSix", {5, 3, 17, 1, 0, 1}, {5, 3, 17, true, false, true}, {5, 3, 17, 1, 0, 1}},
                       // An older progress file: the switches fall back to on and the file grows to six records.
                       FileCase{"ThreeRecords", {4, 2, 9}, {4, 2, 9, true, true, true}, {4, 2, 9, 1, 1, 1}},
+                      // A file cut inside the switches keeps those it holds; the missing ones are on.
+                      FileCase{"FourRecords", {4, 2, 9, 0}, {4, 2, 9, false, true, true}, {4, 2, 9, 0, 1, 1}},
+                      FileCase{"FiveRecords", {4, 2, 9, 0, 0}, {4, 2, 9, false, false, true}, {4, 2, 9, 0, 0, 1}},
                       // Only exactly 1 counts as on; nothing is rewritten on a plain read.
                       FileCase{"FlagValueTwo", {1, 1, 5, 2, 1, -1}, {1, 1, 5, false, true, false}, {1, 1, 5, 2, 1, -1}},
                       // A fresh installation starts with scenario 1, difficulty 1, no starts, all switches on.

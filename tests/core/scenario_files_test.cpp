@@ -58,10 +58,16 @@ constexpr std::size_t kLordBlock = 11000;
 constexpr std::size_t kSettingBlock = 11400;
 constexpr std::size_t kNameBlock = 11500;
 
+// Four lords in play, lord l's castle at (l, l).
 RecordFile Map(int32_t scenarioNumber) {
     RecordFile map(kMapFileRecords);
     map.Set(kSettingBlock + 2, scenarioNumber);
-    for (int l = 1; l <= 4; ++l) map.Set(kLordBlock + static_cast<std::size_t>(l - 1) * 100, 1);
+    for (int l = 1; l <= 4; ++l) {
+        const std::size_t lordRecord = kLordBlock + static_cast<std::size_t>(l - 1) * 100;
+        map.Set(lordRecord + lord::kInPlay - 1, 1);
+        map.Set(lordRecord + lord::kCastleX - 1, l);
+        map.Set(lordRecord + lord::kCastleY - 1, l);
+    }
     return map;
 }
 
@@ -87,8 +93,11 @@ TEST(RecordFormat, NumbersConvertLikeTheStandardConversion) {
         {"- 5", 0},
         {"0x1F", 0},
         {" 3 4", 3},
-        {"99999999999", INT32_MAX},
-        {"-2147483648", INT32_MIN},
+        // Beyond the bound a file number keeps, either way, the number saturates there.
+        {"1000000000", 1000000000},
+        {"1000000001", kLargestFileNumber},
+        {"99999999999", kLargestFileNumber},
+        {"-2147483648", -kLargestFileNumber},
     };
     for (const auto& c : cases) {
         RecordFile file(1);
@@ -206,6 +215,22 @@ TEST(ScenarioLoader, ABadDataFileLeavesThePreviousWorldUntouched) {
         {"short item file",
          [](const std::filesystem::path& f) { std::filesystem::resize_file(f / "gear.itm", 256 * 1234 + 17); },
          "The item file \"gear.itm\" is too short: 1234 of 55000 records."},
+        // Lord 3 plays, with its castle beside the map; an active site in no place at all.
+        {"castle off the map",
+         [](const std::filesystem::path& f) {
+             RecordFile map = Map(5);
+             map.Set(kLordBlock + 200 + lord::kCastleX - 1, 11);
+             map.Set(kLordBlock + 200 + lord::kCastleY - 1, 2);
+             map.Write(f / "next.map");
+         },
+         "The map file \"next.map\" cannot be played: the castle of lord 3 is at (11, 2), off the map."},
+        {"site in no place",
+         [](const std::filesystem::path& f) {
+             RecordFile map = Map(5);
+             map.Set(kSiteBlock + 400 + site::kActive - 1, 1);
+             map.Write(f / "next.map");
+         },
+         "The map file \"next.map\" cannot be played: site 5 is at (0, 0), off the map."},
     };
     for (const auto& c : cases) {
         TestGame t;

@@ -24,6 +24,7 @@ void SetUpLords(World& w) {
         w.lords[l][lord::kInPlay] = 1;
         w.armies[l][army::kInPlay] = 1;
         w.armies[l][army::kX] = w.armies[l][army::kY] = 3 + l;
+        w.lords[l][lord::kCastleX] = w.lords[l][lord::kCastleY] = l == 1 ? 1 : 10;  // far from the other army
     }
     w.lords[1][lord::kController] = lord::kHuman;
     w.lords[2][lord::kController] = 2;

@@ -193,6 +193,20 @@ TEST(ResolveFight, ABlowThatKillsBothLeavesTheHeroStanding) {
     EXPECT_EQ(s.world.dungeonActive, 1);
 }
 
+// The hero's place may come from a damaged savegame: a fight won far off the room grid finds and
+// marks nothing.
+TEST(ResolveFight, AHeroFarOffTheRoomGridFindsNothing) {
+    ScriptedGame s;
+    SetUpFight(s.world, 0);
+    s.world.opponent()[opponent::kHealth] = 0;
+    s.world.hero(1)[hero::kColumn] = 1'000'000;
+    const int32_t gold = s.world.hero(1)[hero::kDungeonGold];
+    s.port.Expect(Dialog::PictureMessage);  // "Enemy slain!"
+    ResolveFight(s.game);
+    EXPECT_EQ(s.world.hero(1)[hero::kDungeonGold], gold);
+    EXPECT_EQ(s.port.dialogs.size(), 1u);
+}
+
 TEST(ResolveFight, SlayingTheBossClearsTheDungeon) {
     ScriptedGame s;
     SetUpFight(s.world, 20);

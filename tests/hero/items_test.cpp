@@ -51,10 +51,11 @@ TEST(ItemMeaning, PricesQualityNamesAndStrength) {
     // Lesser at item level 2 helps a level 1 hero like Greater at level 1; Lesser at level 1 is useless at 2.
     EXPECT_EQ(QualityStrength(2, 1, 1), QualityStrength(1, 1, 2));
     EXPECT_EQ(QualityStrength(1, 2, 1), 0);
-    // Values from a damaged file never overflow.
-    world.items[11][item::kLevel] = 2'000'000'000;
+    // Values from a damaged file never overflow, and keep the bound of a file number, so the gold they
+    // are added to can take the next reward too.
+    world.items[11][item::kLevel] = kLargestFileNumber;
     world.items[11][item::kHitQuality] = 4;
-    EXPECT_EQ(ItemSellPrice(world, 11), INT32_MAX);
+    EXPECT_EQ(ItemSellPrice(world, 11), kLargestFileNumber);
 }
 
 TEST(ItemFound, KeepReplaceAndSell) {

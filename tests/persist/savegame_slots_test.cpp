@@ -18,9 +18,14 @@ namespace {
 using testing::TestGame;
 namespace fs = std::filesystem;
 
+// Read whole in one go: a byte at a time, a savegame takes a second in the sanitized build.
 std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 std::string Record(const std::string& text) {

@@ -9,7 +9,11 @@
 #include <iterator>
 #include <memory>
 
+#include "core/lookups.h"
 #include "core/properties.h"
+#include "economy/trading.h"
+#include "events/sites.h"
+#include "events/spawns.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 #include "persist/savegame_slots.h"
@@ -19,35 +23,24 @@
 namespace varnholt {
 namespace {
 
-using testing::SavedTexts;
-using testing::SavedValues;
+using testing::FirstDifference;
 using testing::TestGame;
 namespace fs = std::filesystem;
 
+// Read whole in one go: a byte at a time, a savegame takes a second in the sanitized build.
 std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 int32_t ValueAt(const std::string& ints, int index) {
     uint32_t v = 0;
     for (int b = 3; b >= 0; --b) v = v << 8 | static_cast<unsigned char>(ints[static_cast<std::size_t>(index * 4 + b)]);
     return static_cast<int32_t>(v);
-}
-
-// The first saved value or text in which two worlds differ, or "" when they hold the same game.
-std::string FirstDifference(World& a, World& b) {
-    const auto va = SavedValues(a);
-    const auto vb = SavedValues(b);
-    for (std::size_t i = 0; i < va.size(); ++i)
-        if (*va[i].value != *vb[i].value)
-            return std::string(va[i].block) + " value " + std::to_string(i) + ": " + std::to_string(*va[i].value) +
-                   " / " + std::to_string(*vb[i].value);
-    const auto ta = SavedTexts(a);
-    const auto tb = SavedTexts(b);
-    for (std::size_t i = 0; i < ta.size(); ++i)
-        if (*ta[i].text != *tb[i].text) return std::string(ta[i].block) + " text " + std::to_string(i);
-    return {};
 }
 
 fs::path SlotFile(const TestGame& t, int slot, const char* extension) {
@@ -162,24 +155,43 @@ TEST(Savegame, LongNamesComeBackCutTo255Characters) {
     EXPECT_EQ(t.game.world.heroName(2), std::string(255, 'x'));
 }
 
-// A damaged slot is refused with a message naming the file; the game goes on as it was.
+// A damaged slot is refused with a message naming the file and what is wrong; the game goes on as
+// it was. A slot the rules could not run on counts as damaged: lords out of range, a lord in play
+// nobody plays (the turn hand-over would wait for good), anything the map draws off the map.
 TEST(Savegame, DamagedSlotIsRefusedAndTheGameGoesOnUnchanged) {
     struct Case {
         const char* name;
         const char* extension;
-        long sizeChange;  // 0: the current lord is damaged instead
+        long sizeChange;         // bytes cut off or added
+        void (*damage)(World&);  // or the game saved with this damage
+        const char* problem;
     };
-    for (const Case& c : {Case{"truncated numbers", ".int", -4}, Case{"oversized numbers", ".int", 1},
-                          Case{"truncated texts", ".str", -256}, Case{"oversized texts", ".str", 256},
-                          Case{"lord out of range", ".int", 0}}) {
+    const Case cases[] = {
+        {"truncated numbers", ".int", -4, nullptr, "655232 bytes"},
+        {"oversized numbers", ".int", 1, nullptr, "655237 bytes"},
+        {"truncated texts", ".str", -256, nullptr, "1617152 bytes"},
+        {"oversized texts", ".str", 256, nullptr, "1617664 bytes"},
+        {"current lord out of range", ".int", 0, [](World& w) { w.currentLord = 7; }, "the current lord is 7"},
+        {"nobody plays lord 3", ".int", 0,
+         [](World& w) { w.lords[3][lord::kInPlay] = 1, w.lords[3][lord::kController] = 0; },
+         "lord 3 is in play but played by 0"},
+        {"castle off the map", ".int", 0, [](World& w) { w.lords[4][lord::kCastleX] = 11; },
+         "the castle of lord 4 is at (11, "},
+        {"army far off the map", ".int", 0, [](World& w) { w.armies[1][army::kY] = 50'000'000; },
+         "the army of lord 1 is at ("},
+        {"active spawn in no place", ".int", 0,
+         [](World& w) { w.spawns[6][spawn::kActive] = 1, w.spawns[6][spawn::kX] = 0; },
+         "the spawn in slot 6 is at (0, "},
+    };
+    for (const Case& c : cases) {
         TestGame t;
         testing::FillGameInProgress(t.game.world, 3);
+        if (c.damage) c.damage(t.game.world);
         ASSERT_TRUE(SaveGame(t.game, 2));
         const fs::path damaged = SlotFile(t, 2, c.extension);
         std::string bytes = Bytes(damaged);
         if (c.sizeChange < 0) bytes.resize(bytes.size() - static_cast<std::size_t>(-c.sizeChange));
         else if (c.sizeChange > 0) bytes.append(static_cast<std::size_t>(c.sizeChange), 'z');
-        else bytes[163806 * 4] = 7;
         std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
 
         testing::FillGameInProgress(t.game.world, 4);
@@ -188,7 +200,63 @@ TEST(Savegame, DamagedSlotIsRefusedAndTheGameGoesOnUnchanged) {
         EXPECT_FALSE(LoadGame(t.game, 2)) << c.name;
         EXPECT_EQ(FirstDifference(*before, t.game.world), "") << c.name;
         ASSERT_EQ(t.port.dialogs.size(), 1u);
-        EXPECT_NE(t.port.dialogs[0].text.find(damaged.string()), std::string::npos) << t.port.dialogs[0].text;
+        const std::string& text = t.port.dialogs[0].text;
+        EXPECT_NE(text.find(damaged.string()), std::string::npos) << text;
+        EXPECT_NE(text.find(c.problem), std::string::npos) << text;
+    }
+}
+
+// Numbers at the ends of the 32-bit range are read as the bound a file number keeps, so the rules
+// that add to them run as with any large amount (before, each of these overflowed).
+TEST(Savegame, NumbersAtTheirLargestAreBoundedWhereTheyAreRead) {
+    struct Case {
+        const char* name;
+        void (*set)(World&, int32_t extreme);
+        void (*rule)(Game&);
+        int32_t (*result)(const World&);
+        int32_t expected;  // for INT32_MAX in the file
+    };
+    const Case cases[] = {
+        {"honor reward of a dungeon left alone",
+         [](World& w, int32_t v) { w.lords[2][lord::kHonor] = v, w.lords[2][lord::kHeroLevel] = 1; },
+         [](Game& g) { AutomaticDungeonReward(g, 2, 0); }, [](const World& w) { return w.lords[2][lord::kHonor]; },
+         kLargestFileNumber + 2},
+        {"a city's market price",
+         [](World& w, int32_t v) {
+             for (int s = 1; s <= kSiteCount; ++s) w.sites[s][site::kActive] = 0;
+             w.sites[1][site::kKind] = 1, w.sites[1][site::kActive] = 1, w.sites[1][site::kFirstPrice] = v;
+         },
+         [](Game& g) { UpdateSites(g); }, [](const World& w) { return w.sites[1][site::kFirstPrice]; }, 135},
+        {"gold from a sale", [](World& w, int32_t v) { w.lords[2][lord::kGold] = v, w.lords[2][lord::kWood] = 1; },
+         [](Game& g) { SellResource(g, 1); },
+         [](const World& w) { return w.lords[2][lord::kGold] - kLargestFileNumber; }, 100},
+        {"a computer lord's sale of a huge stock", [](World& w, int32_t v) { w.lords[2][lord::kWood] = v; },
+         [](Game& g) { ComputerSellExcess(g, 2); }, [](const World& w) { return w.lords[2][lord::kGold]; },
+         kLargestFileNumber},
+        {"base plus bonus health",
+         [](World& w, int32_t v) { w.hero(2)[hero::kBaseHealth] = v, w.hero(2)[hero::kHealthBonus] = v; }, [](Game&) {},
+         [](const World& w) { return MaxHealth(w.hero(2)); }, 2 * kLargestFileNumber},
+    };
+    for (const Case& c : cases) {
+        for (const int32_t extreme : {INT32_MAX, INT32_MIN}) {
+            TestGame t;
+            testing::FillGameInProgress(t.game.world, 7);
+            World& w = t.game.world;
+            // A lord 2 without a theme, a building goal or a careful strategy, whose hero has no bonus.
+            w.scenarioSettings[2] = 0;
+            w.lords[2][lord::kGold] = 0;
+            w.lords[2][lord::kComputerStrategy] = 0;
+            w.lords[2][lord::kBuildingGoal] = 0;
+            w.hero(2)[hero::kLevel] = 1;
+            c.set(w, extreme);
+            ASSERT_TRUE(SaveGame(t.game, 1));
+            ASSERT_TRUE(LoadGame(t.game, 1)) << c.name;
+            t.game.trade.prices = {100, 100, 100, 100};
+            c.rule(t.game);
+            if (extreme == INT32_MAX) {
+                EXPECT_EQ(c.result(t.game.world), c.expected) << c.name;
+            }
+        }
     }
 }
 

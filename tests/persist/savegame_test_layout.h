@@ -81,6 +81,21 @@ inline std::vector<SavedText> SavedTexts(World& w) {
     return out;
 }
 
+// The first saved value or text in which two worlds differ, or "" when they hold the same game.
+inline std::string FirstDifference(World& a, World& b) {
+    const auto va = SavedValues(a);
+    const auto vb = SavedValues(b);
+    for (std::size_t i = 0; i < va.size(); ++i)
+        if (*va[i].value != *vb[i].value)
+            return std::string(va[i].block) + " value " + std::to_string(i) + ": " + std::to_string(*va[i].value) +
+                   " / " + std::to_string(*vb[i].value);
+    const auto ta = SavedTexts(a);
+    const auto tb = SavedTexts(b);
+    for (std::size_t i = 0; i < ta.size(); ++i)
+        if (*ta[i].text != *tb[i].text) return std::string(ta[i].block) + " text " + std::to_string(i);
+    return {};
+}
+
 // A game in progress: every saved value and text set, different for each `seed`; the scalars are
 // those of a hero inside a dungeon.
 inline void FillGameInProgress(World& w, uint32_t seed) {
@@ -91,6 +106,20 @@ inline void FillGameInProgress(World& w, uint32_t seed) {
     }
     int n = 0;
     for (const SavedText& t : SavedTexts(w)) *t.text = "text " + std::to_string(seed) + "/" + std::to_string(n++);
+    // What the rules need to run on it: everything that stands on the map stands on it, and every lord
+    // is played by the player or the computer.
+    auto onMap = [&state](Record& r, int x, int y) {
+        state = state * 1664525u + 1013904223u;
+        r[static_cast<std::size_t>(x)] = static_cast<int32_t>(state >> 8) % 10 + 1;
+        r[static_cast<std::size_t>(y)] = static_cast<int32_t>(state >> 16) % 10 + 1;
+    };
+    for (int l = 1; l <= 4; ++l) {
+        onMap(w.lords[l], 20, 21);  // castle
+        onMap(w.armies[l], 2, 3);
+        w.lords[l][31] = l == 1 ? 1 : 2;  // controller
+    }
+    for (int s = 1; s <= 6; ++s) onMap(w.spawns[s], 3, 4);
+    for (int s = 1; s <= 10; ++s) onMap(w.sites[s], 3, 4);
     w.dungeonSteps = 17 + static_cast<int32_t>(seed);
     w.heroLord = 3;
     w.currentLord = 2;

@@ -133,10 +133,12 @@ TEST(Cheats, ChangeTheCurrentLordsTreasuryAndSayDone) {
         void (*cheat)(Game&);
         int32_t goldBefore, goldAfter, resourceAfter;
     };
-    for (const Case& c : {Case{"+1000", CheatAddGold, 300, 1300, 5}, Case{"-1000", CheatTakeGold, 300, -700, 5},
-                          Case{"resources", CheatAddResources, 300, 300, 105},
-                          Case{"+1000 at the top", CheatAddGold, INT_MAX - 10, INT_MAX, 5},
-                          Case{"-1000 at the bottom", CheatTakeGold, INT_MIN + 10, INT_MIN, 5}}) {
+    for (const Case& c :
+         {Case{"+1000", CheatAddGold, 300, 1300, 5}, Case{"-1000", CheatTakeGold, 300, -700, 5},
+          Case{"resources", CheatAddResources, 300, 300, 105},
+          // The sums stop at the largest amount a savegame gives back.
+          Case{"+1000 at the top", CheatAddGold, kLargestFileNumber - 10, kLargestFileNumber, 5},
+          Case{"-1000 at the bottom", CheatTakeGold, -kLargestFileNumber + 10, -kLargestFileNumber, 5}}) {
         TestGame t;
         World& w = t.game.world;
         w.currentLord = 3;

@@ -1,6 +1,8 @@
 #include "program/program_start.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -66,6 +68,34 @@ TEST(StartUp, TutorialGreetsOnlyTheFirstThreeStarts) {
         EXPECT_EQ(tutorialAtMenu, before + 1 < 4) << "after " << before << " starts";
         EXPECT_EQ(t.game.tutorial.mainMenu.panel, before + 1 < 4);
     }
+}
+
+TEST(StartUp, AStartCountAtItsLargestStaysThere) {
+    TestGame t;
+    WriteStartCount(t.home.path(), INT32_MAX);
+    RunStartUp(t.game);
+    EXPECT_EQ(t.game.general.startCount, INT32_MAX);
+    EXPECT_FALSE(t.game.tutorial.running);
+}
+
+// A fresh installation whose progress file cannot be written: the write at once after the read and
+// the write of the start count fail alike, and the player hears of it once.
+TEST(StartUp, AProgressFileThatCannotBeWrittenIsReportedOnce) {
+    TestGame t;
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 10;  // fewer bytes than the file's 24, whoever runs the test
+    auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    t.port.Expect(Dialog::Error);
+    RunStartUp(t.game);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(t.port.dialogs.size(), 1u);
+    EXPECT_NE(t.port.dialogs[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(t.game.general.startCount, 1);
 }
 
 TEST(StartUp, MusicSwitchGatesTheAmbientTrack) {

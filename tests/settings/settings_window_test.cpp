@@ -207,8 +207,9 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         auto bytes = [](const Records& r) { return QByteArray::fromStdString(Encode(r)); };
         QTest::newRow("three records") << bytes({7, 3, 12}) << bytes({7, 3, 12, 1, 1, 1});
-        QTest::newRow("four records") << bytes({7, 3, 12, 0}) << bytes({7, 3, 12, 1, 1, 1});
-        QTest::newRow("five records and a half") << bytes({7, 3, 12, 0, 0}) + "ab" << bytes({7, 3, 12, 1, 1, 1});
+        // The switches the file holds keep their values; only the missing ones are on.
+        QTest::newRow("four records") << bytes({7, 3, 12, 0}) << bytes({7, 3, 12, 0, 1, 1});
+        QTest::newRow("five records and a half") << bytes({7, 3, 12, 0, 0}) + "ab" << bytes({7, 3, 12, 0, 0, 1});
         QTest::newRow("no file") << QByteArray() << bytes({1, 1, 0, 1, 1, 1});
     }
     void aFileWithoutTheSwitchesIsCompletedBeforeTheWindowShows() {
@@ -221,9 +222,12 @@ private slots:
         QVERIFY(w.LoadSettings());
         QVERIFY(!w.isVisible());
         QCOMPARE(QByteArray::fromStdString(ReadBytes(home.file())), after);
+        auto on = [&after](int record) { return after[record * 4] == 1; };
         const Shown shown = Ticks(w);
-        QVERIFY(shown.sound && shown.music && shown.tooltips);
-        QCOMPARE(Label(w, "Sound"), QString("Sound (On)"));
+        QCOMPARE(shown.sound, on(3));
+        QCOMPARE(shown.music, on(4));
+        QCOMPARE(shown.tooltips, on(5));
+        QCOMPARE(Label(w, "Sound"), QString(on(3) ? "Sound (On)" : "Sound (Off)"));
     }
 
     void anUnreadableFileIsReportedAndLeftAlone_data() {

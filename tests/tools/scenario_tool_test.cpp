@@ -258,11 +258,12 @@ TEST(ScenarioSource, PaintingKeepsTheGridDerivable) {
 
 TEST(ScenarioSource, MistakesAreReportedWithTheirLine) {
     const std::string flat = ". . . . . . . . . .\n";
-    auto rows = [&](int n) {
+    auto repeat = [](const std::string& part, int n) {
         std::string g;
-        for (int i = 0; i < n; ++i) g += flat;
+        for (int i = 0; i < n; ++i) g += part;
         return g;
     };
+    auto rows = [&](int n) { return repeat(flat, n); };
     struct Case {
         std::string source;
         std::string error;
@@ -290,6 +291,9 @@ TEST(ScenarioSource, MistakesAreReportedWithTheirLine) {
          "line 1: module a must name its .map file: the source has 2 such sections"},
         {"[monsters a]\n101 1 0 2 0 \"x\" p\n", "line 2: monster number must be 1..100"},
         {"[items a]\n1 1 1 3 0 0 0 0 \"x\" p\n", "line 2: missing short name"},
+        // The words of one line are held at once, some 20 bytes for each byte of the line: a line is
+        // refused before that could grow with the size of the source.
+        {"[map a]\nfield 1 1" + repeat(" class 1", 9000) + "\n", "line 2: the line is longer than 65536 characters"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "core/folders.h"
 #include "scenario/source_tokens.h"
@@ -20,14 +19,14 @@ bool ReadText(const fs::path& file, std::string& text, std::ostream& err) {
         err << file.string() << ": " << (ec ? ec.message() : "larger than 64 MB") << "\n";
         return false;
     }
+    // Read straight into the text: the source is held once, not once more in a stream's buffer.
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!in) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) {
         err << file.string() << ": cannot be read\n";
         return false;
     }
-    text = buffer.str();
     return true;
 }
 

@@ -12,17 +12,17 @@
 namespace varnholt::scenario {
 namespace {
 
-struct FieldValue {
-    int x, y, property;
-    int32_t value;
-};
-
 // What a map section collects before its fields can be filled.
 struct MapDraft {
     TerrainGrid grid;
     int gridRows = -1;  // rows read so far; -1 before "grid"
     int gridLine = 0;
-    std::vector<FieldValue> fieldValues;  // applied over the derived terrain, in source order
+    // Field values given by "field" statements, applied over the derived terrain; a later statement
+    // for the same property wins. Fixed in size, however many statements the source has.
+    std::array<Record, kMapSize * kMapSize> fieldValues{};
+    std::array<std::array<bool, kRecordSize>, kMapSize * kMapSize> fieldGiven{};
+
+    static std::size_t Field(int x, int y) { return static_cast<std::size_t>((x - 1) * kMapSize + (y - 1)); }
 };
 
 // A word of the source as it appears in a message: long words are cut, so a message stays short.
@@ -87,13 +87,17 @@ private:
     std::size_t current_ = 0;
     bool inSection_ = false;
     int line_ = 0;
+    std::vector<Token> tokens_;
 };
 
 ScenarioSource Parser::Run(std::string_view text) {
     while (!text.empty() && !Full()) {
         ++line_;
         const std::size_t end = text.find('\n');
-        Line(text.substr(0, end));
+        const std::string_view line = text.substr(0, end);
+        if (line.size() > kMaxLineBytes)
+            Error("the line is longer than " + std::to_string(kMaxLineBytes) + " characters");
+        else Line(line);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     if (errors_.empty()) Finish();
@@ -108,7 +112,8 @@ void Parser::Line(std::string_view line) {
             return;
         }
     }
-    std::vector<Token> tokens;
+    // One vector for every line: its room stays, so a long line does not cost a fresh allocation.
+    std::vector<Token>& tokens = tokens_;
     if (std::string problem = Tokenize(line, tokens); !problem.empty()) {
         Error(problem);
         return;
@@ -363,7 +368,8 @@ void Parser::MapStatement(Section& s, MapDraft& draft, const std::vector<Token>&
                 return;
             }
             if (!Number(w, "value", value)) return;
-            draft.fieldValues.push_back({x, y, property, value});
+            draft.fieldValues[MapDraft::Field(x, y)][static_cast<std::size_t>(property)] = value;
+            draft.fieldGiven[MapDraft::Field(x, y)][static_cast<std::size_t>(property)] = true;
         }
     } else {
         Error("unknown map statement " + InQuotes(keyword));
@@ -447,7 +453,12 @@ void Parser::Finish() {
                     s.world->field(x, y)[field::kTerrainClass] = t.terrainClass;
                     s.world->field(x, y)[field::kTileCode] = t.tile;
                 }
-            for (const FieldValue& v : draft.fieldValues) s.world->field(v.x, v.y)[v.property] = v.value;
+            for (int x = 1; x <= kMapSize; ++x)
+                for (int y = 1; y <= kMapSize; ++y)
+                    for (int p = kFirstStoredProperty; p <= kLastStoredProperty; ++p)
+                        if (draft.fieldGiven[MapDraft::Field(x, y)][static_cast<std::size_t>(p)])
+                            s.world->field(x, y)[p] =
+                                draft.fieldValues[MapDraft::Field(x, y)][static_cast<std::size_t>(p)];
         }
         if (s.kind == SectionKind::Module) {
             const auto& given = moduleTextsGiven_[i];

@@ -16,6 +16,9 @@ namespace varnholt::scenario {
 
 inline constexpr int kMaxSections = 32;  // bounds the memory a source can ask for
 inline constexpr int kMaxReportedErrors = 50;
+// The longest line a source may have: a row of a hundred properties and ten texts fits many times,
+// and the words of one line, held while it is parsed, stay small.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 enum class SectionKind { Module, Map, Monsters, Items };
 

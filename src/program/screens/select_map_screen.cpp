@@ -142,8 +142,10 @@ void TFSelectMap::BuildCustomBox() {
     customName_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: rgb(226,210,172); color: rgb(30,20,10); border: 2px solid rgb(112,104,94); "
         "padding: 2px 6px; }"));
-    connect(customName_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { context_.game.newGame.customName = text.toLatin1().toStdString(); });
+    connect(customName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The name becomes a file name, which the system spells in UTF-8.
+        context_.game.newGame.customName = text.toUtf8().toStdString();
+    });
     auto* play = new FlatButton("Play!", page2_, 16);
     play->setObjectName(QStringLiteral("PlayCustom"));
     play->setGeometry(left + width - 136, y - 2, 136, 36);
@@ -170,7 +172,7 @@ void TFSelectMap::BuildCustomBox() {
     auto choose = [this](QListWidgetItem* item) {
         const QString name = item->data(Qt::UserRole).toString();
         customName_->setText(name);
-        context_.game.newGame.customName = name.toLatin1().toStdString();
+        context_.game.newGame.customName = name.toUtf8().toStdString();
     };
     connect(customList_, &QListWidget::itemClicked, this, choose);
     connect(customList_, &QListWidget::itemDoubleClicked, this, [this, choose](QListWidgetItem* item) {
@@ -183,14 +185,15 @@ void TFSelectMap::BuildCustomBox() {
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     customName_->setCompleter(completer);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
-            [this](const QString& name) { context_.game.newGame.customName = name.toLatin1().toStdString(); });
+            [this](const QString& name) { context_.game.newGame.customName = name.toUtf8().toStdString(); });
 }
 
 void TFSelectMap::ListCustomScenarios() {
     customList_->clear();
     QStringList names;
     for (const ScenarioListing& listing : ListScenarios(context_.game.folders.user)) {
-        const QString name = FromGameText(listing.name);
+        // A file name, which the system spells in UTF-8; the title is a text of the game's own.
+        const QString name = QString::fromStdString(listing.name);
         names << name;
         const QString title = FromGameText(listing.title);
         auto* item =
@@ -203,7 +206,7 @@ void TFSelectMap::ListCustomScenarios() {
 
 void TFSelectMap::OnOpening() {
     tutorial_->Refresh();
-    customName_->setText(QString::fromLatin1(context_.game.newGame.customName.c_str()));
+    customName_->setText(QString::fromStdString(context_.game.newGame.customName));
     ListCustomScenarios();
     ShowState();
 }

@@ -74,6 +74,7 @@ private slots:
     void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
     void pagesLockedPreviewAndHiddenUnlock();
     void customScenariosOfTheUserFolderAreOffered();
+    void customScenarioWithAnAccentedName();
 };
 
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
@@ -382,6 +383,57 @@ void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
     QCOMPARE(boxAfterClick, QStringLiteral("myhoard"));
     QCOMPARE(g.game.newGame.customName, std::string("myhoard"));
     QCOMPARE(shownTitle, QStringLiteral("My own hoard"));
+}
+
+// A custom scenario whose name has letters beyond ASCII is listed and found under that name, as the
+// system spells it, whether typed or picked from the list.
+void NewGameScreensTest::customScenarioWithAnAccentedName() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    const std::filesystem::path shipped = g.game.folders.DataFile("bloodmagic.mod");
+    QVERIFY(std::filesystem::exists(shipped));
+    const std::string name = "Sagan_\xc3\xa4\xc3\xb6";  // in UTF-8
+    std::filesystem::copy_file(shipped, g.home.path() / (name + ".mod"));
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    QString listed;
+    std::string picked;
+    bool lordChoiceShown = false;
+
+    UiDriver driver;
+    driver.Then(
+        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then(
+        "the second page", [&] { return select->page(2)->isVisible(); },
+        [&] {
+            auto* list = select->findChild<QListWidget*>(QStringLiteral("CustomScenarios"));
+            if (list->count() > 0) {
+                listed = list->item(0)->text();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+                picked = g.game.newGame.customName;
+            }
+            auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("Sagan_\u00e4\u00f6"));
+            UiDriver::Click(select, "PlayCustom");
+        });
+    driver.Then(
+        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        [&] {
+            lordChoiceShown = true;
+            UiDriver::Click(UiDriver::Modal(), "Back");
+        });
+    driver.Then(
+        "the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        [&] { UiDriver::Click(select, "Back"); });
+    driver.Start();
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QVERIFY2(listed.startsWith(QStringLiteral("Sagan_\u00e4\u00f6")), qPrintable(listed));
+    QCOMPARE(picked, name);
+    QVERIFY(lordChoiceShown);
+    QCOMPARE(g.game.newGame.customName, name);
 }
 
 QTEST_MAIN(NewGameScreensTest)

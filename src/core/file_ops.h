@@ -1,0 +1,54 @@
+#pragma once
+// The few file-system calls the player's files are written with, behind an interface so that a test
+// can stop a save after any one of them (as a kill would) or make one of them fail. Every call
+// returns 0 on success, else the errno value of the failure.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace varnholt {
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+
+    // Creates `file` or empties an existing one, for writing; `fd` receives the descriptor.
+    virtual int Create(const std::filesystem::path& file, int& fd) = 0;
+    // Writes up to `size` bytes; `written` receives how many were written.
+    virtual int Write(int fd, const char* data, std::size_t size, std::size_t& written) = 0;
+    // Starts writing the file's bytes to the disk without waiting for them. Only a hint: Sync still
+    // flushes; started for several files before the first Sync, their bytes go to the disk together
+    // and the file system records them in one commit rather than one per file.
+    virtual int StartFlush(int fd) = 0;
+    // Flushes the file's bytes to the disk.
+    virtual int Sync(int fd) = 0;
+    virtual int Close(int fd) = 0;
+    // Moves `from` over `to` in one step (both in one folder).
+    virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Removes a file; a file that does not exist counts as removed.
+    virtual int Remove(const std::filesystem::path& file) = 0;
+    // Flushes the folder's names to the disk, so that the renames and removals done so far last.
+    virtual int SyncFolder(const std::filesystem::path& folder) = 0;
+    virtual bool Exists(const std::filesystem::path& file) = 0;
+};
+
+// The operating system's calls.
+FileOps& SystemFileOps();
+
+// Creates or empties `file`, writes all of `bytes` into it and starts its flush; `fd` receives the
+// open descriptor for FinishFile. Returns 0 or the errno value (the descriptor is then closed); a
+// file that failed half-way is left for the caller to remove.
+int WriteFileUnflushed(FileOps& ops, const std::filesystem::path& file, std::string_view bytes, int& fd);
+// Waits until the file written by WriteFileUnflushed is on disk, and closes it. Returns 0 or the
+// errno value.
+int FinishFile(FileOps& ops, int fd);
+
+// Both in one: `file` holds all of `bytes`, flushed to disk.
+int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_view bytes);
+
+// The text of an errno value ("No space left on device").
+std::string ErrorText(int error);
+
+}  // namespace varnholt
