@@ -29,6 +29,9 @@ void StartCampaign(Game& game, int32_t gold) {
     w.lords[1][lord::kInPlay] = 1;
     w.lords[1][lord::kController] = lord::kHuman;
     w.lords[1][lord::kGold] = gold;
+    // A lord in play has a castle on the map, or its savegame is refused as damaged.
+    w.lords[1][lord::kCastleX] = 2;
+    w.lords[1][lord::kCastleY] = 2;
     w.armies[1][army::kInPlay] = 1;
     w.armies[1][army::kX] = 3;
     w.armies[1][army::kY] = 4;
