@@ -40,7 +40,7 @@ public:
     void StartTimer(TimerId timer, int) override { running_[static_cast<std::size_t>(timer)] = true; }
     void StopTimer(TimerId timer) override { running_[static_cast<std::size_t>(timer)] = false; }
     bool TimerRunning(TimerId timer) const override { return running_[static_cast<std::size_t>(timer)]; }
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return false; }
 
 private:
     bool running_[static_cast<std::size_t>(TimerId::Count)]{};
