@@ -17,6 +17,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: clicks follow the button press closely
 // Up to this size a file is a short effect or jingle: a few milliseconds to decode.
 constexpr std::uintmax_t kShortSoundBytes = 256 * 1024;
+// The silence a streaming channel loops: its length only sets how often the loop turns over.
+constexpr int kSilenceFrames = 8192;
 
 // The mixer reports finished channels through a plain function on its own thread; this is the one
 // backend it reports to. Only one device can be open, so a second backend stays silent.
@@ -71,7 +73,16 @@ bool SdlAudio::OpenDevice() {
     Mix_AllocateChannels(kGameChannels + kEffectChannels);
     // The game channels are never handed out to effects.
     Mix_ReserveChannels(kGameChannels);
+    PrepareStreaming();
     return true;
+}
+
+void SdlAudio::PrepareStreaming() {
+    Uint16 format = 0;
+    // The decoder writes signed 16-bit samples; any other device format keeps decoding files whole.
+    if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0 || format != AUDIO_S16SYS) return;
+    silence_.assign(static_cast<std::size_t>(kSilenceFrames) * static_cast<std::size_t>(deviceChannels_) * 2, 0);
+    silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
 }
 
 SdlAudio::~SdlAudio() {
@@ -93,6 +104,7 @@ SdlAudio::~SdlAudio() {
     for (const Decoded& d : decoded_)
         if (d.chunk) Mix_FreeChunk(d.chunk);
     for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -109,6 +121,12 @@ void SdlAudio::Open(Channel channel, const std::string& file) {
     const std::filesystem::path path = FindFileIgnoringCase(dataFolder_, file);
     if (path.empty()) {
         ReportFileProblem(file, "not found in " + dataFolder_.string());
+        return;
+    }
+    if (silenceChunk_ && IsMp3(file)) {
+        std::string error;
+        s.stream = Mp3Stream::Open(path, deviceRate_, deviceChannels_, error);
+        if (!s.stream) ReportFileProblem(file, "cannot be decoded (" + error + ")");
         return;
     }
     s.openId = ++nextOpenId_;
@@ -163,7 +181,7 @@ void SdlAudio::Start(Channel channel) {
         }
         return;
     }
-    if (!s.chunk) return;
+    if (!s.chunk && !s.stream) return;
     const int mixer = MixerChannelOf(channel);
     if (s.state == State::Paused && Mix_Playing(mixer)) {
         Mix_Resume(mixer);
@@ -210,6 +228,11 @@ void SdlAudio::Close(Channel channel) {
     s.loading = false;
     if (s.chunk) Mix_FreeChunk(s.chunk);
     s.chunk = nullptr;
+    if (s.stream) {
+        // Detaches the stream from the mixer (halting removes the channel's effect) before it goes.
+        Mix_HaltChannel(MixerChannelOf(channel));
+        s.stream.reset();
+    }
     s.file.clear();
 }
 
@@ -219,7 +242,9 @@ void SdlAudio::PlayEffect(const std::string& file) {
         Mix_PlayChannel(-1, chunk, 0);  // all effect channels busy: this one is dropped
 }
 
-bool SdlAudio::Loaded(Channel channel) const { return available_ && slot(channel).chunk != nullptr; }
+bool SdlAudio::Loaded(Channel channel) const {
+    return available_ && (slot(channel).chunk != nullptr || slot(channel).stream != nullptr);
+}
 
 bool SdlAudio::Playing(Channel channel) const {
     const int mixer = MixerChannelOf(channel);
@@ -228,12 +253,58 @@ bool SdlAudio::Playing(Channel channel) const {
 
 void SdlAudio::PlayFromStart(Channel channel) {
     Slot& s = slot(channel);
+    if (s.stream) {
+        PlayStreamFromStart(channel);
+        return;
+    }
     if (Mix_PlayChannel(MixerChannelOf(channel), s.chunk, 0) == -1) {
         ReportFileProblem(s.file, std::string("cannot be played (") + Mix_GetError() + ")");
         s.state = State::Idle;
         return;
     }
     s.state = State::Playing;
+}
+
+void SdlAudio::PlayStreamFromStart(Channel channel) {
+    Slot& s = slot(channel);
+    const int mixer = MixerChannelOf(channel);
+    // Rewound only while no effect reads it: a halted channel has none.
+    Mix_HaltChannel(mixer);
+    s.stream->Rewind();
+    // Until the effect is attached the channel may mix a few milliseconds of its silence.
+    if (Mix_PlayChannel(mixer, silenceChunk_, -1) == -1 ||
+        Mix_RegisterEffect(mixer, &SdlAudio::StreamOnAudioThread, nullptr, s.stream.get()) == 0) {
+        ReportFileProblem(s.file, std::string("cannot be played (") + Mix_GetError() + ")");
+        s.state = State::Idle;
+        Mix_HaltChannel(mixer);
+        return;
+    }
+    s.state = State::Playing;
+}
+
+void SdlAudio::StreamOnAudioThread(int mixerChannel, void* samples, int bytes, void* stream) {
+    // Runs on the mixer's thread with the mixer locked: only the stream is touched, and its end is
+    // reported through a queued call like a finished channel.
+    if (!static_cast<Mp3Stream*>(stream)->Fill(static_cast<std::uint8_t*>(samples), bytes)) return;
+    SdlAudio* self = g_active.load();
+    if (!self) return;
+    QMetaObject::invokeMethod(
+        &self->context_, [self, mixerChannel] { self->OnStreamEnded(mixerChannel); }, Qt::QueuedConnection);
+}
+
+void SdlAudio::OnStreamEnded(int mixerChannel) {
+    const auto channel = static_cast<Channel>(mixerChannel);
+    Slot& s = slot(channel);
+    // Rewound, restarted or closed since: the end belongs to an earlier playback.
+    if (!s.stream || !s.stream->ended()) return;
+    if (s.state == State::Playing) {
+        s.state = State::Idle;  // set first: the halt's own report then reads as "stopped"
+        Mix_HaltChannel(mixerChannel);
+        if (listener_) listener_(channel);
+    } else if (s.state == State::Paused) {
+        // Paused right at its end, as a decoded sound would be: the next Start plays from the start.
+        Mix_HaltChannel(mixerChannel);
+    }
 }
 
 void SdlAudio::DecodeLoop() {

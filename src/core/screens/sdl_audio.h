@@ -1,15 +1,14 @@
 #pragma once
-// The sound device through SDL2_mixer. Every game channel owns one fully decoded sound and one
-// mixing channel of its own, so music, fanfares and effects play at the same time (the mixer's
-// single streamed-music slot is not used). Decoding the long music files takes a while, so a
-// background thread decodes what Open asks for and hands the result to the user-interface thread.
-// Short sounds are decoded first (together they take a few tens of milliseconds), so clicks are
-// ready at once; then long music that a Start is waiting for, then the rest. A Start that comes
-// before its sound is ready begins playback as soon as the sound is decoded.
+// The sound device through SDL2_mixer. Every game channel owns one sound and one mixing channel of
+// its own, so music, fanfares and effects play at the same time (the mixer's single streamed-music
+// slot is not used). MP3 files are decoded as they play: the channel loops a short silence and an
+// effect on it replaces the silence with the file's next samples, so the long music never sits in
+// memory decoded. Other files (WAV) are decoded whole on a background thread that hands the result
+// to the user-interface thread: short sounds first, then those a Start is waiting for. A Start that
+// comes before its sound is ready begins playback as soon as the sound is decoded.
 //
 // Without a sound device the backend stays silent and says so once; a missing or undecodable
 // file is reported once by name and leaves its channel silent.
-
 #include <QObject>
 #include <array>
 #include <condition_variable>
@@ -18,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/screens/audio_backend.h"
+#include "core/screens/mp3_stream.h"
 
 struct Mix_Chunk;
 
@@ -63,7 +64,7 @@ public:
 
     // The mixing channel that plays a game channel (the effects use the channels after these).
     static int MixerChannelOf(Channel channel) { return static_cast<int>(channel); }
-    // The channel's sound is decoded and ready to play.
+    // The channel's sound is ready to play (decoded, or open for decoding as it plays).
     bool Loaded(Channel channel) const;
     // The channel is audible now: started, not paused, not yet at its end.
     bool Playing(Channel channel) const;
@@ -74,7 +75,8 @@ private:
     struct Slot {
         std::string file;
         Mix_Chunk* chunk = nullptr;
-        std::uint64_t openId = 0;  // tells a decoded result of an earlier Open from the current one
+        std::unique_ptr<Mp3Stream> stream;  // instead of the chunk, for an MP3 file
+        std::uint64_t openId = 0;           // tells a decoded result of an earlier Open from the current one
         bool loading = false;
         bool startWhenLoaded = false;
         State state = State::Idle;
@@ -94,24 +96,34 @@ private:
     };
 
     bool OpenDevice();
+    void PrepareStreaming();
+    void PlayStreamFromStart(Channel channel);
     void QueueLocked(DecodeJob job);
     void ReleaseJobsSoon();
     void DecodeLoop();
     void DeliverDecoded();
     void PlayFromStart(Channel channel);
+    bool OpenStream(Channel channel, const std::filesystem::path& path);
     void OnMixerChannelFinished(int mixerChannel);
+    void OnStreamEnded(int mixerChannel);
     void ReportFileProblem(const std::string& file, const std::string& problem);
     Mix_Chunk* EffectChunk(const std::string& file);
     Slot& slot(Channel channel) { return slots_[static_cast<std::size_t>(channel)]; }
     const Slot& slot(Channel channel) const { return slots_[static_cast<std::size_t>(channel)]; }
 
     static void FinishedOnAudioThread(int mixerChannel);
+    static void StreamOnAudioThread(int mixerChannel, void* samples, int bytes, void* stream);
 
     std::filesystem::path dataFolder_;
     Reporter report_;
     FinishedListener listener_;
     bool available_ = false;
     bool mp3Missing_ = false;
+    int deviceRate_ = 0;
+    int deviceChannels_ = 0;
+    // What a streaming channel loops: its samples are replaced on the way to the mix.
+    std::vector<std::uint8_t> silence_;
+    Mix_Chunk* silenceChunk_ = nullptr;
     std::array<Slot, static_cast<std::size_t>(Channel::Count)> slots_{};
     std::uint64_t nextOpenId_ = 0;
     std::set<std::string> reportedFiles_;

@@ -67,10 +67,10 @@ QtPort::QtPort(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {
 
 QtPort::~QtPort() = default;
 
-void QtPort::Attach(Game& game, QWidget* background, const std::array<ScreenBase*, kScreenCount>& screens) {
+void QtPort::Attach(Game& game, QWidget* background, ScreenSource& screens) {
     game_ = &game;
     background_ = background;
-    screens_ = screens;
+    screens_ = &screens;
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         const auto id = static_cast<TimerId>(i);
         QObject::connect(timers_[i].get(), &QTimer::timeout, [this, id] { HandleTick(*game_, id); });
@@ -86,6 +86,7 @@ int QtPort::ShowDialog(const DialogRequest& request) {
         return 1;
     }
     auto* dialog = static_cast<MessageScreen*>(screen(ScreenOfDialog(request.kind)));
+    if (!dialog) return 0;
     dialog->Prepare(request);
     dialog->RunModal();
     return dialog->result();
@@ -97,22 +98,24 @@ void QtPort::ShowModal(Screen s) {
 
 void QtPort::SetVisible(Screen s, bool visible) {
     if (s == Screen::TForm1) {
-        background_->setVisible(visible);
+        if (background_) background_->setVisible(visible);
         return;
     }
-    if (ScreenBase* w = screen(s)) w->setVisible(visible);
+    if (ScreenBase* w = visible ? screen(s) : made(s)) w->setVisible(visible);
 }
 
 void QtPort::CloseScreen(Screen s) {
     if (s == Screen::TForm1) {
-        background_->close();
+        if (background_) background_->close();
         return;
     }
-    if (ScreenBase* w = screen(s)) w->CloseByRule();
+    if (ScreenBase* w = made(s)) w->CloseByRule();
 }
 
 void QtPort::Refresh(Display display) {
-    if (ScreenBase* w = screen(ScreenOfDisplay(display))) w->RefreshDisplay(static_cast<int>(display));
+    const Screen s = ScreenOfDisplay(display);
+    if (ScreenBase* w = made(s)) w->RefreshDisplay(static_cast<int>(display));
+    else if (screens_) screens_->RefreshWhenMade(s, display);
 }
 
 void QtPort::StartTimer(TimerId timer, int intervalMs) {

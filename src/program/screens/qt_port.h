@@ -24,9 +24,26 @@ public:
     explicit QtPort(std::unique_ptr<AudioBackend> audio);
     ~QtPort() override;
 
+    // Where the port's screens come from: each is made on first use.
+    class ScreenSource {
+    public:
+        virtual ~ScreenSource() = default;
+        // The screen, made now if it was not yet; null where there is none.
+        virtual ScreenBase* screen(Screen s) = 0;
+        // The screen only if it was made already.
+        virtual ScreenBase* made(Screen s) const = 0;
+        // A refresh for a screen not made yet: done right after the screen is made.
+        virtual void RefreshWhenMade(Screen s, Display display) = 0;
+    };
+
     // Wires the port to the game and the screens, once both exist.
-    void Attach(Game& game, QWidget* background, const std::array<ScreenBase*, kScreenCount>& screens);
-    ScreenBase* screen(Screen s) const { return screens_[static_cast<std::size_t>(s)]; }
+    void Attach(Game& game, QWidget* background, ScreenSource& screens);
+    // Before the screens go: from then on the port shows nothing and makes no screen.
+    void DetachScreens() {
+        screens_ = nullptr;
+        background_ = nullptr;
+    }
+    ScreenBase* screen(Screen s) const { return screens_ ? screens_->screen(s) : nullptr; }
     QWidget* background() const { return background_; }
 
     int ShowDialog(const DialogRequest& request) override;
@@ -49,10 +66,13 @@ public:
     bool OpenUrl(const std::string& address) override;
 
 private:
+    // Hiding, closing or refreshing a screen that was never made has nothing to do now.
+    ScreenBase* made(Screen s) const { return screens_ ? screens_->made(s) : nullptr; }
+
     std::unique_ptr<AudioBackend> audio_;
     Game* game_ = nullptr;
     QWidget* background_ = nullptr;
-    std::array<ScreenBase*, kScreenCount> screens_{};
+    ScreenSource* screens_ = nullptr;
     std::array<std::unique_ptr<QTimer>, static_cast<std::size_t>(TimerId::Count)> timers_;
 };
 

@@ -38,6 +38,8 @@
 #include "program/screens/show_map_screen.h"
 #include "tutorial/screens/tutorial_overlay.h"
 
+#include <algorithm>
+
 namespace varnholt::ui {
 namespace {
 
@@ -48,7 +50,7 @@ ScreenBase* Make(ScreenContext context, QWidget* parent) {
 
 using Factory = ScreenBase* (*)(ScreenContext, QWidget*);
 
-// In creation order; TForm1 comes first and is made separately.
+// Every screen but TForm1, which is made first and separately.
 constexpr std::array<std::pair<Screen, Factory>, kScreenCount - 1> kFactories{{
     {Screen::TForm2, &Make<TForm2>},
     {Screen::TForm3, &Make<TForm3>},
@@ -93,13 +95,37 @@ ScreenContext WithTutorial(ScreenContext context) {
 
 }  // namespace
 
-ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port) : background_(std::make_unique<TForm1>(context)) {
-    const ScreenContext guided = WithTutorial(context);
-    for (const auto& [screen, make] : kFactories)
-        screens_[static_cast<std::size_t>(screen)] = make(guided, background_.get());
-    port.Attach(context.game, background_.get(), screens_);
+ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port)
+    : port_(port), guided_(WithTutorial(context)), background_(std::make_unique<TForm1>(context)) {
+    port.Attach(context.game, background_.get(), *this);
 }
 
-ScreenRegistry::~ScreenRegistry() = default;
+ScreenBase* ScreenRegistry::screen(Screen s) {
+    const auto index = static_cast<std::size_t>(s);
+    if (screens_[index] || making_[index]) return screens_[index];
+    const auto factory =
+        std::find_if(kFactories.begin(), kFactories.end(), [s](const auto& entry) { return entry.first == s; });
+    if (factory == kFactories.end()) return nullptr;
+    // A screen whose making asks for itself gets nothing yet; its refreshes wait until it exists.
+    making_[index] = true;
+    ScreenBase* built = factory->second(guided_, background_.get());
+    screens_[index] = built;
+    making_[index] = false;
+    std::vector<std::pair<Screen, Display>> pending;
+    std::erase_if(pendingRefreshes_, [&](const auto& entry) {
+        if (entry.first != s) return false;
+        pending.push_back(entry);
+        return true;
+    });
+    for (const auto& entry : pending) built->RefreshDisplay(static_cast<int>(entry.second));
+    return built;
+}
+
+void ScreenRegistry::RefreshWhenMade(Screen s, Display display) {
+    const auto known = std::find(pendingRefreshes_.begin(), pendingRefreshes_.end(), std::make_pair(s, display));
+    if (known == pendingRefreshes_.end()) pendingRefreshes_.emplace_back(s, display);
+}
+
+ScreenRegistry::~ScreenRegistry() { port_.DetachScreens(); }
 
 }  // namespace varnholt::ui

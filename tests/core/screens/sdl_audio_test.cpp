@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,8 @@ class SdlAudioTest : public QObject {
 private slots:
     void musicAndEffectsPlayAtOnce();
     void stopPausesRewindRestarts();
+    void streamedMusicReachesTheMixWithoutBeingHeldDecoded();
+    void naturalEndIsReportedOnTheUserInterfaceThread_data();
     void naturalEndIsReportedOnTheUserInterfaceThread();
     void unplayableFilesAreReportedOnceByName_data();
     void unplayableFilesAreReportedOnceByName();
@@ -106,7 +110,36 @@ void SdlAudioTest::stopPausesRewindRestarts() {
     QVERIFY(!Mix_Playing(mixer));
 }
 
+void SdlAudioTest::streamedMusicReachesTheMixWithoutBeingHeldDecoded() {
+    SdlAudio audio(ResolveDataFolder(""), Messages().reporter());
+    std::atomic<int> loudest{0};
+    Mix_SetPostMix(
+        [](void* udata, Uint8* stream, int bytes) {
+            auto* peak = static_cast<std::atomic<int>*>(udata);
+            const auto* samples = reinterpret_cast<const Sint16*>(stream);
+            for (int i = 0; i < bytes / 2; ++i) *peak = std::max(peak->load(), std::abs(int(samples[i])));
+        },
+        &loudest);
+    audio.Open(Channel::MediaPlayer3, "Ambient2.mp3");
+    QVERIFY(audio.Loaded(Channel::MediaPlayer3));  // nothing to decode ahead
+    audio.Start(Channel::MediaPlayer3);
+    QTRY_VERIFY_WITH_TIMEOUT(loudest.load() > 1000, 10000);
+    Mix_SetPostMix(nullptr, nullptr);
+    // The channel plays a short loop that the music's samples replace, not minutes of samples.
+    const Mix_Chunk* playing = Mix_GetChunk(SdlAudio::MixerChannelOf(Channel::MediaPlayer3));
+    QVERIFY(playing);
+    QVERIFY(playing->alen < 1024 * 1024);
+}
+
+void SdlAudioTest::naturalEndIsReportedOnTheUserInterfaceThread_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("decoded whole") << "button.wav";
+    QTest::newRow("decoded as it plays") << "Mysticeffect.mp3";
+}
+
 void SdlAudioTest::naturalEndIsReportedOnTheUserInterfaceThread() {
+    QFETCH(QString, file);
+    const std::string name = file.toStdString();
     SdlAudio audio(ResolveDataFolder(""), Messages().reporter());
     std::vector<Channel> finished;
     bool offThread = false;
@@ -114,8 +147,8 @@ void SdlAudioTest::naturalEndIsReportedOnTheUserInterfaceThread() {
         offThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
         finished.push_back(channel);
     });
-    audio.Open(Channel::MediaPlayer1, "button.wav");
-    audio.Open(Channel::MediaPlayer4, "button.wav");
+    audio.Open(Channel::MediaPlayer1, name);
+    audio.Open(Channel::MediaPlayer4, name);
     QTRY_VERIFY_WITH_TIMEOUT(audio.Loaded(Channel::MediaPlayer1) && audio.Loaded(Channel::MediaPlayer4),
                              kDecodeTimeoutMs);
 
@@ -124,14 +157,14 @@ void SdlAudioTest::naturalEndIsReportedOnTheUserInterfaceThread() {
     audio.Start(Channel::MediaPlayer4);
     audio.Rewind(Channel::MediaPlayer4);
     audio.Start(Channel::MediaPlayer1);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{1}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{1}, 20000);
     QCOMPARE(finished.front(), Channel::MediaPlayer1);
     QVERIFY(!offThread);
 
     // After its end a channel starts again from the beginning and reports its end again.
     audio.Start(Channel::MediaPlayer1);
     QVERIFY(audio.Playing(Channel::MediaPlayer1));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{2}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), std::size_t{2}, 20000);
 }
 
 void SdlAudioTest::unplayableFilesAreReportedOnceByName_data() {

@@ -1,5 +1,6 @@
 // The program as a player meets it: start-up into the main menu, the tutorial greeting, a refused
-// new game, the credits, and Quit ending the program with the progress file written.
+// new game, the credits, and Quit ending the program with the progress file written; only the
+// screens it showed were made.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,6 +74,13 @@ void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0", 24));
     QVERIFY(g.clicks >= 4);
+
+    // Screens are made as they are first shown: the ones this session opened exist, the rest never
+    // cost the start-up anything.
+    for (const Screen shown : {Screen::TFIntro2, Screen::TFMessage3, Screen::TFCredits})
+        QVERIFY(g.registry.made(shown));
+    for (const Screen unopened : {Screen::TFCampaign1, Screen::TFModifyBattleCommands, Screen::TFSaveLoad})
+        QVERIFY(!g.registry.made(unopened));
 }
 
 void ProgramFlowTest::cancelledScenarioChoiceShowsTheMenuAgain() {
