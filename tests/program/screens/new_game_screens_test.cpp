@@ -2,9 +2,11 @@
 // the lord choice and the difficulty back to the main menu; the pages of the selection, a locked
 // scenario's preview and the hidden corner that unlocks everything.
 
+#include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -414,7 +416,12 @@ void NewGameScreensTest::customScenarioWithAnAccentedName() {
             }
             auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
             box->clear();
-            QTest::keyClicks(box, QStringLiteral("Sagan_\u00e4\u00f6"));
+            // Typed key by key; the test library's key clicks know only ASCII, so the accented letters
+            // come as the key events a keyboard layout with them sends.
+            for (const QChar letter : QStringLiteral("Sagan_\u00e4\u00f6")) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+                QApplication::sendEvent(box, &press);
+            }
             UiDriver::Click(select, "PlayCustom");
         });
     driver.Then(
