@@ -6,6 +6,8 @@
 # Start-up: from the launch to the first visible window. Peak memory: the peak resident size
 # (VmHWM) once the game shows its main menu (the intro clicked away, 4 s to settle), and of the
 # minimal program after the same wait. Prints the medians, their ratio and the difference.
+# With BEFORE=OTHER_BUILD the game of that build folder is measured in the same rounds too, so a
+# change's before and after come from one run.
 # Needs Xvfb and xdotool. The game runs silent (SDL's dummy audio driver still decodes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +15,9 @@ build=${1:-build-rel}
 rounds=${2:-5}
 game=$build/src/varnholt
 minimal=$build/bench/minimal_window
+before=${BEFORE:+$BEFORE/src/varnholt}
 data=${VARNHOLT_DATA:-$build/data}
-for program in "$game" "$minimal"; do
+for program in "$game" "$minimal" ${before:+"$before"}; do
   [ -x "$program" ] || { echo "startup_memory: $program is missing (cmake --build $build --target varnholt minimal_window)" >&2; exit 1; }
 done
 [ -e "$data/Intro.mp3" ] || { echo "startup_memory: no game data in $data (build the data or set VARNHOLT_DATA)" >&2; exit 1; }
@@ -33,7 +36,7 @@ trap cleanup EXIT
 
 now_ms() { date +%s%3N; }
 
-# One measurement into started_ms and peak_kb. $1 is "game" or "minimal".
+# One measurement into started_ms and peak_kb. $1 is "game", "before" or "minimal".
 measure() {
   Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -42,8 +45,10 @@ measure() {
   mkdir -p "$home"
   local start
   start=$(now_ms)
-  if [ "$1" = game ]; then
-    DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data "$data" --home "$home" >"$work/log" 2>&1 &
+  if [ "$1" != minimal ]; then
+    local binary=$game
+    [ "$1" = before ] && binary=$before
+    DISPLAY=$display SDL_AUDIODRIVER=dummy "$binary" --data "$data" --home "$home" >"$work/log" 2>&1 &
   else
     DISPLAY=$display "$minimal" >"$work/log" 2>&1 &
   fi
@@ -56,7 +61,7 @@ measure() {
   shown=$(now_ms)
   # The intro waits for a click; the main menu follows it.
   sleep 1.5
-  if [ "$1" = game ]; then DISPLAY=$display xdotool mousemove 640 400 click 1; fi
+  if [ "$1" != minimal ]; then DISPLAY=$display xdotool mousemove 640 400 click 1; fi
   sleep 4
   local peak
   peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status")
@@ -73,7 +78,7 @@ measure() {
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 for round in $(seq "$rounds"); do
-  for program in game minimal; do
+  for program in game minimal ${before:+before}; do
     measure "$program"
     echo "round $round: $program $started_ms ms, $peak_kb kB"
     echo "$started_ms $peak_kb" >>"$work/$program"
@@ -84,7 +89,13 @@ game_start=$(cut -d' ' -f1 "$work/game" | median)
 game_peak=$(cut -d' ' -f2 "$work/game" | median)
 minimal_start=$(cut -d' ' -f1 "$work/minimal" | median)
 minimal_peak=$(cut -d' ' -f2 "$work/minimal" | median)
-awk -v gs="$game_start" -v ms="$minimal_start" -v gm="$game_peak" -v mm="$minimal_peak" 'BEGIN {
-  printf "start to first window: game %.2f s, minimal %.2f s: %.2fx\n", gs / 1000, ms / 1000, gs / ms
-  printf "peak memory at the main menu: game %.0f MB, minimal %.0f MB: %.2fx, +%.0f MB\n", gm / 1024, mm / 1024, gm / mm, (gm - mm) / 1024
-}'
+report() {
+  awk -v name="$1" -v gs="$2" -v ms="$minimal_start" -v gm="$3" -v mm="$minimal_peak" 'BEGIN {
+    printf "%s: start to first window %.2f s, minimal %.2f s: %.2fx\n", name, gs / 1000, ms / 1000, gs / ms
+    printf "%s: peak memory at the main menu %.0f MB, minimal %.0f MB: %.2fx, +%.0f MB\n", name, gm / 1024, mm / 1024, gm / mm, (gm - mm) / 1024
+  }'
+}
+report game "$game_start" "$game_peak"
+if [ -n "$before" ]; then
+  report before "$(cut -d' ' -f1 "$work/before" | median)" "$(cut -d' ' -f2 "$work/before" | median)"
+fi
