@@ -40,9 +40,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     const std::optional<varnholt::Folders> folders = varnholt::ui::ResolveFolders(identity, options);
     if (!folders) return 1;
-    varnholt::ui::SetWindowScale(identity, options, argc, argv);
-
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(identity, options, argc, argv);
     varnholt::ui::SetUpApplication(identity, folders->data);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -133,22 +133,28 @@ std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const Pro
     return folders;
 }
 
-void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, int argc, char** argv) {
-    if (options.scale == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, const ProgramOptions& options,
+                                               int& argc, char** argv) {
+    if (options.scale == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return std::make_unique<QApplication>(argc, argv);
     qunsetenv("QT_SCALE_FACTOR");  // the screen is measured in its own pixels
+    // The first application takes Qt's options out of the argument list it is given, and keeps using
+    // the list while it lives: it gets a copy that lasts as long as the program.
+    static std::vector<char*> firstArguments;
+    static int firstCount = 0;
+    firstArguments.assign(argv, argv + argc);
+    firstArguments.push_back(nullptr);
+    firstCount = argc;
+    auto application = std::make_unique<QApplication>(firstCount, firstArguments.data());
     QSize area;
-    {
-        // The probe takes Qt's options out of the argument list it is given: it gets a copy.
-        std::vector<char*> copy(argv, argv + argc);
-        copy.push_back(nullptr);
-        int copyCount = argc;
-        QGuiApplication probe(copyCount, copy.data());
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry().size();
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry().size();
     const ScaleChoice choice = ChooseScale(options.scale, options.scaleFrom, area.width(), area.height());
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
     qCInfo(lcStart, "window scale %d on a free screen area of %d x %d", choice.scale, area.width(), area.height());
+    if (choice.scale == 1) return application;
+    application.reset();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 QIcon ProgramIcon(const std::filesystem::path& dataFolder) {

@@ -3,10 +3,12 @@
 // the application object exists, since the window scale must be set before it), the folders, the
 // window scale, and the application's name, version, desktop file, window icon and dialog look.
 
+#include <QApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,10 +50,13 @@ std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, ch
 // no data folder or no user folder.
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options);
 
-// Sets Qt's scale factor before the application object exists: the asked scale, or the largest that
-// fits the primary screen. A scale that does not fit is lowered, with a message. Without an asked
-// scale, a scale factor the user set for Qt is left alone.
-void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, int argc, char** argv);
+// Makes the application object at the window scale: the asked scale, or the largest that fits the
+// primary screen. A scale that does not fit is lowered, with a message. Without an asked scale, a
+// scale factor the user set for Qt is left alone. Qt's scale factor must be set before the
+// application object exists, and only an application object can measure the screen: so the
+// application is made unscaled first, and made again only when the screen calls for another scale.
+std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, const ProgramOptions& options,
+                                               int& argc, char** argv);
 
 // Once the application object exists: its name, version, desktop file name and window icon (the
 // icon pictures of the data folder), and the look of message boxes.

@@ -22,9 +22,7 @@ int main(int argc, char** argv) {
     const std::optional<varnholt::Folders> folders = varnholt::ui::ResolveFolders(identity, options);
     if (!folders) return 1;
     // The game's window scale, so that the settings window matches the game on the same screen.
-    varnholt::ui::SetWindowScale(identity, options, argc, argv);
-
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(identity, options, argc, argv);
     varnholt::ui::SetUpApplication(identity, folders->data);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -33,7 +31,7 @@ int main(int argc, char** argv) {
 
     varnholt::settings::TVarnholtSettingsF window(*folders);
     if (!window.LoadSettings()) return 1;
-    QObject::connect(&window, &varnholt::settings::TVarnholtSettingsF::Closed, &app, &QApplication::quit,
+    QObject::connect(&window, &varnholt::settings::TVarnholtSettingsF::Closed, app.get(), &QApplication::quit,
                      Qt::QueuedConnection);
     window.CentreOnScreen();
     window.show();
