@@ -305,7 +305,7 @@ TEST(WaveFiles, ReadsFloatSamplesAndSkipsUnknownOddSizedChunks) {
 TEST(Mastering, LoopKeepsTheSecondPassAndItsEndFlowsIntoItsStart) {
     Score loop = ParseScore("tempo 60\nloop\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
     constexpr int kRate = 1000;
-    const CutPoints cut = CutPoints(loop, kRate);
+    const CutPoints cut = FindCutPoints(loop, kRate);
     EXPECT_EQ(cut.first, 4000u);
     EXPECT_EQ(cut.last, 8000u);
 
@@ -326,7 +326,7 @@ TEST(Mastering, LoopKeepsTheSecondPassAndItsEndFlowsIntoItsStart) {
 TEST(Mastering, OnePassKeepsItsTailFadedAndDropsTrailingSilence) {
     Score piece = ParseScore("tempo 120\ntail 2\ntrack lead\nsection a\nlead: c4:w\nend\nplay a");
     constexpr int kRate = 1000;
-    EXPECT_EQ(CutPoints(piece, kRate).last, 4000u);
+    EXPECT_EQ(FindCutPoints(piece, kRate).last, 4000u);
     Audio rendered{kRate, 2, {}};
     for (int i = 0; i < 5000; ++i) {
         const float value = i < 3500 ? 0.25f * std::sin(i * 0.3f) : 0.0f;

@@ -6,7 +6,7 @@
 
 namespace soundgen {
 
-CutPoints CutPoints(const Score& score, int sampleRate) {
+CutPoints FindCutPoints(const Score& score, int sampleRate) {
     const double passSeconds = SecondsAtTick(score.tempos, score.lengthTicks);
     const auto frameAt = [&](double seconds) { return static_cast<std::size_t>(std::llround(seconds * sampleRate)); };
     if (score.loop) return {frameAt(passSeconds), frameAt(2 * passSeconds)};
@@ -27,7 +27,7 @@ void NormalizePeak(Audio& audio, double targetDecibels) {
 }
 
 Audio MasterPiece(const Score& score, const Audio& rendered, double targetDecibels) {
-    const CutPoints cut = CutPoints(score, rendered.sampleRate);
+    const CutPoints cut = FindCutPoints(score, rendered.sampleRate);
     const auto channels = static_cast<std::size_t>(rendered.channels);
     if (cut.last > rendered.Frames() + static_cast<std::size_t>(rendered.sampleRate) / 10)
         throw std::runtime_error("the rendering is shorter than the score (" + std::to_string(rendered.Frames()) +

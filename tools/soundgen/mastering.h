@@ -22,7 +22,7 @@ struct CutPoints {
     std::size_t first = 0;
     std::size_t last = 0;
 };
-CutPoints CutPoints(const Score& score, int sampleRate);
+CutPoints FindCutPoints(const Score& score, int sampleRate);
 
 double PeakDecibels(const Audio& audio);
 
