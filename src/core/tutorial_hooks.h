@@ -13,8 +13,8 @@ inline constexpr int kTutorialTimerMs = 1000;
 enum class TutorialEvent {
     ScenarioChosen,      // the scenario selection closed on a scenario
     GameStarted,         // "Start the game"
-    WoodCollected,       // an army collected wood
-    IronCollected,       // an army collected iron
+    WoodCollected,       // the human lord's army collected wood
+    IronCollected,       // the human lord's army collected iron
     BuildOpened,         // the campaign's "Build"
     BuildingTileChosen,  // a tile of the buildings screen; detail: the building 1..9
     BuildingBuilt,       // "Build" on the buildings screen built it

@@ -214,13 +214,13 @@ void EnterSpawnField(Game& game) {
         CollectResource(game, l, slot, lord::kWood, "wood.jpg", "Wood!",
                         "You come to a small forest. A band of lumberjacks have felled some trees and are just "
                         "cutting up the pieces. In the name of the kingdom you confiscate the wood.");
-        NotifyTutorial(game, TutorialEvent::WoodCollected);
+        if (IsHuman(w, l)) NotifyTutorial(game, TutorialEvent::WoodCollected);
         break;
     case kIronSpawn:
         CollectResource(game, l, slot, lord::kIron, "iron.jpg", "Iron!",
                         "You encounter a group of miners transporting their melted iron from the forge to their "
                         "homes. In the name of the kingdom you confiscate the ingots.");
-        NotifyTutorial(game, TutorialEvent::IronCollected);
+        if (IsHuman(w, l)) NotifyTutorial(game, TutorialEvent::IronCollected);
         break;
     case kStoneSpawn:
         CollectResource(game, l, slot, lord::kStone, "stone.jpg", "Stones!",

@@ -424,6 +424,39 @@ TEST(TutorialScript, RandomWoodAlsoAdvancesTheWoodStep) {
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #11");
 }
 
+// Only the player's own pickups move the resource steps on: a computer lord collects its wood or iron
+// and the tutorial keeps waiting for the player's.
+TEST(TutorialScript, OnlyThePlayersPickupMovesTheResourceSteps) {
+    struct Case {
+        int32_t step;
+        int32_t kind;
+        int32_t collector;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {kTutorialWoodStep, 1, lord::kHuman, kTutorialBuildStep},
+        {kTutorialWoodStep, 1, lord::kComputer, kTutorialWoodStep},
+        {kTutorialIronStep, 2, lord::kHuman, kTutorialDungeonStep},
+        {kTutorialIronStep, 2, lord::kComputer, kTutorialIronStep},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        World& w = t.game.world;
+        RunningAt(t.game, c.step);
+        w.lords[3][lord::kInPlay] = 1;
+        w.lords[3][lord::kController] = c.collector;
+        w.currentLord = 3;
+        w.spawns[4][spawn::kActive] = 1;
+        w.spawns[4][spawn::kKind] = c.kind;
+        w.spawns[4][spawn::kX] = w.armies[3][army::kX] = 7;
+        w.spawns[4][spawn::kY] = w.armies[3][army::kY] = 2;
+        if (c.collector == lord::kHuman) t.port.Expect(Dialog::PictureMessage);
+        EnterSpawnField(t.game);
+        EXPECT_EQ(w.spawns[4][spawn::kActive], 0) << c.step << " " << c.collector;
+        EXPECT_EQ(t.game.tutorial.step, c.next) << c.step << " " << c.collector;
+    }
+}
+
 TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtTheFirstStep) {
     TestGame t;
     RunningAt(t.game, kTutorialThrustStep);
