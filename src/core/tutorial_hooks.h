@@ -47,6 +47,7 @@ struct TutorialHooks {
     bool (*holdsBlows)(const Game& game) = nullptr;
     bool (*forcesMonster)(const Game& game) = nullptr;
     bool (*protectsHero)(Game& game) = nullptr;
+    bool (*keepsSpawn)(const Game& game, int slot) = nullptr;
 };
 
 // Tells the tutorial what happened.
@@ -59,5 +60,7 @@ bool TutorialHoldsBlows(const Game& game);
 bool TutorialForcesMonster(const Game& game);
 // The protected fight of the lesson: a hero at health 0 or less is healed. True when it was.
 bool TutorialProtectsHero(Game& game);
+// The spawn in `slot` is one the tutorial placed for the player: the computer lords keep away from it.
+bool TutorialKeepsSpawn(const Game& game, int slot);
 
 }  // namespace varnholt

@@ -209,6 +209,8 @@ void EnterSpawnField(Game& game) {
     if (!World::IsLord(l) || w.battleStarted) return;
     const int slot = SpawnAt(w, w.armies[l][army::kX], w.armies[l][army::kY]);
     if (slot == 0) return;
+    // What the tutorial has placed for the player is not a computer lord's to take.
+    if (!IsHuman(w, l) && TutorialKeepsSpawn(game, slot)) return;
     switch (w.spawns[slot][spawn::kKind]) {
     case kWoodSpawn:
         CollectResource(game, l, slot, lord::kWood, "wood.jpg", "Wood!",

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_fixture.h"
+#include "ai/computer_turn.h"
+#include "core/lookups.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_fixture.h"
 #include "dungeon/exploration.h"
@@ -455,6 +458,36 @@ TEST(TutorialScript, OnlyThePlayersPickupMovesTheResourceSteps) {
         EXPECT_EQ(w.spawns[4][spawn::kActive], 0) << c.step << " " << c.collector;
         EXPECT_EQ(t.game.tutorial.step, c.next) << c.step << " " << c.collector;
     }
+}
+
+// The spawns the tutorial places are the player's while it runs: a computer lord next to the dungeon
+// entrance neither heads for it nor crosses it, and one that stands on it takes nothing. Once the
+// tutorial is off the entrance is anyone's.
+TEST(TutorialScript, ComputerLordsKeepAwayFromTheTutorialsSpawns) {
+    for (const bool running : {true, false}) {
+        testing::AiGame g;
+        testing::BuildAll(g.w, 2);
+        g.w.lords[2][lord::kCastleRange] = 99;
+        g.w.lords[1][lord::kController] = lord::kHuman;
+        g.game.tutorial.running = true;
+        EnterTutorialStep(g.game, kTutorialDungeonStep);
+        ASSERT_EQ(SpawnAt(g.w, 5, 6), 2);
+        g.game.tutorial.running = running;
+        testing::PlaceArmy(g.w, 2, 6, 6);
+        ComputerTurnStep(g.game);
+        const bool entered = g.w.armies[2][army::kX] == 5 && g.w.armies[2][army::kY] == 6;
+        EXPECT_EQ(entered, !running);
+        EXPECT_EQ(g.w.spawns[2][spawn::kActive], running ? 1 : 0);
+    }
+    testing::AiGame g;
+    g.w.lords[1][lord::kController] = lord::kHuman;
+    g.game.tutorial.running = true;
+    EnterTutorialStep(g.game, kTutorialDungeonStep);
+    testing::PlaceArmy(g.w, 2, 5, 6);
+    const int32_t honor = g.w.lords[2][lord::kHonor];
+    EnterSpawnField(g.game);
+    EXPECT_EQ(g.w.spawns[2][spawn::kActive], 1);
+    EXPECT_EQ(g.w.lords[2][lord::kHonor], honor);
 }
 
 TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtTheFirstStep) {
