@@ -40,6 +40,17 @@ FlatButton* LinkButton(const char* caption, QWidget* parent) {
     return button;
 }
 
+// "Exit" on every panel: asks whether to turn the tutorial off, so no step is a dead end.
+FlatButton* ExitButton(QWidget* panel, Game& game) {
+    auto* exit = new FlatButton("Exit", panel, 11);
+    exit->setObjectName(QStringLiteral("TutorialExit"));
+    QObject::connect(exit, &QPushButton::clicked, panel, [&game] {
+        PlayClick(game);
+        TurnOffTutorial(game);
+    });
+    return exit;
+}
+
 QString LargeText(const TutorialView& view) {
     switch (view.panel) {
     case TutorialPanel::ItemKinds: return CaptionText(view.text);
@@ -75,18 +86,12 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     auto* row = new QHBoxLayout;
     auto* hide = new FlatButton("Hide", do_, 11);
     hide->setObjectName(QStringLiteral("TutorialHide"));
-    auto* exit = new FlatButton("Exit", do_, 11);
-    exit->setObjectName(QStringLiteral("TutorialExit"));
     row->addWidget(hide);
-    row->addWidget(exit);
+    row->addWidget(ExitButton(do_, game));
     doLayout->addLayout(row);
     connect(hide, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         HideTutorialPanel(game);
-    });
-    connect(exit, &QPushButton::clicked, this, [&game] {
-        PlayClick(game);
-        TurnOffTutorial(game);
     });
 
     look_ = MakePanel("TutorialPanel3");
@@ -102,7 +107,12 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     lookLayout->addWidget(lookHeading_);
     lookLayout->addWidget(lookText_, 1);
     lookLayout->addWidget(just);
-    lookLayout->addWidget(next);
+    auto* lookRow = new QHBoxLayout;
+    lookRow->addWidget(next, 1);
+    FlatButton* lookExit = ExitButton(look_, game);
+    lookExit->setFixedWidth(56);
+    lookRow->addWidget(lookExit);
+    lookLayout->addLayout(lookRow);
     connect(next, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         TutorialContinue(game);
@@ -119,7 +129,14 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     cont->setFixedSize(130, 30);
     largeLayout->addWidget(largeHeading_);
     largeLayout->addWidget(largeText_, 1);
-    largeLayout->addWidget(cont, 0, Qt::AlignHCenter);
+    auto* largeRow = new QHBoxLayout;
+    largeRow->addStretch(1);
+    largeRow->addWidget(cont);
+    largeRow->addStretch(1);
+    FlatButton* largeExit = ExitButton(large_, game);
+    largeExit->setFixedSize(80, 30);
+    largeRow->addWidget(largeExit);
+    largeLayout->addLayout(largeRow);
     connect(cont, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         TutorialContinue(game);

@@ -1,17 +1,24 @@
 // The tutorial on the real screens: its first steps from the main menu through the new game screens
 // to the campaign, where the look panel is clicked through to the first do panel; the dungeon's
-// panels and pointer standing by the hero; the buildings screen's do panel.
+// panels and pointer standing by the hero; the buildings screen's do panel; "Exit" on every panel.
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "dungeon/screens/dungeon_screen.h"
 #include "economy/screens/buildings_screen.h"
 #include "core/properties.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "display/map_display.h"
+#include "program/new_game.h"
 #include "support/ui_driver.h"
 #include "tutorial/tutorial_script.h"
 
@@ -41,6 +48,43 @@ void Shot(QWidget* screen, const char* name) {
         screen->grab().save(QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// Clicks the named button of whatever modal screen is active, as soon as the event loop runs.
+void ClickLater(const char* button) {
+    QTimer::singleShot(0, [button] {
+        if (QWidget* modal = UiDriver::Modal()) UiDriver::Click(modal, button);
+    });
+}
+
+// A new game of scenario 1 with lord 1 the human lord, its map drawn.
+void StartScenarioOne(QtGame& g) {
+    Game& game = g.game;
+    World& w = game.world;
+    QVERIFY(ReadModuleFile(game, ScenarioAt(1).baseName) && ReadScenarioData(game));
+    ApplyNewGameDefaults(w);
+    for (int l = 1; l <= kLordCount; ++l) w.lords[l][lord::kController] = l == 1 ? lord::kHuman : lord::kComputer;
+    w.setModuleLoaded(true);
+    w.currentLord = w.heroLord = 1;
+    w.lords[1][lord::kGold] = 5000;
+    w.lords[1][lord::kHonor] = 5;
+    w.lords[1][lord::kWood] = w.lords[1][lord::kIron] = 5;
+    RedrawMap(game, true, false);
+    UpdateStatusPanel(game);
+    game.tutorial.running = true;
+}
+
+// A dungeon floor of three rooms in a row, the hero in the middle one.
+void EnterSmallFloor(Game& game) {
+    World& w = game.world;
+    for (int x = 3; x <= 5; ++x) w.room(x, 3)[room::kExists] = 1;
+    Record& h = w.hero(1);
+    h[hero::kColumn] = 4;
+    h[hero::kRow] = 3;
+    h[hero::kHealth] = h[hero::kBaseHealth] = 25;
+    h[hero::kLevel] = 1;
+    w.dungeonActive = 1;
+    w.inDungeon = true;
+}
+
 }  // namespace
 
 class TutorialScreensTest : public QObject {
@@ -51,6 +95,7 @@ private slots:
     void dungeonPanelsStandByTheHero();
     void buildingsScreenShowsItsDoPanel();
     void hireScreenKeepsItsButtonsFree();
+    void everyPanelOffersExit();
 };
 
 void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
@@ -238,6 +283,34 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     }
     Shot(hire, "tutorial_hire_47");
     hire->hide();
+}
+
+// Every kind of panel has its "Exit", which asks and on "Yes" turns the tutorial off, also in the
+// dungeon before its "Leave" is allowed.
+void TutorialScreensTest::everyPanelOffersExit() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    for (int32_t step : {kTutorialFirstRoomStep, kTutorialHealthStep, kTutorialItemKindsStep}) {
+        game.tutorial.running = true;
+        EnterTutorialStep(game, step);
+        QCoreApplication::processEvents();
+        QWidget* panel = nullptr;
+        for (const char* name : {"TutorialPanel1", "TutorialPanel3", "TutorialPanel4"})
+            if (Shown(dungeon, name)) panel = Named(dungeon, name);
+        QVERIFY2(panel, qPrintable(QStringLiteral("no panel at step %1").arg(step)));
+        auto* exit = panel->findChild<QWidget*>(QStringLiteral("TutorialExit"));
+        QVERIFY2(exit && exit->isVisible(), qPrintable(QStringLiteral("no Exit at step %1").arg(step)));
+        ClickLater("Button1");  // "Yes"
+        UiDriver::Click(panel, "TutorialExit");
+        QVERIFY(!game.tutorial.running);
+        QVERIFY(!Shown(dungeon, "TutorialPanel1") && !Shown(dungeon, "TutorialPanel3") &&
+                !Shown(dungeon, "TutorialPanel4"));
+    }
+    dungeon->hide();
 }
 
 QTEST_MAIN(TutorialScreensTest)
