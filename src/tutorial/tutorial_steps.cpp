@@ -97,11 +97,11 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #20",
      "A dungeon event ends when you have found and killed the boss monster. The reward will be the chance to get a "
      "valuable treasure and honor points. However you can always \"leave\" the Dungeon.",
-     "", kVR, "Leave"},
+     "", kVL, "Leave"},
     {S::Dungeon, P::Look, "Tutorial: #21",
      "Below this bar the game will displays your items. You can take up to five with you. Items can greatly "
      "increase your strength and abilities. Some items need to be used (like heal potions) by clicking on them.",
-     "", kVR, "BackpackRow"},
+     "", kVL, "BackpackRow"},
     {S::Dungeon, P::ItemKinds, "Tutorial: #22", kTutorialItemKindsText},
     {S::Dungeon, P::ItemScreen, "Tutorial: #23", kTutorialItemScreenIntro},
     {S::Dungeon, P::Look, "Tutorial: #24",
@@ -112,7 +112,7 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #27",
      "Good. You got your first item. Of course its very weak, but it will help you in the coming battles anyway. "
      "Now lets move to something even more exciting...exploring!",
-     "", kVR, "BackpackRow"},
+     "", kVL, "BackpackRow"},
     {S::Dungeon, P::Do, "Tutorial: #28",
      "Its time to enter the first new room. You do not know whats behind the door. Lets go and find out!",
      "Click on the marked green rectangle", kCL, kTutorialDungeonGrid},
@@ -138,7 +138,7 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #36",
      "We have given you a heal potion for tutorial purposes. You can use it if you are low on health by clicking on "
      "it.",
-     "", kVR, "BackpackRow", true},
+     "", kVL, "BackpackRow", true},
     {S::Dungeon, P::Look, "Tutorial: #37",
      "Now it is up to you to win this fight. The tutorial will continue if this enemy is slain. The combat will be "
      "in real-time so the enemy will strike at you if you hesitate! Time is precious!", "", "", "", true},

@@ -11,6 +11,7 @@
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/sound.h"
+#include "hero/screens/item_detail_panel.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/tutorial_steps.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr QSize kPanel(233, 177);
 constexpr QSize kHand(85, 40);
 constexpr QSize kLarge(500, 330);
+constexpr QSize kLargeWithExample(520, 500);
+constexpr QSize kExample(470, 230);
 
 QLabel* Line(QWidget* parent, int pixelSize, bool bold, bool wrap = true) {
     auto* label = new QLabel(parent);
@@ -54,8 +57,6 @@ FlatButton* ExitButton(QWidget* panel, Game& game) {
 QString LargeText(const TutorialView& view) {
     switch (view.panel) {
     case TutorialPanel::ItemKinds: return CaptionText(view.text);
-    case TutorialPanel::ItemScreen:
-        return CaptionText(view.text) + QStringLiteral("\n\n") + CaptionText(kTutorialItemScreenText);
     case TutorialPanel::BattleOrders:
         return QStringList{CaptionText(kTutorialAttackOrder), CaptionText(kTutorialFlankOrder),
                            CaptionText(kTutorialDefendOrder), CaptionText(kTutorialModifyOrder),
@@ -127,8 +128,18 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     auto* cont = new FlatButton("Continue", large_, 13);
     cont->setObjectName(QStringLiteral("TutorialLargeContinue"));
     cont->setFixedSize(130, 30);
+    // How a found item reads, shown on a card like the item screen's.
+    example_ = new QFrame(large_);
+    example_->setObjectName(QStringLiteral("TutorialItemExample"));
+    example_->setFixedSize(kExample);
+    example_->setStyleSheet(LookStyle("QFrame#TutorialItemExample { background: rgb(20,18,16); border: 2px solid @gold; }"));
+    exampleItem_ = new ItemDetailPanel(context_.pictures, kExample - QSize(24, 16), 110, example_);
+    exampleItem_->move(12, 8);
+    largeNote_ = Line(large_, 12, false);
     largeLayout->addWidget(largeHeading_);
-    largeLayout->addWidget(largeText_, 1);
+    largeLayout->addWidget(largeText_);
+    largeLayout->addWidget(example_, 0, Qt::AlignHCenter);
+    largeLayout->addWidget(largeNote_, 1);
     auto* largeRow = new QHBoxLayout;
     largeRow->addStretch(1);
     largeRow->addWidget(cont);
@@ -172,7 +183,7 @@ QFrame* TutorialOverlay::MakePanel(const char* name) {
     panel->resize(kPanel);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(LookStyle("QFrame#%1 { background: rgb(226,210,172); border: 2px solid @gold; }"
-                                        "QLabel { color: rgb(30,20,10); background: transparent; }")
+                                        "QFrame#%1 > QLabel { color: rgb(30,20,10); background: transparent; }")
                              .arg(QString::fromLatin1(name)));
     panel->hide();
     return panel;
@@ -252,8 +263,15 @@ void TutorialOverlay::Refresh() {
     const bool large = panel == TutorialPanel::ItemKinds || panel == TutorialPanel::ItemScreen ||
                        panel == TutorialPanel::BattleOrders;
     if (large) {
+        // The item screen's panel shows the item the tutorial gives as its example.
+        const bool example = panel == TutorialPanel::ItemScreen;
+        if (example) exampleItem_->ShowItem(game, kTutorialItem);
+        example_->setVisible(example);
+        largeNote_->setVisible(example);
         largeHeading_->setText(CaptionText(view.heading));
-        largeText_->setText(LargeText(view));
+        largeText_->setText(example ? CaptionText(view.text) : LargeText(view));
+        largeNote_->setText(CaptionText(kTutorialItemScreenText));
+        large_->resize(example ? kLargeWithExample : kLarge);
         large_->move((host_->width() - large_->width()) / 2, (host_->height() - large_->height()) / 2);
         large_->show();
         large_->raise();

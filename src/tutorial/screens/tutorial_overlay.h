@@ -18,6 +18,7 @@ class QWidget;
 namespace varnholt::ui {
 
 class FlatButton;
+class ItemDetailPanel;
 
 class TutorialOverlay : public TutorialSlot {
     Q_OBJECT
@@ -57,6 +58,9 @@ private:
     QFrame* large_ = nullptr;
     QLabel* largeHeading_ = nullptr;
     QLabel* largeText_ = nullptr;
+    QFrame* example_ = nullptr;
+    ItemDetailPanel* exampleItem_ = nullptr;
+    QLabel* largeNote_ = nullptr;
     FlatButton* show_ = nullptr;
     QLabel* hand_ = nullptr;
     std::string handPicture_;

@@ -1,6 +1,7 @@
 // The tutorial on the real screens: its first steps from the main menu through the new game screens
 // to the campaign, where the look panel is clicked through to the first do panel; the dungeon's
-// panels and pointer standing by the hero; the buildings screen's do panel; "Exit" on every panel.
+// panels and pointer standing by the hero; the buildings screen's do panel; "Exit" on every panel;
+// the example item; the dungeon screen laid out as the steps describe it.
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include "program/screens/main_menu_screen.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
+#include "core/screens/look.h"
 #include "display/map_display.h"
+#include "hero/screens/item_detail_panel.h"
 #include "program/new_game.h"
 #include "support/ui_driver.h"
 #include "tutorial/tutorial_script.h"
@@ -96,6 +99,8 @@ private slots:
     void buildingsScreenShowsItsDoPanel();
     void hireScreenKeepsItsButtonsFree();
     void everyPanelOffersExit();
+    void itemScreenPanelsShowTheExampleItem();
+    void dungeonScreenStandsAsTheStepsDescribeIt();
 };
 
 void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
@@ -310,6 +315,52 @@ void TutorialScreensTest::everyPanelOffersExit() {
         QVERIFY(!Shown(dungeon, "TutorialPanel1") && !Shown(dungeon, "TutorialPanel3") &&
                 !Shown(dungeon, "TutorialPanel4"));
     }
+    dungeon->hide();
+}
+
+// "If you find an item, it will look similiar to this:": the item screen's panels show the item the
+// tutorial is about to give, as the item screen shows it.
+void TutorialScreensTest::itemScreenPanelsShowTheExampleItem() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    for (int32_t step : {kTutorialItemScreenStep, kTutorialItemScreenAgainStep}) {
+        EnterTutorialStep(game, step);
+        QCoreApplication::processEvents();
+        QWidget* example = Named(dungeon, "TutorialItemExample");
+        QVERIFY2(example && example->isVisible(), qPrintable(QStringLiteral("no example at step %1").arg(step)));
+        auto* panel = example->findChild<ui::ItemDetailPanel*>();
+        QVERIFY(panel);
+        QCOMPARE(panel->nameText(), ui::FromGameText(game.world.itemTexts.get(kTutorialItem, item::kNameText)));
+        const QRect large = InScreen(dungeon, Named(dungeon, "TutorialPanel4"));
+        QVERIFY(large.contains(InScreen(dungeon, example)));
+        QVERIFY(dungeon->rect().contains(large));
+    }
+    Shot(dungeon, "tutorial_dungeon_23");
+    EnterTutorialStep(game, kTutorialItemKindsStep);
+    QCoreApplication::processEvents();
+    QVERIFY(!Shown(dungeon, "TutorialItemExample"));
+    dungeon->hide();
+}
+
+// The steps say the health status is at the right, the Eat button at the bottom left and the items
+// below the bar: the dungeon screen stands so.
+void TutorialScreensTest::dungeonScreenStandsAsTheStepsDescribeIt() {
+    QtGame g;
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    const QRect grid = InScreen(dungeon, Named(dungeon, "DungeonGrid"));
+    for (const char* vessel : {"HealthPicture", "ExperiencePicture"})
+        QVERIFY2(InScreen(dungeon, Named(dungeon, vessel)).left() > grid.right(), vessel);
+    const QRect eat = InScreen(dungeon, Named(dungeon, "Eat"));
+    QVERIFY(eat.top() > grid.bottom() && eat.right() < dungeon->width() / 3);
+    for (const char* control : {"Leave", "Options", "BackpackRow"})
+        QVERIFY2(InScreen(dungeon, Named(dungeon, control)).top() > grid.bottom(), control);
+    for (const char* control : {"HealthPicture", "Eat", "BackpackRow", "StatusColumn", "ActionRow"})
+        QVERIFY2(dungeon->rect().contains(InScreen(dungeon, Named(dungeon, control))), control);
     dungeon->hide();
 }
 
