@@ -20,9 +20,10 @@ constexpr int kPotionSlot = 2;
 constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
 
-constexpr std::array<Display, 8> kTutorialDisplays{
-    Display::TutorialSelectMap, Display::TutorialShowMap,  Display::TutorialDifficulty, Display::TutorialCampaign,
-    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,  Display::TutorialItemFound};
+constexpr std::array<Display, 9> kTutorialDisplays{
+    Display::TutorialSelectMap, Display::TutorialShowMap,   Display::TutorialDifficulty,
+    Display::TutorialCampaign,  Display::TutorialBuildings, Display::TutorialHireTroops,
+    Display::TutorialDungeon,   Display::TutorialItemFound, Display::TutorialCity};
 
 bool Waits(const Game& game, int32_t step) { return game.tutorial.running && game.tutorial.step == step; }
 
@@ -38,6 +39,7 @@ void ShowStepView(Game& game) {
     view.pointer = row.pointer;
     view.pointerTarget = row.target;
     view.panelLow = row.lowPanel;
+    view.pointerAbove = row.pointerAbove;
     view.pointerOn = !view.pointer.empty();
     game.tutorial.view = view;
     if (view.pointerOn) game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);

@@ -86,6 +86,7 @@ struct TutorialStep {
     const char* pointer = "";  // picture; "" for none
     const char* target = "";   // object name of the control pointed at on the step's screen
     bool lowPanel = false;     // the panel takes the screen's second place (the dungeon's fight lessons)
+    bool pointerAbove = false;  // the pointer stands above its target, where its sides are crowded
 };
 
 // The row of a step; steps outside 0..57 read as an empty row.

@@ -49,7 +49,7 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
     EXPECT_EQ(TutorialStepAt(kTutorialItemStep).screen, TutorialScreen::ItemFound);
     EXPECT_EQ(TutorialStepAt(kTutorialFightStep).screen, TutorialScreen::None);
     EXPECT_EQ(std::string(TutorialStepAt(kTutorialRunEndedStep).heading), "Tutorial: #40");
-    EXPECT_EQ(TutorialStepAt(kTutorialConquerStep).screen, TutorialScreen::CityChoice);
+    EXPECT_EQ(TutorialStepAt(kTutorialConquerStep).screen, TutorialScreen::City);
     EXPECT_EQ(TutorialStepAt(kTutorialOrdersStep).panel, TutorialPanel::BattleOrders);
     EXPECT_EQ(std::string(TutorialStepAt(kTutorialLastStep).heading), "Tutorial: The End");
     EXPECT_EQ(TutorialStepAt(kTutorialLastStep + 1).screen, TutorialScreen::None);
@@ -58,10 +58,8 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
     for (int32_t step = kTutorialSelectStep; step <= kTutorialLastStep; ++step) {
         const TutorialStep& row = TutorialStepAt(step);
         const std::string pointer = row.pointer;
-        // The city choice dialog blinks its own hand; every other pointer names its target.
-        if (!pointer.empty() && row.screen != TutorialScreen::CityChoice) {
-            EXPECT_NE(std::string(row.target), "") << step;
-        }
+        // Every pointer names its target.
+        if (!pointer.empty()) EXPECT_NE(std::string(row.target), "") << step;
         const std::string heading = row.heading;
         if (heading.empty() || heading == "Tutorial #2:" || heading == "Tutorial: The End") continue;
         const int shown = step >= kTutorialFightWonStep ? step - 1 : step;

@@ -5,6 +5,7 @@
 
 #include "core/screens/flat_button.h"
 #include "core/screens/screen_base.h"
+#include "core/screens/tutorial_pointer.h"
 
 namespace varnholt::ui {
 
@@ -24,7 +25,7 @@ private:
 
     QWidget* tutorialPanel_ = nullptr;
     FlatButton* showTutorial_ = nullptr;
-    QLabel* hand_ = nullptr;
+    TutorialPointer* hand_ = nullptr;
 };
 
 }  // namespace varnholt::ui

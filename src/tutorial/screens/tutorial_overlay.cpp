@@ -10,6 +10,7 @@
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/tutorial_pointer.h"
 #include "core/sound.h"
 #include "hero/screens/item_detail_panel.h"
 #include "tutorial/tutorial.h"
@@ -19,11 +20,21 @@
 namespace varnholt::ui {
 namespace {
 
-constexpr QSize kPanel(233, 177);
-constexpr QSize kHand(85, 40);
+constexpr QSize kPanel = kTutorialPanelSize;
+constexpr QSize kHand = TutorialPointer::kSize;
+constexpr QSize kTurnedHand = TutorialPointer::kTurnedSize;
 constexpr QSize kLarge(500, 330);
 constexpr QSize kLargeWithExample(520, 500);
 constexpr QSize kExample(470, 230);
+constexpr int kLargeTarget = 160;  // a target this wide or high is explained where the pointer aims
+
+// The pointer picture that points the other way when pointsLeft says so.
+std::string Mirrored(const std::string& picture, bool pointsLeft) {
+    std::string mirrored = picture;
+    const std::string from = pointsLeft ? "_right" : "_left", to = pointsLeft ? "_left" : "_right";
+    if (const auto at = mirrored.find(from); at != std::string::npos) mirrored.replace(at, from.size(), to);
+    return mirrored;
+}
 
 QLabel* Line(QWidget* parent, int pixelSize, bool bold, bool wrap = true) {
     auto* label = new QLabel(parent);
@@ -161,12 +172,7 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
         ShowTutorialPanel(game);
     });
 
-    hand_ = new QLabel(host);
-    hand_->setObjectName(QStringLiteral("TutorialHand"));
-    hand_->resize(kHand);
-    hand_->setStyleSheet(QStringLiteral("background: white;"));
-    hand_->setAlignment(Qt::AlignCenter);
-    hand_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hand_ = new TutorialPointer(host, context_.pictures);
 
     Refresh();
 }
@@ -196,42 +202,80 @@ QRect TutorialOverlay::TargetRect(const std::string& target) const {
     return QRect(widget->mapTo(host_, QPoint(0, 0)), widget->size());
 }
 
+TutorialOverlay::Aim TutorialOverlay::AimOf(const TutorialView& view) const {
+    Aim aim;
+    const QRect target = TargetRect(view.pointerTarget);
+    if (view.pointer.empty() || target.isNull()) return aim;
+    aim.picture = view.pointer;
+    if (view.pointerPlaced) {
+        aim.hand = QRect(target.topLeft() + QPoint(view.pointerLeft, view.pointerTop), kHand);
+    } else if (view.pointerAbove) {
+        aim.down = true;
+        aim.hand = QRect(0, 0, kTurnedHand.width(), kTurnedHand.height());
+        aim.hand.moveBottomLeft(QPoint(target.center().x() - kTurnedHand.width() / 2, target.top() - 4));
+    } else {
+        // A "left" picture points left and stands right of its target; a "right" one the reverse. Where
+        // that side has no room, the pointer stands on the other side with the other picture.
+        bool pointsLeft = view.pointer.find("_left") != std::string::npos;
+        const int rightOf = target.right() + 4, leftOf = target.left() - 4 - kHand.width();
+        if (pointsLeft && rightOf + kHand.width() > host_->width() && leftOf >= 0) pointsLeft = false;
+        else if (!pointsLeft && leftOf < 0 && rightOf + kHand.width() <= host_->width()) pointsLeft = true;
+        aim.picture = Mirrored(view.pointer, pointsLeft);
+        aim.hand = QRect(QPoint(pointsLeft ? rightOf : leftOf, target.center().y() - kHand.height() / 2), kHand);
+    }
+    aim.hand.moveLeft(std::clamp(aim.hand.left(), 0, host_->width() - aim.hand.width()));
+    aim.hand.moveTop(std::clamp(aim.hand.top(), 0, host_->height() - aim.hand.height()));
+    // What the pointer explains stays in view: the control, or the part of a large one it aims at.
+    aim.explained = target;
+    if (target.width() > kLargeTarget || target.height() > kLargeTarget) {
+        const bool pointsLeft = aim.picture.find("_left") != std::string::npos;
+        const int reach = kLargeTarget / 4;
+        aim.explained = QRect(0, 0, kLargeTarget / 2, kLargeTarget / 2);
+        aim.explained.moveCenter(aim.down       ? QPoint(aim.hand.center().x(), aim.hand.bottom() + reach)
+                                 : pointsLeft ? QPoint(aim.hand.left() - reach, aim.hand.center().y())
+                                              : QPoint(aim.hand.right() + reach, aim.hand.center().y()));
+    }
+    return aim;
+}
+
 void TutorialOverlay::PlacePanel(QWidget* panel, const TutorialView& view) {
-    QPoint at = view.panelLow ? lowAt_ : panelAt_;
+    auto inside = [&](QPoint at) {
+        at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));
+        return at;
+    };
+    QPoint at = inside(view.panelLow ? lowAt_ : panelAt_);
     if (view.panelPlaced) {
         const QRect target = TargetRect(view.pointerTarget);
-        at = target.topLeft() + QPoint(view.panelLeft, view.panelTop);
+        at = inside(target.topLeft() + QPoint(view.panelLeft, view.panelTop));
+    } else if (const Aim aim = AimOf(view); !aim.hand.isNull()) {
+        // The screen's places in its order, then its corners: the first that leaves the pointer and
+        // what it explains in view.
+        const int margin = kFrameWidth + 4;
+        const int right = host_->width() - margin - panel->width(), bottom = host_->height() - margin - panel->height();
+        const QPoint places[] = {at, inside(view.panelLow ? panelAt_ : lowAt_), QPoint(right, margin),
+                                 QPoint(right, bottom), QPoint(margin, bottom), QPoint(margin, margin)};
+        for (const QPoint& place : places) {
+            const QRect area(inside(place), panel->size());
+            if (area.intersects(aim.hand) || area.intersects(aim.explained)) continue;
+            at = area.topLeft();
+            break;
+        }
     }
-    at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));
     panel->move(at);
     panel->show();
     panel->raise();
 }
 
 void TutorialOverlay::PlaceHand(const TutorialView& view) {
-    const QRect target = TargetRect(view.pointerTarget);
-    if (view.pointer.empty() || !view.pointerOn || target.isNull()) {
+    const Aim aim = AimOf(view);
+    if (aim.hand.isNull() || !view.pointerOn) {
         hand_->hide();
         return;
     }
-    if (handPicture_ != view.pointer) {
-        handPicture_ = view.pointer;
-        hand_->setPixmap(context_.pictures.Get(handPicture_, kHand)
-                             .scaled(kHand, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    QPoint at;
-    if (view.pointerPlaced) {
-        at = target.topLeft() + QPoint(view.pointerLeft, view.pointerTop);
-    } else {
-        // A "left" picture points left and stands right of its target; a "right" one the reverse.
-        const bool pointsLeft = view.pointer.find("_left") != std::string::npos;
-        at = QPoint(pointsLeft ? target.right() + 4 : target.left() - 4 - kHand.width(),
-                    target.center().y() - kHand.height() / 2);
-    }
-    at.setX(std::clamp(at.x(), 0, host_->width() - kHand.width()));
-    at.setY(std::clamp(at.y(), 0, host_->height() - kHand.height()));
-    hand_->move(at);
+    hand_->SetPicture(aim.picture, aim.down);
+    hand_->SetTarget(view.pointerTarget);
+    hand_->move(aim.hand.topLeft());
     hand_->show();
     hand_->raise();
 }

@@ -1,7 +1,8 @@
 // The tutorial on the real screens: its first steps from the main menu through the new game screens
 // to the campaign, where the look panel is clicked through to the first do panel; the dungeon's
-// panels and pointer standing by the hero; the buildings screen's do panel; "Exit" on every panel;
-// the example item; the dungeon screen laid out as the steps describe it.
+// panels and pointer standing by the hero; the buildings screen's do panel; every step's pointer and
+// panel on scenario 1 leaving in view what they explain; the pointer's see-through ground; "Exit" on
+// every panel; the example item; the dungeon screen laid out as the steps describe it.
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,16 +17,21 @@
 #include "core/properties.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
+#include "battle/battle_start.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
+#include "core/screens/tutorial_pointer.h"
 #include "display/map_display.h"
 #include "hero/screens/item_detail_panel.h"
 #include "program/new_game.h"
+#include "program/timers.h"
+#include "support/pointer_aim.h"
 #include "support/ui_driver.h"
 #include "tutorial/tutorial_script.h"
 
 using namespace varnholt;
+using varnholt::testing::AimOfPointer;
 using varnholt::testing::QtGame;
 using varnholt::testing::UiDriver;
 
@@ -88,6 +94,17 @@ void EnterSmallFloor(Game& game) {
     w.inDungeon = true;
 }
 
+// The problem of the pointer of `step` on its screen, "" when there is none. The pointer is checked
+// in its shown phase (it blinks).
+std::string PointerProblem(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+    g.game.tutorial.view.pointerOn = true;
+    RefreshTutorialDisplays(g.game);
+    QCoreApplication::processEvents();
+    if (!Shown(screen, "TutorialHand")) return "step " + std::to_string(step) + ": no pointer shows";
+    const testing::PointerAim aim = AimOfPointer(screen, Named(screen, "TutorialHand"));
+    return aim.problem.empty() ? std::string() : "step " + std::to_string(step) + ": " + aim.problem;
+}
+
 }  // namespace
 
 class TutorialScreensTest : public QObject {
@@ -98,6 +115,8 @@ private slots:
     void dungeonPanelsStandByTheHero();
     void buildingsScreenShowsItsDoPanel();
     void hireScreenKeepsItsButtonsFree();
+    void everyPointerShowsWhatItExplains();
+    void pointerIsSeeThroughAroundItsArrow();
     void everyPanelOffersExit();
     void itemScreenPanelsShowTheExampleItem();
     void dungeonScreenStandsAsTheStepsDescribeIt();
@@ -288,6 +307,110 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     }
     Shot(hire, "tutorial_hire_47");
     hire->hide();
+}
+
+// Scenario 1 played at every step that shows a pointer: each aims at a visible control that neither
+// it nor a panel covers, and stays inside its screen.
+void TutorialScreensTest::everyPointerShowsWhatItExplains() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    QStringList problems;
+    auto check = [&](Screen which, std::initializer_list<int32_t> steps) {
+        auto* screen = g.screen<ui::ScreenBase>(which);
+        screen->show();
+        for (int32_t step : steps) {
+            EnterTutorialStep(game, step);
+            if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
+                problems << QString::fromStdString(problem);
+        }
+        screen->hide();
+    };
+    check(Screen::TFSelectMap, {kTutorialSelectStep});
+    check(Screen::TFShowMap, {kTutorialStartStep});
+    check(Screen::TFDifficulty, {kTutorialCampaignStep});
+    {
+        auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+        campaign->show();
+        game.tutorial.step = kTutorialCampaignStep;
+        TutorialReachedCampaign(game);
+        if (const std::string problem = PointerProblem(g, campaign, kTutorialCampaignStep); !problem.empty())
+            problems << QString::fromStdString(problem);
+        campaign->hide();
+    }
+    check(Screen::TFCampaign1, {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep,
+                                kTutorialOwnCastleStep, kTutorialEnemyCastleStep, kTutorialCastleDuelStep,
+                                kTutorialWoodStep, kTutorialBuildStep, kTutorialIronStep, kTutorialDungeonStep,
+                                kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
+    check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep, kTutorialBarracksAgainStep,
+                                kTutorialBuildBarracksStep, kTutorialBarracksBuiltStep});
+    check(Screen::TFHireTroops, {kTutorialSoldierStep, kTutorialHireBackStep});
+    check(Screen::TFCity, {kTutorialConquerStep});
+
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    check(Screen::TForm3, {kTutorialDungeonHeroStep, kTutorialHealthStep, kTutorialExperienceStep,
+                           kTutorialProvisionsStep, kTutorialLeaveStep, kTutorialBackpackStep,
+                           kTutorialFirstItemStep, kTutorialFirstRoomStep});
+    // The item found screen, open while the tutorial gives its item.
+    QTimer::singleShot(0, [&] {
+        auto* found = UiDriver::Modal();
+        if (const std::string problem = PointerProblem(g, static_cast<ui::ScreenBase*>(found), kTutorialItemStep);
+            !problem.empty())
+            problems << QString::fromStdString(problem);
+        UiDriver::Click(found, "KeepButton");
+    });
+    EnterTutorialStep(game, kTutorialItemStep);
+    // The fight lessons, on the combat panel.
+    game.dungeon.fight.shown = true;
+    dungeon->RefreshDisplay(static_cast<int>(Display::DungeonFight));
+    check(Screen::TForm3, {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep,
+                           kTutorialStrikeStep, kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep});
+    game.dungeon.fight.shown = false;
+    game.world.dungeonActive = 0;
+    game.world.inDungeon = false;
+
+    // The conquest battle's explanations, the battle's clocks held.
+    World& w = game.world;
+    w.armies[0][army::kX] = w.armies[0][army::kY] = -1;
+    w.armies[0][army::kSoldiers] = 3;
+    w.armies[1][army::kSoldiers] = 7;
+    auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+    campaign->show();
+    ClickLater("Button1");
+    StartBattle(game, 1, 0);
+    for (TimerId t : {TimerId::EnemyClock, TimerId::CommandDelay, TimerId::PlayerLogoFlash, TimerId::EnemyLogoFlash})
+        g.port.StopTimer(t);
+    campaign->hide();
+    check(Screen::TFCampaign1,
+          {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep, kTutorialHeroBonusStep});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+}
+
+// Only the arrow hides the screen: around it the pointer lets the screen through.
+void TutorialScreensTest::pointerIsSeeThroughAroundItsArrow() {
+    QtGame g;
+    QWidget ground;
+    ground.resize(200, 100);
+    ground.setStyleSheet(QStringLiteral("background: rgb(0, 160, 0);"));
+    ground.setAutoFillBackground(true);
+    auto* pointer = new ui::TutorialPointer(&ground, g.pictures);
+    pointer->SetPicture(kTutorialClickLeft);
+    pointer->move(40, 30);
+    pointer->show();
+    ground.show();
+    const QImage image = ground.grab().toImage();
+    const QColor corner = image.pixelColor(pointer->geometry().topRight() + QPoint(-1, 1));
+    QCOMPARE(corner, QColor(0, 160, 0));
+    const QColor middle = image.pixelColor(pointer->geometry().center());
+    QVERIFY2(middle != QColor(0, 160, 0), "the arrow itself shows");
+    // The ground the pictures are painted on goes, whatever it is near white; colours stay.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(250, 252, 249));
+    picture.setPixel(1, 0, qRgb(200, 40, 34));
+    const QImage seeThrough = ui::WithoutWhiteGround(picture);
+    QCOMPARE(qAlpha(seeThrough.pixel(0, 0)), 0);
+    QCOMPARE(seeThrough.pixel(1, 0), qRgba(200, 40, 34, 255));
 }
 
 // Every kind of panel has its "Exit", which asks and on "Yes" turns the tutorial off, also in the
