@@ -14,6 +14,7 @@
 #include "core/dialogs.h"
 #include "core/screens/choice_message.h"
 #include "core/screens/message_screen.h"
+#include "core/lookups.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -170,4 +171,3 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
 
 QTEST_MAIN(MessageDialogsTest)
 #include "message_dialogs_test.moc"
-#include "core/lookups.h"

@@ -10,6 +10,7 @@
 #include "support/ui_driver.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/message_screen.h"
+#include "core/lookups.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -127,4 +128,3 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
 
 QTEST_MAIN(CityScreenTest)
 #include "city_screen_test.moc"
-#include "core/lookups.h"

@@ -11,6 +11,8 @@
 #include "core/properties.h"
 #include "support/ui_driver.h"
 #include "core/screens/message_screen.h"
+#include "core/lookups.h"
+#include "events/theme_intro.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -155,5 +157,3 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
 
 QTEST_MAIN(ThemeScreensTest)
 #include "theme_screens_test.moc"
-#include "core/lookups.h"
-#include "events/theme_intro.h"

@@ -13,6 +13,7 @@
 #include "persist/screens/save_load_screen.h"
 #include "support/ui_driver.h"
 #include "core/screens/message_screen.h"
+#include "display/dungeon_display.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -229,4 +230,3 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
 
 QTEST_MAIN(SaveLoadScreenTest)
 #include "save_load_screen_test.moc"
-#include "display/dungeon_display.h"
