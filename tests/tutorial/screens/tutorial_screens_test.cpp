@@ -117,6 +117,7 @@ private slots:
     void hireScreenKeepsItsButtonsFree();
     void everyPointerShowsWhatItExplains();
     void pointerIsSeeThroughAroundItsArrow();
+    void pointerFollowerNamesWhatFailsAPlayer();
     void everyPanelOffersExit();
     void itemScreenPanelsShowTheExampleItem();
     void dungeonScreenStandsAsTheStepsDescribeIt();
@@ -363,7 +364,7 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     EnterTutorialStep(game, kTutorialItemStep);
     // The fight lessons, on the combat panel.
     game.dungeon.fight.shown = true;
-    dungeon->RefreshDisplay(static_cast<int>(Display::DungeonFight));
+    dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
     check(Screen::TForm3, {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep,
                            kTutorialStrikeStep, kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep});
     game.dungeon.fight.shown = false;
@@ -384,7 +385,8 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     campaign->hide();
     check(Screen::TFCampaign1,
           {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep, kTutorialHeroBonusStep});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "the pointers above fail a player");
 }
 
 // Only the arrow hides the screen: around it the pointer lets the screen through.
@@ -411,6 +413,60 @@ void TutorialScreensTest::pointerIsSeeThroughAroundItsArrow() {
     const QImage seeThrough = ui::WithoutWhiteGround(picture);
     QCOMPARE(qAlpha(seeThrough.pixel(0, 0)), 0);
     QCOMPARE(seeThrough.pixel(1, 0), qRgba(200, 40, 34, 255));
+}
+
+// The follower the screen tests and the playthrough use: it accepts a pointer that aims at its
+// visible, uncovered target and names each way a pointer fails a player.
+void TutorialScreensTest::pointerFollowerNamesWhatFailsAPlayer() {
+    struct Case {
+        const char* what;
+        QRect hand;
+        const char* points;
+        bool targetShown;
+        QRect panel;          // a tutorial panel, when not null
+        const char* problem;  // part of the problem named; "" when the pointer is sound
+    };
+    const Case cases[] = {
+        {"beside its target", QRect(235, 95, 85, 40), "left", true, QRect(), ""},
+        {"pointing down at it", QRect(170, 10, 40, 85), "down", true, QRect(), ""},
+        {"at an empty place", QRect(300, 250, 85, 40), "left", true, QRect(), "aims at nothing"},
+        {"at another control", QRect(235, 195, 85, 40), "left", true, QRect(), "aims at Other, not at Target"},
+        {"at a hidden target", QRect(235, 95, 85, 40), "left", false, QRect(), "does not show"},
+        {"over its target", QRect(200, 95, 85, 40), "left", true, QRect(), "the pointer covers Target"},
+        {"out of the screen", QRect(170, -10, 40, 85), "down", true, QRect(), "sticks out of the screen"},
+        {"with a panel over the target", QRect(235, 95, 85, 40), "left", true, QRect(140, 60, 60, 50),
+         "TutorialPanel3 covers Target"},
+        {"at its own panel", QRect(235, 95, 85, 40), "left", true, QRect(150, 90, 84, 60), "own panel"},
+    };
+    for (const Case& c : cases) {
+        QWidget screen;
+        screen.setObjectName(QStringLiteral("Screen"));
+        screen.resize(400, 300);
+        auto* target = new QWidget(&screen);
+        target->setObjectName(QStringLiteral("Target"));
+        target->setGeometry(150, 100, 80, 30);
+        target->setVisible(c.targetShown);
+        auto* other = new QWidget(&screen);
+        other->setObjectName(QStringLiteral("Other"));
+        other->setGeometry(150, 200, 80, 30);
+        if (!c.panel.isNull()) {
+            auto* panel = new QWidget(&screen);
+            panel->setObjectName(QStringLiteral("TutorialPanel3"));
+            panel->setGeometry(c.panel);
+        }
+        auto* hand = new QWidget(&screen);
+        hand->setObjectName(QStringLiteral("TutorialHand"));
+        hand->setGeometry(c.hand);
+        hand->setProperty("target", QStringLiteral("Target"));
+        hand->setProperty("points", QString::fromLatin1(c.points));
+        screen.show();
+        const std::string problem = AimOfPointer(&screen, hand).problem;
+        if (*c.problem == 0)
+            QVERIFY2(problem.empty(), qPrintable(QString::fromLatin1(c.what) + ": " + QString::fromStdString(problem)));
+        else
+            QVERIFY2(problem.find(c.problem) != std::string::npos,
+                     qPrintable(QString::fromLatin1(c.what) + ": got \"" + QString::fromStdString(problem) + "\""));
+    }
 }
 
 // Every kind of panel has its "Exit", which asks and on "Yes" turns the tutorial off, also in the
