@@ -376,6 +376,12 @@ void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) {
         return 0;
     };
     for (;;) {
+        // Arrived: the field may have opened a screen of its own (a dungeon, a city).
+        const bool arrived = Read([&](Game& g) {
+            const int l = human(g.world);
+            return l != 0 && g.world.armies[l][army::kX] == x && g.world.armies[l][army::kY] == y;
+        });
+        if (arrived) return;
         // The human lord's turn with a move marker to click.
         WaitUntil(
             "the army's turn to move",
@@ -448,17 +454,19 @@ void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) {
 }
 
 PointerAim Playthrough::Pointer(int timeoutMs) {
+    // The pointer blinks: it is followed in the same look that sees it shown.
+    PointerAim aim;
     WaitUntil(
         "the tutorial pointer",
         [&] {
-            QWidget* hand = Find(Active(), "TutorialHand");
-            return hand && hand->isVisible();
+            QWidget* screen = Active();
+            QWidget* hand = Find(screen, "TutorialHand");
+            if (!hand || !hand->isVisible()) return false;
+            aim = AimOfPointer(screen, hand);
+            return true;
         },
         timeoutMs);
-    return Read([](Game&) {
-        QWidget* screen = Active();
-        return AimOfPointer(screen, Find(screen, "TutorialHand"));
-    });
+    return aim;
 }
 
 }  // namespace varnholt::testing

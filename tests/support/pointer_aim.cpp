@@ -69,6 +69,9 @@ PointerAim AimOfPointer(QWidget* screen, QWidget* hand) {
         if (!screen->rect().contains(p)) break;
         QWidget* w = NamedWidgetAt(screen, p);
         if (!w) continue;
+        // What the pointer itself stands on (a field of the map under its tip) is not what it aims at,
+        // unless that is its own target, which it then covers.
+        if (w->objectName() != QString::fromStdString(a.target) && InScreen(screen, w).contains(tip)) continue;
         if (IsTutorialPanel(w)) {
             a.problem = "the arrow aims at the tutorial's own panel";
             return a;
@@ -92,8 +95,9 @@ PointerAim AimOfPointer(QWidget* screen, QWidget* hand) {
     }
     a.explained = InScreen(screen, aimed);
     if (a.explained.width() > kLargeControl || a.explained.height() > kLargeControl) {
+        // The part in front of the arrow's tip.
         QRect around(0, 0, kAimSurroundings, kAimSurroundings);
-        around.moveCenter(a.aim);
+        around.moveCenter(a.aim + step * (kAimSurroundings / 2));
         a.explained &= around;
     }
     if (!screen->rect().contains(a.hand)) {

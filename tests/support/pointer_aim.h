@@ -25,7 +25,7 @@ struct PointerAim {
 // drawn there. A problem is reported when the pointer names a control the screen does not show, aims
 // at nothing or at another control, sticks out of the screen, covers what it aims at, or when a
 // tutorial panel covers that control or the pointer covers a panel. For a control larger than 160
-// pixels, what must stay in view is the 80-pixel square around the aim.
+// pixels, what must stay in view is the 80-pixel square in front of the arrow's tip.
 PointerAim AimOfPointer(QWidget* screen, QWidget* hand);
 
 // The topmost visible widget drawn at p on the screen (whether it takes clicks or not), or the nearest
