@@ -59,7 +59,9 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
         const TutorialStep& row = TutorialStepAt(step);
         const std::string pointer = row.pointer;
         // Every pointer names its target.
-        if (!pointer.empty()) EXPECT_NE(std::string(row.target), "") << step;
+        if (!pointer.empty()) {
+            EXPECT_NE(std::string(row.target), "") << step;
+        }
         const std::string heading = row.heading;
         if (heading.empty() || heading == "Tutorial #2:" || heading == "Tutorial: The End") continue;
         const int shown = step >= kTutorialFightWonStep ? step - 1 : step;
