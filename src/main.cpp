@@ -1,14 +1,13 @@
-// The game: parses the command line, picks the window scale, creates the screens and runs.
+// The game: reads the command line, finds its folders, picks the window scale, creates the screens
+// and runs.
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
+#include <system_error>
 
 #include "core/game.h"
 #include "core/options.h"
@@ -17,39 +16,11 @@
 #include "program/screens/screen_registry.h"
 #include "core/screens/audio_backend.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/program_setup.h"
 #include "program/screens/qt_port.h"
 #include "core/screens/sdl_audio.h"
 
 namespace {
-
-constexpr int kDesignWidth = 800;
-constexpr int kDesignHeight = 600;
-
-// The largest whole factor at which the 800 x 600 layout fits the primary screen.
-int FittingScale(int argc, char** argv) {
-    QGuiApplication probe(argc, argv);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return 1;
-    const QRect area = screen->availableGeometry();
-    return std::max(1, std::min(area.width() / kDesignWidth, area.height() / kDesignHeight));
-}
-
-int ChooseScale(const varnholt::ProgramOptions& options, int argc, char** argv) {
-    if (options.scale > 0) return options.scale;
-    if (const char* env = std::getenv("VARNHOLT_SCALE")) {
-        const int scale = std::atoi(env);
-        if (scale >= 1 && scale <= 8) return scale;
-        std::fprintf(stderr, "varnholt: VARNHOLT_SCALE=\"%s\" is not a whole number from 1 to 8; ignored\n", env);
-    }
-    if (std::getenv("QT_SCALE_FACTOR")) return 0;  // the user already chose Qt's own scaling
-    return FittingScale(argc, argv);
-}
-
-const char* kDialogStyle =
-    "QMessageBox { background: black; border: 3px solid rgb(112,104,94); }"
-    "QMessageBox QLabel { color: white; font-family: 'DejaVu Serif'; font-weight: bold; font-size: 14px; }"
-    "QMessageBox QPushButton { color: white; background: rgb(40,36,32); border: 1px solid rgb(201,162,74);"
-    " padding: 4px 18px; font-family: 'DejaVu Serif'; font-weight: bold; }";
 
 // The sound device, or silence when none opens (the backend has said why on standard error).
 std::unique_ptr<varnholt::ui::AudioBackend> OpenSound(const varnholt::Folders& folders) {
@@ -61,36 +32,30 @@ std::unique_ptr<varnholt::ui::AudioBackend> OpenSound(const varnholt::Folders& f
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    const varnholt::ProgramOptions options = varnholt::ParseOptions(arguments);
-    if (options.help) {
-        std::fputs(varnholt::kUsage, stdout);
-        return 0;
-    }
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "varnholt: %s\n%s", options.error.c_str(), varnholt::kUsage);
-        return 2;
-    }
-
-    if (const int scale = ChooseScale(options, argc, argv); scale > 0)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    const varnholt::ui::ProgramIdentity identity{
+        "varnholt", "Varnholt", "A fantasy game of four lords: castles, armies, battles and dungeons.",
+        varnholt::GameOptionRows()};
+    varnholt::ProgramOptions options;
+    if (const std::optional<int> exitCode = varnholt::ui::ReadCommandLine(identity, argc, argv, options))
+        return *exitCode;
+    const std::optional<varnholt::Folders> folders = varnholt::ui::ResolveFolders(identity, options);
+    if (!folders) return 1;
+    varnholt::ui::SetWindowScale(identity, options, argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnholt"));
+    varnholt::ui::SetUpApplication(identity, folders->data);
     QApplication::setQuitOnLastWindowClosed(false);
-    app.setStyleSheet(QString::fromLatin1(kDialogStyle));
 
-    varnholt::Folders folders{varnholt::ResolveDataFolder(options.dataFolder),
-                              varnholt::ResolveUserFolder(options.userFolder)};
     std::error_code ec;
-    std::filesystem::create_directories(folders.user, ec);  // a failure shows when the first file is written
+    std::filesystem::create_directories(folders->user, ec);  // a failure shows when the first file is written
 
-    varnholt::ui::QtPort port(OpenSound(folders));
+    varnholt::ui::QtPort port(OpenSound(*folders));
     const uint32_t seed = options.seed ? *options.seed : varnholt::ClockSeed();
-    varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), folders);
+    varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), *folders);
     varnholt::InstallGameHooks(game);
     if (!options.website.empty()) game.website = options.website;
-    else if (const char* env = std::getenv("VARNHOLT_WEBSITE"); env && *env) game.website = env;
+
+    game.newGame.start = {options.scenario, options.difficulty};
 
     varnholt::ui::PictureCache pictures(game.folders);
     varnholt::ui::ScreenRegistry registry({game, pictures}, port);

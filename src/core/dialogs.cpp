@@ -5,11 +5,22 @@ namespace {
 
 int Show(Game& game, Dialog kind, std::string picture, std::string title, std::string text,
          std::vector<std::string> buttons) {
-    return game.port.ShowDialog(
-        DialogRequest{kind, std::move(picture), std::move(title), std::move(text), std::move(buttons)});
+    return ShowRequest(game,
+                       DialogRequest{kind, std::move(picture), std::move(title), std::move(text), std::move(buttons)});
 }
 
 }  // namespace
+
+EventEmblem::EventEmblem(Game& game, std::string emblem) : game_(game), outer_(std::move(game.messages.eventEmblem)) {
+    game_.messages.eventEmblem = std::move(emblem);
+}
+
+EventEmblem::~EventEmblem() { game_.messages.eventEmblem = std::move(outer_); }
+
+int ShowRequest(Game& game, DialogRequest request) {
+    if (request.emblem.empty() && request.picture == kSharedEventPicture) request.emblem = game.messages.eventEmblem;
+    return game.port.ShowDialog(request);
+}
 
 void ShowBossMessage(Game& game, const std::string& picture, const std::string& title, const std::string& text) {
     Show(game, Dialog::BossMessage, picture, title, text, {kContinue});

@@ -15,6 +15,27 @@ inline constexpr const char* kGameLostText =
     "With your castle conquered, your men scattered and your head placed on a spear your adventures have "
     "finally come to an end. Next time defend your castle and do not forget to crawl enough dungeons for gold.";
 
+// The picture the dialogs of most events share.
+inline constexpr const char* kSharedEventPicture = "m1_book.jpg";
+
+// While it lives, every dialog that shows the shared event picture carries `emblem` (a picture
+// file) drawn over it, so each kind of event shows a picture of its own. An inner scope wins until
+// it ends; dialogs with a picture of their own are left as they are.
+class EventEmblem {
+public:
+    EventEmblem(Game& game, std::string emblem);
+    ~EventEmblem();
+    EventEmblem(const EventEmblem&) = delete;
+    EventEmblem& operator=(const EventEmblem&) = delete;
+
+private:
+    Game& game_;
+    std::string outer_;
+};
+
+// Shows a dialog the caller filled in itself (for the fields the helpers below do not set).
+int ShowRequest(Game& game, DialogRequest request);
+
 // TFMessage1: the boss room message.
 void ShowBossMessage(Game& game, const std::string& picture, const std::string& title, const std::string& text);
 // TFMessage2: the picture message.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace varnholt {
 
@@ -24,9 +25,36 @@ struct Folders {
 // Looks `name` up in `dir`: exactly, then ignoring ASCII case. Empty when there is no such file.
 std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& dir, const std::string& name);
 
-// `--data DIR`, else $VARNHOLT_DATA, else the build's data folder, else the installed share folder.
-std::filesystem::path ResolveDataFolder(const std::string& option);
-// `--home DIR`, else $VARNHOLT_HOME, else $XDG_DATA_HOME/varnholt, else ~/.local/share/varnholt.
-std::filesystem::path ResolveUserFolder(const std::string& option);
+// Where a program looks for its data folder.
+struct DataFolderSearch {
+    std::string chosen;              // --data DIR or $VARNHOLT_DATA; empty when neither was given
+    std::filesystem::path program;   // the running program's file
+    std::string xdgDataDirs;         // $XDG_DATA_DIRS
+    std::filesystem::path buildTree;  // the build tree the program was built in
+    std::filesystem::path buildData;  // that build's data folder
+    std::string fromProgram;         // the installed data folder relative to the program's folder
+};
+// The folders tried, in order: the chosen one alone when one was chosen; else the build's data
+// folder when the program runs from its build tree, then the folder beside the program's install
+// prefix (so a moved prefix keeps working), then each absolute folder of $XDG_DATA_DIRS (by
+// default /usr/local/share and /usr/share) with "varnholt" appended.
+std::vector<std::filesystem::path> DataFolderCandidates(const DataFolderSearch& search);
+
+struct FolderChoice {
+    std::filesystem::path path;  // empty when there is none
+    std::string problem;        // why there is none, for the player
+};
+FolderChoice FindDataFolder(const DataFolderSearch& search);
+// The search of the running program: `option`, else $VARNHOLT_DATA, and the places it was built for.
+DataFolderSearch ThisProgramsDataSearch(const std::string& option);
+// FindDataFolder(ThisProgramsDataSearch(option)); an empty path with `problem` set when none exists.
+std::filesystem::path ResolveDataFolder(const std::string& option, std::string* problem = nullptr);
+
+// `--home DIR`, else $VARNHOLT_HOME, else $XDG_DATA_HOME/varnholt (when absolute), else
+// $HOME/.local/share/varnholt. With none of them set the choice is empty and says why.
+FolderChoice ChooseUserFolder(const std::string& option, const std::string& varnholtHome,
+                              const std::string& xdgDataHome, const std::string& home);
+// ChooseUserFolder with the process environment; an empty path with `problem` set when none exists.
+std::filesystem::path ResolveUserFolder(const std::string& option, std::string* problem = nullptr);
 
 }  // namespace varnholt

@@ -54,6 +54,7 @@ struct MessageState {
     int32_t waitDots = 1;          // TFMessage6: "." .. "......"
     bool waitMinimumPassed = false;
     bool choiceHandVisible = false;  // TFMessage7's tutorial hand
+    std::string eventEmblem;  // drawn over the shared event picture while an event runs (EventEmblem)
 };
 
 // The campaign screen's hover panel.

@@ -38,12 +38,20 @@ struct PreviewState {
     int32_t scenario = 2;  // whose preview pictures and texts show
 };
 
+// A game asked for on the command line (--scenario NAME --difficulty N): it starts without the
+// selection, the lord choice and the difficulty screens.
+struct ScenarioStart {
+    std::string scenario;    // empty: none asked for
+    int32_t difficulty = 1;  // level 1..7 of the difficulty screen
+};
+
 struct NewGameState {
     int32_t selectPage = 1;  // 1: scenarios 1..12; 2: scenario 13 and the custom box
     std::string customName;  // the custom scenario's edit box
     ShowMapState showMap;
     PreviewState preview;
     bool difficultyChosen = false;  // the difficulty screen closes only after a choice
+    ScenarioStart start;
 };
 
 }  // namespace varnholt

@@ -1,57 +1,143 @@
 #include "core/options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
 
 namespace varnholt {
 namespace {
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
+constexpr int kLayoutWidth = 800;
+constexpr int kLayoutHeight = 600;
+
+template <typename T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 
+std::string TakeFolder(std::string& out, const std::string& value) {
+    if (value.empty()) return "a folder";
+    out = value;
+    return {};
+}
+
+std::string TakeData(ProgramOptions& o, const std::string& value, const std::string&) {
+    return TakeFolder(o.dataFolder, value);
+}
+
+std::string TakeHome(ProgramOptions& o, const std::string& value, const std::string&) {
+    return TakeFolder(o.userFolder, value);
+}
+
+std::string TakeSeed(ProgramOptions& o, const std::string& value, const std::string&) {
+    uint32_t seed = 0;
+    if (!ParseNumber(value, seed)) return "a whole number from 0 to 4294967295";
+    o.seed = seed;
+    return {};
+}
+
+std::string TakeScale(ProgramOptions& o, const std::string& value, const std::string& from) {
+    int scale = 0;
+    if (!ParseNumber(value, scale) || scale < 1 || scale > kMaxScale)
+        return "a whole number from 1 to " + std::to_string(kMaxScale);
+    o.scale = scale;
+    o.scaleFrom = from;
+    return {};
+}
+
+std::string TakeWebsite(ProgramOptions& o, const std::string& value, const std::string&) {
+    if (value.empty()) return "an address";
+    o.website = value;
+    return {};
+}
+
+std::string TakeScenario(ProgramOptions& o, const std::string& value, const std::string&) {
+    if (value.empty()) return "a scenario name";
+    o.scenario = value;
+    return {};
+}
+
+std::string TakeDifficulty(ProgramOptions& o, const std::string& value, const std::string&) {
+    int level = 0;
+    if (!ParseNumber(value, level) || level < 1 || level > 7) return "a whole number from 1 to 7";
+    o.difficulty = level;
+    return {};
+}
+
+constexpr OptionRow kData{"data", "DIR", "Read pictures, sounds and scenarios from DIR.", "VARNHOLT_DATA",
+                          TakeData};
+constexpr OptionRow kHome{"home", "DIR", "Keep progress, saved games and custom scenarios in DIR.",
+                          "VARNHOLT_HOME", TakeHome};
+constexpr OptionRow kSeed{"seed", "N", "Start the random generator with N, for a repeatable game.", "",
+                          TakeSeed};
+constexpr OptionRow kScale{
+    "scale", "N", "Draw the 800 x 600 interface N times larger (1 to 8; default: the largest that fits).",
+    "VARNHOLT_SCALE", TakeScale};
+constexpr OptionRow kWebsite{"website", "URL", "The address the main menu's \"Visit our website\" opens.",
+                             "VARNHOLT_WEBSITE", TakeWebsite};
+
+constexpr OptionRow kScenario{
+    "scenario", "NAME",
+    "Start the scenario NAME (a module file in the user or data folder) at once, the human on lord 1 (or the "
+    "first lord in play).",
+    "", TakeScenario};
+constexpr OptionRow kDifficulty{"difficulty", "N",
+                                "That game's difficulty level, 1 (Very easy) to 7 (God-like); default 1.", "",
+                                TakeDifficulty};
+
+constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kWebsite, kScenario, kDifficulty};
+constexpr std::array kSettingsRows{
+    OptionRow{"home", "DIR", "The game's user folder, which holds GeneralData.int.", "VARNHOLT_HOME",
+              TakeHome},
+    OptionRow{"data", "DIR", "Read the window's pictures from DIR.", "VARNHOLT_DATA", TakeData},
+    OptionRow{"scale", "N", "Draw the window N times larger (1 to 8; default: as the game).",
+              "VARNHOLT_SCALE", TakeScale},
+};
+
 }  // namespace
 
-ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
-    ProgramOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                options.error = arg + " needs a value";
-                return false;
-            }
-            out = arguments[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--data") {
-            value(options.dataFolder);
-        } else if (arg == "--home") {
-            value(options.userFolder);
-        } else if (arg == "--website") {
-            value(options.website);
-        } else if (arg == "--seed") {
-            uint32_t seed = 0;
-            if (!value(text)) break;
-            if (ParseNumber(text, seed)) options.seed = seed;
-            else options.error = "--seed needs a whole number, not \"" + text + "\"";
-        } else if (arg == "--scale") {
-            int scale = 0;
-            if (!value(text)) break;
-            if (ParseNumber(text, scale) && scale >= 1 && scale <= 8) options.scale = scale;
-            else options.error = "--scale needs a whole number from 1 to 8, not \"" + text + "\"";
-        } else if (arg.rfind("--", 0) == 0) {
-            // Options with one dash belong to Qt (-platform, -style) and are left to it.
-            options.error = "unknown option " + arg;
+std::span<const OptionRow> GameOptionRows() {
+    return kGameRows;
+}
+std::span<const OptionRow> SettingsOptionRows() {
+    return kSettingsRows;
+}
+
+std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given,
+                        const EnvironmentValue& environment, ProgramOptions& options) {
+    for (const OptionRow& row : rows) {
+        std::string value, from;
+        if (std::optional<std::string> fromCommandLine = given(row.name)) {
+            value = *fromCommandLine;
+            from = "--" + std::string(row.name);
+        } else if (!row.environment.empty() && !(value = environment(row.environment)).empty()) {
+            from = std::string(row.environment);
+        } else {
+            continue;
         }
-        if (!options.error.empty()) break;
+        if (const std::string lacking = row.take(options, value, from); !lacking.empty())
+            return from + " needs " + lacking + ", not \"" + value + "\"";
     }
-    return options;
+    return {};
+}
+
+std::string ProcessEnvironment(std::string_view variable) {
+    const char* value = std::getenv(std::string(variable).c_str());
+    return value ? std::string(value) : std::string();
+}
+
+ScaleChoice ChooseScale(int asked, const std::string& askedFrom, int width, int height) {
+    if (width <= 0 || height <= 0) return {std::max(1, asked), {}};
+    const int fitting = std::max(1, std::min(width / kLayoutWidth, height / kLayoutHeight));
+    if (asked <= 0) return {fitting, {}};
+    if (asked <= fitting) return {asked, {}};
+    return {fitting, askedFrom + " " + std::to_string(asked) + " needs a screen of " +
+                         std::to_string(asked * kLayoutWidth) + " x " +
+                         std::to_string(asked * kLayoutHeight) + " pixels; this one offers " +
+                         std::to_string(width) + " x " + std::to_string(height) +
+                         ", so the window is drawn at scale " + std::to_string(fitting)};
 }
 
 }  // namespace varnholt

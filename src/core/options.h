@@ -1,33 +1,63 @@
 #pragma once
-// The command line of the game.
+// The command lines of the game and of the settings program. Each option is one row of a table: its
+// name, what it takes, its help line, the environment variable that stands in for it, and the rule
+// that takes its value. The Qt programs read the command line with Qt's parser and hand each value
+// to its row here; a new option is a new row (and a field of ProgramOptions).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace varnholt {
+
+inline constexpr int kMaxScale = 8;
 
 struct ProgramOptions {
     std::string dataFolder;
     std::string userFolder;
     std::optional<uint32_t> seed;
-    int scale = 0;  // 0 = the largest whole factor that fits the screen
+    int scale = 0;         // 0 = the largest whole factor that fits the screen
+    std::string scaleFrom;  // where a scale was asked for ("--scale", "VARNHOLT_SCALE"), for messages
     std::string website;
-    bool help = false;
-    std::string error;  // set when the command line could not be understood
+    std::string scenario;  // --scenario: start this scenario at once
+    int difficulty = 1;    // --difficulty: its level 1..7
 };
 
-inline constexpr const char* kUsage =
-    "Usage: varnholt [options]\n"
-    "  --data DIR      read pictures, sounds and scenarios from DIR\n"
-    "  --home DIR      keep progress, saved games and custom scenarios in DIR\n"
-    "  --seed N        start the random generator with N (repeatable games)\n"
-    "  --scale N       draw the interface N times larger (whole numbers)\n"
-    "  --website URL   the address the main menu's \"Visit our website\" opens\n"
-    "  --help          show this help\n"
-    "Environment: VARNHOLT_DATA, VARNHOLT_HOME, VARNHOLT_SCALE, VARNHOLT_WEBSITE.\n";
+struct OptionRow {
+    std::string_view name;        // the long option without its dashes: "scale" for --scale
+    std::string_view valueName;   // what it takes, for the help ("N"); empty for a switch
+    std::string_view description;  // the help line
+    std::string_view environment;  // the variable used when the option is not given; may be empty
+    // Takes `value` into `options`; returns what the value lacks ("a whole number from 1 to 8"), or
+    // an empty text when it was taken. `from` names where the value came from.
+    std::string (*take)(ProgramOptions& options, const std::string& value, const std::string& from);
+};
 
-ProgramOptions ParseOptions(const std::vector<std::string>& arguments);
+std::span<const OptionRow> GameOptionRows();
+std::span<const OptionRow> SettingsOptionRows();
+
+// Fills `options` from the rows: each option's value from the command line (`given` returns it, or
+// nothing when the option was not given), else from its environment variable when that is set and
+// not empty. Returns the first problem as a message ("--scale needs a whole number from 1 to 8, not
+// \"0\""), or an empty text.
+using GivenValue = std::function<std::optional<std::string>(std::string_view name)>;
+using EnvironmentValue = std::function<std::string(std::string_view variable)>;
+std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given,
+                        const EnvironmentValue& environment, ProgramOptions& options);
+
+// The process environment, for ReadOptions.
+std::string ProcessEnvironment(std::string_view variable);
+
+struct ScaleChoice {
+    int scale = 1;
+    std::string message;  // set when the asked scale was lowered
+};
+// The window scale: the asked one (0 = the largest that fits) when an 800 x 600 layout at that scale
+// fits `width` x `height` (the screen's free area), else the largest that fits, with a message.
+// A screen of unknown size (0 x 0) takes the asked scale, or 1.
+ScaleChoice ChooseScale(int asked, const std::string& askedFrom, int width, int height);
 
 }  // namespace varnholt

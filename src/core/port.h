@@ -31,6 +31,7 @@ struct DialogRequest {
     std::vector<std::string> buttons;
     int disabledButton = 0;  // a button shown but not clickable (1-based); 0: all clickable
     int alsoDisabledButton = 0;  // a second button shown but not clickable (1-based); 0: none
+    std::string emblem{};  // a picture drawn over `picture`: what shows a picture many things share
 };
 
 // Displays a rule can ask to be redrawn. Later parts of the game add their own.

@@ -110,8 +110,8 @@ int WeightedChoice(Game& game, const std::vector<int32_t>& weights) {
     return 0;
 }
 
-int ChooseRoomMonster(Game& game, int32_t level) {
-    const RecordTable<kMonsterRecords>& m = game.world.monsters;
+std::vector<int32_t> RoomMonsterWeights(const World& w, int32_t level) {
+    const RecordTable<kMonsterRecords>& m = w.monsters;
     std::vector<int32_t> weights(kMonsterCount + 1, 0);
     for (int i = 1; i <= kMonsterCount; ++i) {
         const int32_t lm = m[i][monster::kLevel];
@@ -124,8 +124,10 @@ int ChooseRoomMonster(Game& game, int32_t level) {
         }
         weights[static_cast<std::size_t>(i)] = weight;
     }
-    return WeightedChoice(game, weights);
+    return weights;
 }
+
+int ChooseRoomMonster(Game& game, int32_t level) { return WeightedChoice(game, RoomMonsterWeights(game.world, level)); }
 
 namespace {
 
@@ -163,8 +165,8 @@ int32_t RollRoomTreasure(Game& game, int monsterNumber) {
     return WeightedChoice(game, weights);
 }
 
-int ChooseBoss(Game& game, int32_t level) {
-    const RecordTable<kMonsterRecords>& m = game.world.monsters;
+std::vector<int32_t> BossWeights(const World& w, int32_t level) {
+    const RecordTable<kMonsterRecords>& m = w.monsters;
     std::vector<int32_t> weights(kMonsterCount + 1, 0);
     for (int i = 1; i <= kMonsterCount; ++i) {
         const int32_t lm = m[i][monster::kLevel];
@@ -172,8 +174,10 @@ int ChooseBoss(Game& game, int32_t level) {
         const int32_t c = m[i][monster::kEncounterClass];
         weights[static_cast<std::size_t>(i)] = c == 1 ? 200 : c == 3 ? 5 : 50;
     }
-    return WeightedChoice(game, weights);
+    return weights;
 }
+
+int ChooseBoss(Game& game, int32_t level) { return WeightedChoice(game, BossWeights(game.world, level)); }
 
 int ChooseBossTreasure(Game& game, int boss) {
     const World& w = game.world;

@@ -28,11 +28,14 @@ void CloseDungeonScreen(Game& game);
 // Draws from weights by the game's rule: the first entry where the running sum reaches
 // Random(total) + 1. Returns the index, or 0 when the weights sum to nothing (no draw is made).
 int WeightedChoice(Game& game, const std::vector<int32_t>& weights);
-// The monster waiting in a new room for a hero of `level`, or 0.
+// The monster waiting in a new room for a hero of `level`, or 0, drawn by these weights (index =
+// monster number).
+std::vector<int32_t> RoomMonsterWeights(const World& world, int32_t level);
 int ChooseRoomMonster(Game& game, int32_t level);
 // The treasure a room's monster leaves: an item number, minus a gold class, or 0.
 int32_t RollRoomTreasure(Game& game, int monster);
-// The boss for a hero of `level` and its treasure (0 when there is none).
+// The boss for a hero of `level`, drawn by these weights, and its treasure (0 when there is none).
+std::vector<int32_t> BossWeights(const World& world, int32_t level);
 int ChooseBoss(Game& game, int32_t level);
 int ChooseBossTreasure(Game& game, int boss);
 

@@ -87,8 +87,25 @@ int EventItem(Game& game) {
     return 0;
 }
 
+std::string RoomEventEmblem(int code) {
+    switch (code) {
+        case kEventPitTrap: return "event_pit.bmp";
+        case kEventArrowTrap: return "event_arrows.bmp";
+        case kEventTrader: return "event_merchant.bmp";
+        case kEventRottenCorpse: return "event_corpse.bmp";
+        case kEventCagedSpirit: return "event_spirit.bmp";
+        case kEventVoodooDoll: return "event_voodoo.bmp";
+        case kEventMagicDust: return "event_dust.bmp";
+        case kEventWormHole: return "event_worms.bmp";
+        case kEventStatue: return "event_statue.bmp";
+        case kEventChasm: return "event_chasm.bmp";
+        default: return "";  // the insane wizard shows his own picture
+    }
+}
+
 void RunRoomEvent(Game& game, int code) {
     if (!HeroOnFloor(game.world)) return;
+    const EventEmblem emblem(game, RoomEventEmblem(code));
     switch (code) {
         case kEventPitTrap: RunPitTrap(game); break;
         case kEventArrowTrap: RunArrowTrap(game); break;
@@ -163,7 +180,7 @@ int AskEvent(Game& game, const std::string& picture, const std::string& title, c
     request.text = text;
     request.buttons = {first, second};
     request.disabledButton = disabled;
-    return game.port.ShowDialog(request);
+    return ShowRequest(game, request);
 }
 
 int32_t PrizePrice(const Game& game) {

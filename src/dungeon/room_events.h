@@ -2,6 +2,8 @@
 // The events a dungeon room can hold: traps, a trader, a mad wizard, moral choices that trade honor
 // for an item, and the two theme objects.
 
+#include <string>
+
 #include "core/game.h"
 
 namespace varnholt {
@@ -21,6 +23,8 @@ inline constexpr int kEventChasm = 13;
 
 // The event code of a room that rolled an event.
 int ChooseRoomEvent(Game& game);
+// The emblem drawn over the shared event picture while the event with this code runs ("" for none).
+std::string RoomEventEmblem(int code);
 // Runs the event with this code in the hero's room, then redraws the floor.
 void RunRoomEvent(Game& game, int code);
 // An item of exactly the hero's level, weighted by rarity; 0 when the table has none.

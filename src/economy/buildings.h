@@ -30,6 +30,7 @@ struct BuildingInfo {
     std::array<ResourceSlot, 3> costSlots;
     const char* description;
     const char* builtMessage;
+    const char* emblem;  // drawn over the plate the nine buildings share (kBuildingPicture)
 };
 
 inline constexpr const char* kBuildingsHeading = "Build new improvements:";

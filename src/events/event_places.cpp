@@ -48,9 +48,23 @@ bool VisitorIsComputer(const World& world) {
 
 void RefreshCampaign(Game& game) { RedrawMap(game, true, false); }
 
+std::string EventPlaceEmblem(int kind) {
+    switch (kind) {
+        case kSorcererKind: return "event_sorcerer.bmp";
+        case kShrineKind: return "event_shrine.bmp";
+        case kCrusaderCampKind: return "event_crusaders.bmp";
+        case kArcherCampKind: return "event_archers.bmp";
+        case kSoldierCampKind: return "event_soldiers.bmp";
+        case kWitchHutKind: return "event_witch.bmp";
+        case kSoulstoneKind: return "event_soulstone.bmp";
+        default: return "";  // the settlers show their own picture
+    }
+}
+
 void EnterEventPlace(Game& game, int site) {
     World& w = game.world;
     if (!World::IsLord(w.currentLord) || site < 1 || site > kSiteCount || w.sites[site][site::kActive] <= 0) return;
+    const EventEmblem emblem(game, EventPlaceEmblem(w.sites[site][site::kKind]));
     switch (w.sites[site][site::kKind]) {
         case kSorcererKind: return VisitSorcerer(game);
         case kShrineKind: return VisitShrine(game);

@@ -3,6 +3,8 @@
 // crusader camp, the two mercenary camps, settlers, witch hut and soulstone. Human lords decide
 // through dialogs; computer lords use the camps and the settlers on their own and pass the others.
 
+#include <string>
+
 #include "core/game.h"
 
 namespace varnholt {
@@ -16,6 +18,8 @@ inline constexpr int kSettlersKind = 7;
 inline constexpr int kWitchHutKind = 8;
 inline constexpr int kSoulstoneKind = 9;
 
+// The emblem drawn over the shared event picture of the place of this kind ("" for none).
+std::string EventPlaceEmblem(int kind);
 // The current lord's army has entered event place `site`.
 void EnterEventPlace(Game& game, int site);
 

@@ -107,7 +107,8 @@ void CollectResource(Game& game, int l, int slot, int property, const char* pict
 void MeetTrader(Game& game, int l, int slot) {
     game.world.spawns[slot][spawn::kActive] = 0;
     if (!IsHuman(game.world, l)) return ComputerMeetsTrader(game, l);
-    ShowPictureMessage(game, "m1_book.jpg", "Travelling trader!",
+    const EventEmblem emblem(game, kTraderEmblem);
+    ShowPictureMessage(game, kSharedEventPicture, "Travelling trader!",
                        "You meet a travelling trader. Maybe you can trade some goods with him...");
     RollTradeOffer(game);
     game.port.ShowModal(Screen::TFTrading);

@@ -13,6 +13,8 @@ inline constexpr int kIronSpawn = 2;
 inline constexpr int kTraderSpawn = 3;
 inline constexpr int kDungeonSpawn = 4;
 inline constexpr int kStoneSpawn = 5;
+// Drawn over the shared event picture when a human lord meets the travelling trader.
+inline constexpr const char* kTraderEmblem = "event_trader.bmp";
 
 inline constexpr const char* kDungeonCheatQuestion =
     "You have discovered a hidden cheat! Do you really want activate the dungeon cheat and get the money "

@@ -9,6 +9,9 @@
 #include "program/new_game.h"
 #include "program/scenario_choice.h"
 #include "core/general_data.h"
+#include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
 #include "persist/savegame_slots.h"
 #include "core/dialogs.h"
 #include "program/intro.h"
@@ -28,15 +31,20 @@ void RunStartUp(Game& game) {
     WriteGeneralData(game);
 
     OpenMediaChannels(game);
-    StartIntroMusic(game);
-    ShowStartUpIntro(game);
-    StopIntroMusic(game);
+    const bool directStart = !game.newGame.start.scenario.empty();
+    if (!directStart) {
+        StartIntroMusic(game);
+        ShowStartUpIntro(game);
+        StopIntroMusic(game);
+    }
 
     game.audio.musicState = 1;
     PlayAmbient1(game);
 
     ResetTutorial(game);
-    if (game.general.startCount < kTutorialStartLimit) {
+    if (directStart) {
+        RunScenarioStart(game);
+    } else if (game.general.startCount < kTutorialStartLimit) {
         game.tutorial.running = true;
         PrepareMainMenuTutorial(game);
     }
@@ -138,6 +146,33 @@ void RunNewGameRoute(Game& game) {
         StartCampaign(game);
     }
 
+    PlayAmbient1(game);
+    game.port.SetVisible(Screen::TForm2, true);
+}
+
+void RunScenarioStart(Game& game) {
+    const ScenarioStart start = game.newGame.start;
+    game.world.setModuleLoaded(false);
+    ResetWorld(game.world);
+    if (!ReadModuleFile(game, start.scenario) || !ReadScenarioData(game)) return;
+    ApplyNewGameDefaults(game.world);
+    World& world = game.world;
+    int human = 0;
+    for (int lord : {1, 2, 3, 4})
+        if (human == 0 && world.lords[lord][lord::kInPlay] > 0) human = lord;
+    if (human == 0) {
+        ShowFileError(game, "The scenario \"" + start.scenario + "\" has no lord in play.");
+        return;
+    }
+    for (int lord = 1; lord <= kLordCount; ++lord)
+        world.lords[lord][lord::kController] = lord == human ? lord::kHuman : lord::kComputer;
+    // As a scenario from the custom box: its theme information and progress are scenario 2's.
+    world.shownScenario = kCustomThemeScenario;
+    world.setModuleLoaded(true);
+    SetDifficultyOfLordsInPlay(world, DifficultyAt(IsDifficultyLevel(start.difficulty) ? start.difficulty : 1).value);
+
+    game.port.SetVisible(Screen::TForm2, false);
+    StartCampaign(game);
     PlayAmbient1(game);
     game.port.SetVisible(Screen::TForm2, true);
 }

@@ -26,7 +26,9 @@ QStringList ReadAssetList(const QString& path) {
 }
 
 QString CheckPicture(const QByteArray& bytes, const QString& name) {
-    const QByteArray expected = name.endsWith(QLatin1String(".bmp")) ? "bmp" : "jpeg";
+    const QByteArray expected = name.endsWith(QLatin1String(".bmp"))   ? "bmp"
+                                : name.endsWith(QLatin1String(".png")) ? "png"
+                                                                       : "jpeg";
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -110,7 +112,8 @@ QString CheckWav(const QByteArray& bytes) {
 
 QString CheckContent(const QByteArray& bytes, const QString& name) {
     const QString lower = name.toLower();
-    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".bmp"))) return CheckPicture(bytes, lower);
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".bmp")) || lower.endsWith(QLatin1String(".png")))
+        return CheckPicture(bytes, lower);
     if (lower.endsWith(QLatin1String(".mp3"))) return CheckMp3(bytes);
     if (lower.endsWith(QLatin1String(".wav"))) return CheckWav(bytes);
     return QStringLiteral("unknown kind of file");

@@ -69,12 +69,14 @@ struct Case {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QByteArray jpeg = Picture("JPEG"), bmp = Picture("BMP");
+    const QByteArray jpeg = Picture("JPEG"), bmp = Picture("BMP"), png = Picture("PNG");
     const std::vector<Case> cases{
         {"a JPEG named .jpg", jpeg, "a.jpg", true},
         {"a BMP named .bmp", bmp, "a.bmp", true},
         {"a JPEG named .bmp", jpeg, "a.bmp", false},
         {"a BMP named .jpg", bmp, "a.jpg", false},
+        {"a PNG named .png", png, "a.png", true},
+        {"a JPEG named .png", jpeg, "a.png", false},
         {"only the start of a JPEG", jpeg.left(20), "a.jpg", false},
         {"text named .jpg", "not a picture", "a.jpg", false},
         {"two MPEG frames", Mp3Frame() + Mp3Frame(), "a.mp3", true},
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
         {"RIFF that is not WAVE", Wav("AVI ", true), "a.wav", false},
         {"WAVE without a format chunk", Wav("WAVE", false), "a.wav", false},
         {"a WAV named .mp3", Wav("WAVE", true), "a.mp3", false},
-        {"an unknown extension", jpeg, "a.png", false},
+        {"an unknown extension", jpeg, "a.gif", false},
     };
     int failures = 0;
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hero/items_test_support.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -277,6 +278,49 @@ TEST(RoomEvents, VoodooDollAndMagicDustAreKeptNotTheItem) {
         EXPECT_FALSE(g.rewarded());
         EXPECT_EQ(g.room()[room::kEvent], 0);
     }
+}
+
+TEST(RoomEvents, EachKindMarksTheSharedPictureWithItsOwnEmblem) {
+    struct Case {
+        int code;
+        std::vector<std::pair<Dialog, int>> script;  // the shortest way through the event
+    };
+    const Case cases[] = {
+        {kEventPitTrap, {{Dialog::TwoChoice, 2}}},
+        {kEventArrowTrap, {{Dialog::TwoChoice, 2}}},
+        {kEventInsaneWizard, {{Dialog::PictureMessage, 1}, {Dialog::PictureMessage, 1}}},
+        {kEventTrader, {{Dialog::PictureMessage, 1}, {Dialog::PictureMessage, 1}}},
+        {kEventRottenCorpse, {{Dialog::TwoChoice, 2}, {Dialog::PictureMessage, 1}, {Dialog::PictureMessage, 1}}},
+        {kEventCagedSpirit, {{Dialog::TwoChoice, 1}, {Dialog::PictureMessage, 1}, {Dialog::PictureMessage, 1}}},
+        {kEventVoodooDoll, {{Dialog::PictureMessage, 1}}},
+        {kEventMagicDust, {{Dialog::PictureMessage, 1}}},
+        {kEventWormHole, {{Dialog::TwoChoice, 2}}},
+        {kEventStatue, {{Dialog::TwoChoice, 2}}},
+        {kEventChasm, {{Dialog::TwoChoice, 2}}},
+    };
+    std::vector<std::string> emblems;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EventRoomGame g(c.code);
+        g.QueuePrize();
+        for (const auto& [kind, answer] : c.script) g.port().Expect(kind, answer);
+        RunRoomEvent(g.game(), c.code);
+        EXPECT_TRUE(g.port().ScriptDone());
+        const std::string emblem = RoomEventEmblem(c.code);
+        int marked = 0;
+        for (const DialogRequest& d : g.port().dialogs) {
+            const bool shared = d.picture == kSharedEventPicture;
+            EXPECT_EQ(d.emblem, shared ? emblem : "") << d.title << " / " << d.picture;
+            marked += shared;
+        }
+        // The wizard shows his own picture throughout; every other event shows the shared one.
+        EXPECT_EQ(marked > 0, c.code != kEventInsaneWizard);
+        if (marked) emblems.push_back(emblem);
+        EXPECT_EQ(g.game().messages.eventEmblem, "") << "the emblem ends with its event";
+    }
+    std::sort(emblems.begin(), emblems.end());
+    EXPECT_EQ(std::adjacent_find(emblems.begin(), emblems.end()), emblems.end()) << "two kinds share an emblem";
+    EXPECT_EQ(std::count(emblems.begin(), emblems.end(), ""), 0);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(Buildings, PlayerWithExactlyTheCostBuildsEveryBuildingAndIsLeftWithZeros) {
         ASSERT_EQ(t.port.dialogs.size(), 1u);
         EXPECT_EQ(t.port.dialogs[0].title, "Building...");
         EXPECT_EQ(t.port.dialogs[0].text, PlayerBuilding(n)->builtMessage);
+        EXPECT_EQ(t.port.dialogs[0].picture, kBuildingPicture);
+        EXPECT_EQ(t.port.dialogs[0].emblem, PlayerBuilding(n)->emblem);  // the plate marked with the building
         EXPECT_EQ(t.port.audio.back(), "effect build.wav");
     }
 }

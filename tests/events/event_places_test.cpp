@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "dungeon/room_events.h"
 #include "events/sites.h"
+#include "events/spawns.h"
 #include "core/properties.h"
 #include "support/test_game.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
+#include "core/dialogs.h"
 
 namespace varnholt {
 namespace {
@@ -443,6 +449,54 @@ TEST(Shrine, NoItemOfTheHerosLevelLeavesTheAltarEmpty) {
     ASSERT_TRUE(p.t.port.ScriptDone());
     EXPECT_EQ(p.Lord(1)[lord::kMagicDust], 0);
     EXPECT_FALSE(p.Opened(Screen::TFItemTreasure));
+}
+
+TEST(EventPlaces, EachKindMarksTheSharedPictureWithItsOwnEmblem) {
+    struct Case {
+        int kind;
+        std::vector<std::pair<Dialog, int>> script;  // the human looks and leaves
+    };
+    const Case cases[] = {
+        {kSorcererKind, {{Dialog::PictureMessage, 1}, {Dialog::PictureMessage, 1}}},
+        {kShrineKind, {{Dialog::PictureMessage, 1}}},
+        {kCrusaderCampKind, {{Dialog::Choice, 2}}},
+        {kArcherCampKind, {{Dialog::Choice, 2}}},
+        {kSoldierCampKind, {{Dialog::Choice, 2}}},
+        {kSettlersKind, {{Dialog::Choice, 3}}},
+        {kWitchHutKind, {{Dialog::Choice, 3}}},
+        {kSoulstoneKind, {{Dialog::Choice, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Places p(c.kind);
+        for (const auto& [kind, answer] : c.script) p.t.port.Expect(kind, answer);
+        p.Visit(1);
+        EXPECT_TRUE(p.t.port.ScriptDone());
+        int marked = 0;
+        for (const DialogRequest& d : p.t.port.dialogs) {
+            const bool shared = d.picture == kSharedEventPicture;
+            EXPECT_EQ(d.emblem, shared ? EventPlaceEmblem(c.kind) : "") << d.title << " / " << d.picture;
+            marked += shared;
+        }
+        EXPECT_EQ(marked > 0, c.kind != kSettlersKind);  // the settlers show their own picture
+        EXPECT_EQ(p.t.game.messages.eventEmblem, "");
+    }
+}
+
+// The emblems of every kind of event differ from each other, and the art generator makes each.
+TEST(EventEmblems, AreDistinctListedPictures) {
+    std::vector<std::string> emblems{kTraderEmblem};
+    for (int kind = kSorcererKind; kind <= kSoulstoneKind; ++kind) emblems.push_back(EventPlaceEmblem(kind));
+    for (int code = kEventPitTrap; code <= kEventChasm; ++code) emblems.push_back(RoomEventEmblem(code));
+    std::erase(emblems, "");  // kinds with pictures of their own
+    EXPECT_EQ(emblems.size(), 1u + 7u + 10u);
+    std::ifstream list(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "data" / "assets.txt");
+    ASSERT_TRUE(list) << "data/assets.txt";
+    std::set<std::string> listed;
+    for (std::string line; std::getline(list, line);) listed.insert(line);
+    for (const std::string& emblem : emblems) EXPECT_TRUE(listed.count(emblem)) << emblem;
+    std::sort(emblems.begin(), emblems.end());
+    EXPECT_EQ(std::adjacent_find(emblems.begin(), emblems.end()), emblems.end()) << "two kinds share an emblem";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "program/new_game.h"
 #include "core/properties.h"
+#include "core/scenario_files.h"
 #include "support/test_game.h"
 #include "program/timers.h"
 #include "tutorial/tutorial.h"
@@ -156,6 +157,80 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheM
     EXPECT_EQ(t.game.world.lords[3][lord::kDifficulty], 7);
     EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
     EXPECT_TRUE(Contains(t.port.audio, "start " + testing::FakePort::Name(Channel::MediaPlayer2)));
+}
+
+// A scenario on the command line: written into the user folder as the scenario editor saves it,
+// with lords `inPlay` on a flat land.
+void WriteScenario(const std::filesystem::path& folder, const std::string& name, std::initializer_list<int> inPlay) {
+    auto world = std::make_unique<World>();
+    for (int x = 1; x <= kMapSize; ++x)
+        for (int y = 1; y <= kMapSize; ++y) {
+            world->field(x, y)[field::kTerrainClass] = 1;
+            world->field(x, y)[field::kTileCode] = 200;
+        }
+    for (int lord : inPlay) {
+        world->lords[lord][lord::kInPlay] = 1;
+        world->lords[lord][lord::kCastleX] = 2 * lord;
+        world->lords[lord][lord::kCastleY] = 2 * lord;
+    }
+    world->scenarioSettings[2] = 5;
+    ScenarioModule module;
+    module.texts[kModuleTitle] = "Straight in";
+    for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName}) module.texts[static_cast<std::size_t>(text)] = name;
+    ASSERT_TRUE(WriteScenarioFile(folder / (name + ".mod"), EncodeModule(module)).empty());
+    ASSERT_TRUE(WriteScenarioFile(folder / (name + ".map"), EncodeMap(*world)).empty());
+    ASSERT_TRUE(WriteScenarioFile(folder / (name + ".mon"), EncodeMonsters(*world)).empty());
+    ASSERT_TRUE(WriteScenarioFile(folder / (name + ".itm"), EncodeItems(*world)).empty());
+}
+
+// --scenario NAME --difficulty N: straight into the campaign, the human on lord 1 or else the first
+// lord in play, every lord in play at the level's difficulty; the main menu follows.
+TEST(StartUp, ScenarioFromTheCommandLineStartsWithoutTheChoiceScreens) {
+    const struct {
+        std::initializer_list<int> inPlay;
+        int difficulty;
+        int human;
+        int32_t lordDifficulty;
+    } cases[] = {
+        {{1, 3}, 5, 1, 9},
+        {{2, 4}, 7, 2, 12},
+        {{1, 2}, 0, 1, 1},  // no level given: the lowest
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        WriteStartCount(t.home.path(), 1);
+        WriteScenario(t.home.path(), "straight", c.inPlay);
+        t.game.newGame.start = {"straight", c.difficulty};
+        t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
+        bool campaignShownFirst = false;
+        t.port.onModal[Screen::TFCampaign1] = [&] { campaignShownFirst = t.port.modalScreens.size() == 2; };
+
+        RunStartUp(t.game);
+
+        EXPECT_TRUE(campaignShownFirst) << "no intro, selection, lord choice or difficulty before the campaign";
+        EXPECT_EQ(t.port.modalScreens.back(), Screen::TForm2) << "the main menu follows the game";
+        EXPECT_FALSE(t.game.tutorial.running);
+        const World& w = t.game.world;
+        for (int lord = 1; lord <= 4; ++lord) {
+            const bool inPlay = std::find(c.inPlay.begin(), c.inPlay.end(), lord) != c.inPlay.end();
+            EXPECT_EQ(w.lords[lord][lord::kController], lord == c.human ? lord::kHuman : lord::kComputer) << lord;
+            if (inPlay) {
+                EXPECT_EQ(w.lords[lord][lord::kDifficulty], c.lordDifficulty) << lord;
+            }
+        }
+        EXPECT_EQ(w.moduleTexts[kModuleTitle], "Straight in");
+        EXPECT_TRUE(t.port.ScriptDone());
+    }
+
+    // A scenario that is not there: the selection's message, no game, the main menu.
+    TestGame t;
+    WriteStartCount(t.home.path(), 1);
+    t.game.newGame.start = {"nowhere", 3};
+    t.port.Expect(Dialog::Notice);
+    RunStartUp(t.game);
+    EXPECT_EQ(t.port.DialogTexts(), (std::vector<std::string>{"Sorry, this scenario could not be found."}));
+    EXPECT_EQ(std::count(t.port.modalScreens.begin(), t.port.modalScreens.end(), Screen::TFCampaign1), 0);
+    EXPECT_EQ(t.port.modalScreens.back(), Screen::TForm2);
 }
 
 TEST(MainMenu, CancelledLoadLeavesTheMenuAsItWas) {

@@ -13,6 +13,7 @@
 #include "core/scenario_loader.h"
 #include "scenario/scenario_source.h"
 #include "scenario/scenario_tool.h"
+#include "scenario/terrain_grid.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
@@ -197,6 +198,61 @@ TEST(ScenarioSource, GridGivesEveryFieldItsTileFromItsNeighbours) {
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->field(2, 2)[field::kTileCode], 400) << "end pointing north";
     EXPECT_EQ(tip->field(2, 3)[field::kTileCode], 501) << "bridge with water east and west";
+}
+
+TerrainGrid GridOf(const std::string& rows) {
+    TerrainGrid grid;
+    std::istringstream in(rows);
+    for (std::string& row : grid) {
+        std::string line;
+        std::getline(in, line);
+        for (char c : line)
+            if (c != ' ') row += c;
+    }
+    return grid;
+}
+
+// Painting changes the grid only when the result derives cleanly; blocks are painted whole.
+TEST(ScenarioSource, PaintingKeepsTheGridDerivable) {
+    const std::string start =
+        "~ ~ ~ ~ ~ ~ ~ ~ ~ ~\n"
+        "~ . . . . . . . . .\n"
+        "~ . ^ ^ . . . . . .\n"
+        "~ . ^ ^ . . . . . .\n"
+        "~ . . . . . . . . .\n"
+        "~ ~ ~ ~ ~ . . . . .\n"
+        "~ ~ ~ ~ ~ . . . . .\n"
+        "~ ~ ~ ~ ~ . . . . .\n"
+        "~ ~ ~ ~ ~ . . . . .\n"
+        "~ ~ ~ ~ ~ . . . . .\n";
+    struct Case {
+        int x, y;
+        char brush;
+        const char* problem;  // empty: painted
+        std::vector<std::pair<int, std::string>> rows;  // rows expected afterwards (0-based)
+        const char* what;
+    } cases[] = {
+        {5, 1, '~', "", {{1, "~....~...."}}, "water into the coast"},
+        {4, 2, '~', "touches water", {}, "water beside a mountain"},
+        {2, 7, '.', "single land field", {}, "a one-field island"},
+        {6, 2, '3', "", {{2, "~.^^..3..."}}, "one land field among others"},
+        {9, 9, 'A', "", {{8, "~~~~~...AA"}, {9, "~~~~~...AA"}}, "a feature at the edge moves in"},
+        {3, 3, '~', "", {{2, "~........."}, {3, "~..~......"}}, "water on a mountain: a lake where it stood"},
+        {5, 7, 'B', "touches water", {}, "a feature beside the sea"},
+        {3, 2, '4', "", {{2, "~..4......"}, {3, "~........."}}, "one field over a mountain clears the block"},
+    };
+    for (const Case& c : cases) {
+        TerrainGrid grid = GridOf(start);
+        const std::vector<GridProblem> problems = PaintGrid(grid, c.x, c.y, c.brush);
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : problems[0].message);
+            for (const auto& [row, text] : c.rows) EXPECT_EQ(grid[static_cast<std::size_t>(row)], text) << c.what;
+        } else {
+            ASSERT_FALSE(problems.empty()) << c.what;
+            EXPECT_NE(problems[0].message.find(c.problem), std::string::npos) << c.what << ": " << problems[0].message;
+            EXPECT_EQ(grid, GridOf(start)) << c.what << ": the grid must stay as it was";
+        }
+    }
 }
 
 TEST(ScenarioSource, MistakesAreReportedWithTheirLine) {

@@ -12,10 +12,14 @@ namespace artgen {
 
 namespace {
 
+// Maps the colour of every pixel; its transparency stays (pictures are unpremultiplied here).
 void MapPixels(QImage& image, const std::function<QColor(const QColor&, int, int)>& map) {
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) line[x] = map(QColor::fromRgb(line[x]), x, y).rgb();
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor mapped = map(QColor::fromRgb(line[x]), x, y);
+            line[x] = qRgba(mapped.red(), mapped.green(), mapped.blue(), qAlpha(line[x]));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // change since the last run are left alone.
 
 #include "icon_library.h"
+#include "painters.h"
 #include "recipe.h"
 #include "render_plan.h"
 
@@ -102,7 +103,9 @@ int main(int argc, char** argv) {
         for (size_t i = next++; i < todo.size(); i = next++) {
             const Job& job = todo[i]->job;
             QString saveError;
-            if (!SavePicture(RenderJob(job, icons), out.filePath(job.fileName), saveError)) {
+            const QString path = out.filePath(job.fileName);
+            if (IsVectorFile(job.fileName) ? !SaveVectorJob(job, icons, path, saveError)
+                                           : !SavePicture(RenderJob(job, icons), path, saveError)) {
                 const std::lock_guard<std::mutex> lock(errorLock);
                 errors << saveError;
             }

@@ -17,6 +17,7 @@ const PainterInfo* FindPainter(const QString& name) {
         {"room", {PaintRoom, {400, 300}}},         {"door", {PaintDoor, {20, 10}}},
         {"background", {PaintBackground, {1024, 768}}}, {"story", {PaintStory, {500, 3000}}},
         {"ornament", {PaintOrnament, {24, 24}}},   {"panel", {PaintPanel, {300, 150}}},
+        {"emblem", {PaintEmblem, {256, 256}, EmblemSvg}},
     };
     const auto it = painters.constFind(name);
     return it == painters.constEnd() ? nullptr : &it.value();
@@ -24,7 +25,10 @@ const PainterInfo* FindPainter(const QString& name) {
 
 QStringList CheckRecipe(const Recipe& recipe, const IconLibrary& icons) {
     QStringList problems;
-    if (!FindPainter(recipe.painter)) problems << recipe.source + ": unknown painter " + recipe.painter;
+    const PainterInfo* painter = FindPainter(recipe.painter);
+    if (!painter) problems << recipe.source + ": unknown painter " + recipe.painter;
+    else if (IsVectorFile(recipe.fileName) && !painter->vector)
+        problems << recipe.source + ": the painter " + recipe.painter + " cannot write " + recipe.fileName;
     for (auto it = recipe.params.begin(); it != recipe.params.end(); ++it) {
         const QString& key = it.key();
         const QString& value = it.value();

@@ -5,6 +5,7 @@
 #include "icon_library.h"
 #include "recipe.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <cstdint>
@@ -19,11 +20,17 @@ struct PaintRequest {
 };
 
 using PainterFunction = QImage (*)(const PaintRequest&);
+// Painters that can also write their picture as an SVG document (for an output named *.svg).
+using VectorPainterFunction = QByteArray (*)(const PaintRequest&);
 
 struct PainterInfo {
     PainterFunction paint;
     QSize defaultSize;
+    VectorPainterFunction vector = nullptr;
 };
+
+// Whether an output is written as an SVG document rather than a raster picture.
+inline bool IsVectorFile(const QString& fileName) { return fileName.endsWith(QLatin1String(".svg")); }
 
 // The painter named in a recipe, or nullptr.
 const PainterInfo* FindPainter(const QString& name);
@@ -51,5 +58,7 @@ QImage PaintBackground(const PaintRequest& request);
 QImage PaintStory(const PaintRequest& request);
 QImage PaintOrnament(const PaintRequest& request);
 QImage PaintPanel(const PaintRequest& request);
+QImage PaintEmblem(const PaintRequest& request);
+QByteArray EmblemSvg(const PaintRequest& request);
 
 }  // namespace artgen

@@ -150,8 +150,11 @@ QImage PaintCard(const PaintRequest& req) {
 
 QImage PaintBadge(const PaintRequest& req) {
     const Recipe& r = req.recipe;
-    QImage image = NewCanvas(req.size, kStoneDark);
-    FillBackdrop(image, r.Param("bg", "dark"), req.seed);
+    // Outside the disc the badge is transparent, so it sits on whatever lies under it (the map's
+    // terrain, the picture it marks), unless the recipe asks for a backdrop.
+    QImage image(req.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (r.params.contains("bg")) FillBackdrop(image, r.Param("bg"), req.seed);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -160,11 +163,14 @@ QImage PaintBadge(const PaintRequest& req) {
     fill.setColorAt(0, disc.lighter(150));
     fill.setColorAt(1, disc.darker(170));
     p.setBrush(fill);
-    p.setPen(QPen(kGold, std::max(1.5, w / 16)));
-    p.drawEllipse(QRectF(1.5, 1.5, w - 3, h - 3));
+    const double rim = std::max(1.5, w / 16);
+    p.setPen(QPen(kGold, rim));
+    const double inset = std::max(1.5, rim / 2 + 0.5);  // the whole rim stays inside the picture
+    p.drawEllipse(QRectF(inset, inset, w - 2 * inset, h - 2 * inset));
     const double iconSide = w * r.RealParam("scale", 0.72);
     Ink ink = InkFor(ColourParam(r, "ink", kParchment));
-    ink.outlineWidth = 1;
+    ink.outlineWidth = std::max(1.0, w / 48);
+    ink.shadow = w >= 64 ? w / 48 : 0;  // large emblems get the depth of the dialog pictures
     PaintIcon(p, req.icons.Mask(r.Param("icon"), int(iconSide)), QRectF((w - iconSide) / 2, (h - iconSide) / 2, iconSide, iconSide), ink);
     return image;
 }

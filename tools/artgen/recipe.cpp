@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 
 namespace artgen {
 
@@ -69,8 +70,9 @@ bool ParseRecipeLine(const QString& line, const QString& source, Recipe& recipe,
     recipe.painter = words[1];
     recipe.source = source;
     recipe.line = line.simplified();
-    if (!recipe.fileName.endsWith(QLatin1String(".jpg")) && !recipe.fileName.endsWith(QLatin1String(".bmp"))) {
-        error = source + ": picture names end in .jpg or .bmp: " + recipe.fileName;
+    static const QStringList kinds{".jpg", ".bmp", ".png", ".svg"};
+    if (std::none_of(kinds.begin(), kinds.end(), [&](const QString& kind) { return recipe.fileName.endsWith(kind); })) {
+        error = source + ": picture names end in .jpg, .bmp, .png or .svg: " + recipe.fileName;
         return false;
     }
     for (int i = 2; i < words.size(); ++i) {

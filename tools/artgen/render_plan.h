@@ -27,10 +27,14 @@ std::vector<PlannedJob> PlanJobs(const std::vector<Recipe>& recipes, const IconL
 QHash<QString, QByteArray> ReadManifest(const QString& path);
 bool WriteManifest(const QString& path, const QHash<QString, QByteArray>& entries);
 
-// Draws one job (painter, then effects) and returns the picture.
+// Draws one job (painter, then effects) and returns the picture; a PNG keeps its transparency.
 QImage RenderJob(const Job& job, const IconLibrary& icons);
 
-// Writes the picture in the format its extension names (JPEG at quality 90, or BMP).
+// Writes the picture in the format its extension names (JPEG at quality 90, PNG, or BMP: 32 bits
+// with alpha when the picture has transparent parts, else 24 bits).
 bool SavePicture(const QImage& image, const QString& path, QString& error);
+
+// Draws and writes one job whose output is an SVG document (see IsVectorFile).
+bool SaveVectorJob(const Job& job, const IconLibrary& icons, const QString& path, QString& error);
 
 }  // namespace artgen

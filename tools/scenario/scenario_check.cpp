@@ -42,7 +42,7 @@ public:
         : module_(module), world_(world), data_(data) {}
 
     std::vector<Finding> Run() {
-        if (module_.texts[kModuleTitle].empty()) Warn("the module has no title");
+        if (module_.texts[kModuleTitle].empty()) Warn("the module has no title", Subject::Title);
         Castles();
         Sites();
         Reachability();
@@ -53,8 +53,12 @@ public:
     }
 
 private:
-    void Error(std::string message) { findings_.push_back({true, std::move(message)}); }
-    void Warn(std::string message) { findings_.push_back({false, std::move(message)}); }
+    void Error(std::string message, Subject subject = Subject::Scenario, int number = 0, int x = 0, int y = 0) {
+        findings_.push_back({true, std::move(message), subject, number, x, y});
+    }
+    void Warn(std::string message, Subject subject = Subject::Scenario, int number = 0, int x = 0, int y = 0) {
+        findings_.push_back({false, std::move(message), subject, number, x, y});
+    }
 
     void Castles() {
         int inPlay = 0;
@@ -62,15 +66,17 @@ private:
             if (world_.lords[l][lord::kInPlay] <= 0) continue;
             ++inPlay;
             const int x = world_.lords[l][lord::kCastleX], y = world_.lords[l][lord::kCastleY];
-            if (!Enterable(world_, x, y)) Error("the castle of lord " + std::to_string(l) + " at " + Field(x, y) +
-                                                " is not on an enterable field");
+            if (!Enterable(world_, x, y))
+                Error("the castle of lord " + std::to_string(l) + " at " + Field(x, y) + " is not on an enterable field",
+                      Subject::Lord, l, x, y);
             for (int other = 1; other < l; ++other)
                 if (world_.lords[other][lord::kInPlay] > 0 && world_.lords[other][lord::kCastleX] == x &&
                     world_.lords[other][lord::kCastleY] == y)
-                    Error("lords " + std::to_string(other) + " and " + std::to_string(l) + " share a castle field");
+                    Error("lords " + std::to_string(other) + " and " + std::to_string(l) + " share a castle field",
+                          Subject::Lord, l, x, y);
         }
-        if (inPlay == 0) Error("no lord is in play");
-        else if (inPlay == 1) Warn("only one lord is in play");
+        if (inPlay == 0) Error("no lord is in play", Subject::Lord, 1);
+        else if (inPlay == 1) Warn("only one lord is in play", Subject::Lord, 1);
     }
 
     void Sites() {
@@ -79,13 +85,16 @@ private:
             if (site[site::kActive] <= 0) continue;
             const int x = site[site::kX], y = site[site::kY], kind = site[site::kKind];
             if (!Enterable(world_, x, y))
-                Error("site " + std::to_string(s) + " at " + Field(x, y) + " is not on an enterable field");
-            if (kind < -3 || kind > 9) Warn("site " + std::to_string(s) + " has the unknown kind " + std::to_string(kind));
+                Error("site " + std::to_string(s) + " at " + Field(x, y) + " is not on an enterable field", Subject::Site, s,
+                      x, y);
+            if (kind < -3 || kind > 9)
+                Warn("site " + std::to_string(s) + " has the unknown kind " + std::to_string(kind), Subject::Site, s, x, y);
             for (int other = 1; other < s; ++other)
                 if (world_.sites[other][site::kActive] > 0 && world_.sites[other][site::kX] == x &&
                     world_.sites[other][site::kY] == y)
                     Warn("sites " + std::to_string(other) + " and " + std::to_string(s) +
-                         " share a field: only site " + std::to_string(other) + " can be visited");
+                         " share a field: only site " + std::to_string(other) + " can be visited",
+                         Subject::Site, s, x, y);
         }
     }
 
@@ -110,15 +119,21 @@ private:
                 }
             }
             std::string unreached;
-            int count = 0;
+            int count = 0, firstX = 0, firstY = 0;
             for (int y = 1; y <= kMapSize; ++y)
                 for (int x = 1; x <= kMapSize; ++x)
                     if (Enterable(world_, x, y) && !seen[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] &&
-                        ++count <= 5)
+                        ++count <= 5) {
                         (unreached += ' ') += Field(x, y);
+                        if (count == 1) {
+                            firstX = x;
+                            firstY = y;
+                        }
+                    }
             if (count > 0)
                 Error(std::to_string(count) + " enterable field(s) cannot be reached from the castle of lord " +
-                      std::to_string(l) + ":" + unreached + (count > 5 ? " ..." : ""));
+                          std::to_string(l) + ":" + unreached + (count > 5 ? " ..." : ""),
+                      Subject::Field, 0, firstX, firstY);
         }
     }
 
@@ -156,30 +171,31 @@ private:
                 item = item || (it[item::kPresent] > 0 && it[item::kLevel] == level && it[item::kKind] >= 1 &&
                                 it[item::kKind] <= 3);
             }
-            if (!monster) Error("no monster of level " + std::to_string(level));
-            if (!item) Error("no item of level " + std::to_string(level));
+            if (!monster) Error("no monster of level " + std::to_string(level), Subject::Monsters);
+            if (!item) Error("no item of level " + std::to_string(level), Subject::Items);
         }
     }
 
-    void Picture(const std::string& owner, const std::string& base, std::initializer_list<const char*> endings) {
+    void Picture(const std::string& owner, Subject subject, int number, const std::string& base,
+                 std::initializer_list<const char*> endings) {
         if (base.empty()) {
-            Error(owner + " has no picture");
+            Error(owner + " has no picture", subject, number);
             return;
         }
         for (const char* ending : endings)
             if (FindFileIgnoringCase(data_, base + ending).empty())
-                Error(owner + ": the picture " + base + ending + " is not in " + data_.string());
+                Error(owner + ": the picture " + base + ending + " is not in " + data_.string(), subject, number);
     }
 
     void Pictures() {
         for (int m = 1; m <= kMonsterCount; ++m)
             if (world_.monsters[m][monster::kPresent] > 0)
                 Picture("monster " + std::to_string(m) + " (" + world_.monsterTexts.get(m, monster::kNameText) + ")",
-                        world_.monsterTexts.get(m, monster::kPictureText), {".jpg", "_red.jpg"});
+                        Subject::Monsters, m, world_.monsterTexts.get(m, monster::kPictureText), {".jpg", "_red.jpg"});
         for (int i = 1; i <= kItemCount; ++i)
             if (world_.items[i][item::kPresent] > 0)
                 Picture("item " + std::to_string(i) + " (" + world_.itemTexts.get(i, item::kNameText) + ")",
-                        world_.itemTexts.get(i, item::kPictureText), {".jpg", "_g.jpg"});
+                        Subject::Items, i, world_.itemTexts.get(i, item::kPictureText), {".jpg", "_g.jpg"});
     }
 
     const ScenarioModule& module_;

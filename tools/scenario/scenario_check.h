@@ -11,9 +11,16 @@
 
 namespace varnholt::scenario {
 
+// What a finding is about, so that an editor can point at it.
+enum class Subject { Scenario, Title, Field, Lord, Site, Monsters, Items };
+
 struct Finding {
     bool error = true;
     std::string message;
+    Subject subject = Subject::Scenario;
+    int number = 0;  // the lord or site, or the monster or item
+    int x = 0;       // the field (for a lord or site: where it stands)
+    int y = 0;
 };
 
 // `dataFolder` empty: the pictures are not checked.

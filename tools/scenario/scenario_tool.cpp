@@ -1,13 +1,14 @@
 #include "scenario/scenario_tool.h"
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <tuple>
 
 #include "core/folders.h"
 #include "core/scenario_files.h"
+#include "core/version.h"
 #include "core/atomic_file.h"
+#include "scenario/new_scenario.h"
+#include "scenario/scenario_assembly.h"
 #include "scenario/scenario_check.h"
 #include "scenario/scenario_source.h"
 #include "scenario/source_tokens.h"
@@ -16,8 +17,6 @@
 namespace varnholt::scenario {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::uintmax_t kMaxSourceBytes = 64u << 20;
 
 constexpr const char* kUsage =
     "Usage: varnholt-scenario COMMAND ...\n"
@@ -28,146 +27,41 @@ constexpr const char* kUsage =
     "  check [--data DIR] SOURCE|BASE\n"
     "                               lint a scenario: castles and sites on enterable fields, every\n"
     "                               enterable field reachable from every castle, theme sites, monsters\n"
-    "                               and items for levels 1..10; with --data, every picture they name\n"
+    "                               and items for levels 1..10; with --data, every picture they name,\n"
+    "                               and parts the sources lack are taken from DIR's compiled files\n"
+    "  new NAME [OUTDIR]            write OUTDIR/NAME.scn (OUTDIR: the current folder), a small\n"
+    "                               scenario that passes the check, to start from\n"
     "  --help                       show this text\n"
+    "  --version                    show the version\n"
     "\n"
     "The source format is described in docs/scenario-format.md.\n";
 
-bool ReadSource(const fs::path& file, std::string& text, std::ostream& err) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxSourceBytes) {
-        err << file.string() << ": " << (ec ? ec.message() : "larger than 64 MB") << "\n";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!in) {
-        err << file.string() << ": cannot be read\n";
-        return false;
-    }
-    text = buffer.str();
-    return true;
-}
-
-bool Parse(const fs::path& file, ScenarioSource& source, std::ostream& err) {
-    std::string text;
-    if (!ReadSource(file, text, err)) return false;
-    std::vector<std::string> errors;
-    source = ParseScenarioSource(text, errors);
-    for (const std::string& e : errors) err << file.string() << ":" << e.substr(5) << "\n";  // "line N: ..." -> "N: ..."
-    return errors.empty();
-}
-
-// A module's path without ".mod": its folder and the name of the existing file.
-bool FindModule(fs::path base, fs::path& folder, std::string& name, std::ostream& err) {
-    if (base.extension() == kModuleExtension) base.replace_extension();
-    folder = base.has_parent_path() ? base.parent_path() : fs::path(".");
-    const fs::path file = FindFileIgnoringCase(folder, base.filename().string() + kModuleExtension);
-    if (file.empty()) {
-        err << base.string() << kModuleExtension << ": no such module file\n";
-        return false;
-    }
-    name = file.stem().string();
-    return true;
-}
-
-struct BinaryScenario {
-    std::string name;
-    ScenarioModule module;
-    std::unique_ptr<World> world = std::make_unique<World>();
-};
-
-bool LoadBinary(const fs::path& base, BinaryScenario& scenario, std::ostream& err) {
-    fs::path folder;
-    if (!FindModule(base, folder, scenario.name, err)) return false;
-    if (std::string e = ReadModuleFileInto(folder / (scenario.name + kModuleExtension), scenario.module); !e.empty()) {
-        err << e << "\n";
-        return false;
-    }
-    struct Part {
-        int text;
-        const char* extension;
-        std::string (*read)(const fs::path&, World&);
-    };
-    for (const Part& part : {Part{kModuleMapName, kMapExtension, ReadMapFileInto},
-                             Part{kModuleMonsterName, kMonsterExtension, ReadMonsterFileInto},
-                             Part{kModuleItemName, kItemExtension, ReadItemFileInto}}) {
-        const std::string& named = scenario.module.texts[static_cast<std::size_t>(part.text)];
-        if (!IsPlainName(named)) {
-            err << scenario.name << kModuleExtension << ": text " << part.text << " \"" << named
-                << "\" is not a plain file name\n";
-            return false;
-        }
-        const fs::path file = FindFileIgnoringCase(folder, named + part.extension);
-        if (file.empty()) {
-            err << (folder / (named + part.extension)).string() << ": no such file\n";
-            return false;
-        }
-        if (std::string e = part.read(file, *scenario.world); !e.empty()) {
-            err << e << "\n";
-            return false;
-        }
-    }
-    return true;
-}
-
-// The other sources in the folder of `target`, parsed: a module may use the monster and item files
-// of another source (the shipped scenarios share theirs), and the check needs them to see the whole
-// scenario. A neighbour that does not parse is reported and left out.
-std::vector<ScenarioSource> NeighbourSources(const fs::path& target, std::ostream& err) {
-    std::vector<ScenarioSource> found;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".scn" && !fs::equivalent(entry.path(), target, ec)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        ScenarioSource source;
-        if (Parse(file, source, err)) found.push_back(std::move(source));
-    }
-    return found;
-}
-
-// A section of the module's own source, else of the first neighbour that has it.
-const Section* FindSection(const ScenarioSource& source, const std::vector<ScenarioSource>& neighbours,
-                           SectionKind kind, const std::string& name) {
-    if (const Section* own = source.Find(kind, name)) return own;
-    for (const ScenarioSource& other : neighbours)
-        if (const Section* found = other.Find(kind, name)) return found;
-    return nullptr;
-}
-
-// The module's world put together from the sections of its source and of the sources beside it.
+// The module's world put together from the sections of its source and of the sources beside it, or
+// else from the compiled files in `dataFolder` (when given).
 bool Assemble(const ScenarioSource& source, const std::vector<ScenarioSource>& neighbours, const Section& module,
-              World& world, std::ostream& err) {
-    const std::string& map = module.module.texts[kModuleMapName];
-    const std::string& monsters = module.module.texts[kModuleMonsterName];
-    const std::string& items = module.module.texts[kModuleItemName];
-    const Section* m = FindSection(source, neighbours, SectionKind::Map, map);
-    const Section* mon = FindSection(source, neighbours, SectionKind::Monsters, monsters);
-    const Section* itm = FindSection(source, neighbours, SectionKind::Items, items);
+              const fs::path& dataFolder, World& world, std::ostream& err) {
     bool ok = true;
-    for (auto [section, name, kind] : {std::tuple{m, map, "map"}, std::tuple{mon, monsters, "monsters"},
-                                       std::tuple{itm, items, "items"}})
-        if (!section) {
-            err << "module " << module.name << ": [" << kind << " " << name
-                << "] is neither in this source nor in another source beside it\n";
-            ok = false;
+    for (auto [text, kind, word] : {std::tuple{kModuleMapName, SectionKind::Map, "map"},
+                                    std::tuple{kModuleMonsterName, SectionKind::Monsters, "monsters"},
+                                    std::tuple{kModuleItemName, SectionKind::Items, "items"}}) {
+        const std::string& name = module.module.texts[static_cast<std::size_t>(text)];
+        if (const Section* section = FindSection(source, neighbours, kind, name)) {
+            if (kind == SectionKind::Map) PutMapRecords(MapRecordsOf(*section->world), world);
+            else if (kind == SectionKind::Monsters) CopyMonsters(*section->world, world);
+            else CopyItems(*section->world, world);
+            continue;
         }
-    if (!ok) return false;
-    world.fieldColumns = m->world->fieldColumns;
-    world.sites = m->world->sites;
-    world.lords = m->world->lords;
-    world.scenarioSettings = m->world->scenarioSettings;
-    world.factionNames = m->world->factionNames;
-    world.monsters = mon->world->monsters;
-    world.monsterTexts = mon->world->monsterTexts;
-    world.items = itm->world->items;
-    world.itemTexts = itm->world->itemTexts;
-    return true;
+        std::string compiled;
+        if (!dataFolder.empty()) {
+            compiled = ReadCompiledPart(dataFolder, kind, name, world);
+            if (compiled.empty()) continue;
+        }
+        err << "module " << module.name << ": [" << word << " " << name
+            << "] is neither in this source nor in another source beside it"
+            << (compiled.empty() ? "" : " (" + compiled + ")") << "\n";
+        ok = false;
+    }
+    return ok;
 }
 
 bool Report(const std::string& name, const std::vector<Finding>& findings, std::ostream& out) {
@@ -183,7 +77,7 @@ bool Report(const std::string& name, const std::vector<Finding>& findings, std::
 
 bool CompileSource(const fs::path& source, const fs::path& outDir, std::ostream& err) {
     ScenarioSource parsed;
-    if (!Parse(source, parsed, err)) return false;
+    if (!ReadSourceFile(source, parsed, err)) return false;
     std::error_code ec;
     fs::create_directories(outDir, ec);
     for (const Section& section : parsed.sections) {
@@ -197,8 +91,8 @@ bool CompileSource(const fs::path& source, const fs::path& outDir, std::ostream&
 }
 
 bool DecompileModule(const fs::path& base, const fs::path& outDir, std::ostream& err) {
-    BinaryScenario scenario;
-    if (!LoadBinary(base, scenario, err)) return false;
+    CompiledScenario scenario;
+    if (!LoadCompiledScenario(base, scenario, err)) return false;
     if (!IsPlainName(scenario.name)) {
         err << scenario.name << ": the name cannot head a source section\n";
         return false;
@@ -222,7 +116,7 @@ bool DecompileModule(const fs::path& base, const fs::path& outDir, std::ostream&
 bool CheckTarget(const fs::path& target, const fs::path& dataFolder, std::ostream& out, std::ostream& err) {
     if (target.extension() == ".scn") {
         ScenarioSource source;
-        if (!Parse(target, source, err)) return false;
+        if (!ReadSourceFile(target, source, err)) return false;
         bool ok = true;
         int modules = 0;
         std::vector<ScenarioSource> neighbours;
@@ -233,15 +127,35 @@ bool CheckTarget(const fs::path& target, const fs::path& dataFolder, std::ostrea
             if (!neighboursRead) neighbours = NeighbourSources(target, err);
             neighboursRead = true;
             auto world = std::make_unique<World>();
-            ok = Assemble(source, neighbours, section, *world, err) &&
+            ok = Assemble(source, neighbours, section, dataFolder, *world, err) &&
                  Report(section.name, CheckScenario(section.module, *world, dataFolder), out) && ok;
         }
         if (modules == 0) out << target.string() << ": no [module] section to check\n";
         return ok;
     }
-    BinaryScenario scenario;
-    if (!LoadBinary(target, scenario, err)) return false;
+    CompiledScenario scenario;
+    if (!LoadCompiledScenario(target, scenario, err)) return false;
     return Report(scenario.name, CheckScenario(scenario.module, *scenario.world, dataFolder), out);
+}
+
+bool WriteNewSource(const std::string& name, const fs::path& outDir, std::ostream& out, std::ostream& err) {
+    if (!IsPlainName(name)) {
+        err << "\"" << name << "\" cannot be a scenario name: a plain file name without blanks, quotes, '#' or brackets\n";
+        return false;
+    }
+    const fs::path file = outDir / (name + ".scn");
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        err << file.string() << ": already exists; nothing written\n";
+        return false;
+    }
+    fs::create_directories(outDir, ec);
+    if (std::string e = WriteFileAtomically(file, NewScenarioSource(name)); !e.empty()) {
+        err << file.string() << ": " << e << "\n";
+        return false;
+    }
+    out << "wrote " << file.string() << "\n";
+    return true;
 }
 
 int RunScenarioTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -254,7 +168,13 @@ int RunScenarioTool(const std::vector<std::string>& args, std::ostream& out, std
         out << kUsage;
         return 0;
     }
+    if (command == "--version") {
+        out << "varnholt-scenario " << ProgramVersion() << "\n";
+        return 0;
+    }
     if (command == "compile" && args.size() == 3) return CompileSource(args[1], args[2], err) ? 0 : 1;
+    if (command == "new" && (args.size() == 2 || args.size() == 3))
+        return WriteNewSource(args[1], args.size() == 3 ? fs::path(args[2]) : fs::path("."), out, err) ? 0 : 1;
     if (command == "decompile" && args.size() == 3) return DecompileModule(args[1], args[2], err) ? 0 : 1;
     if (command == "check") {
         fs::path data;

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of varnholt-scenario: compile, decompile, check. main() only hands over its
+// The commands of varnholt-scenario: compile, decompile, check, new. main() only hands over its
 // arguments, so the tests run the same code as the build.
 
 #include <filesystem>
@@ -17,6 +17,8 @@ bool CompileSource(const std::filesystem::path& source, const std::filesystem::p
 // `base` is a module file's path without ".mod"; writes <outDir>/<name>.scn.
 bool DecompileModule(const std::filesystem::path& base, const std::filesystem::path& outDir, std::ostream& err);
 // `target` is a source (*.scn) or a module file's path without ".mod".
+// Writes <outDir>/<name>.scn from NewScenarioSource; refuses to replace a file.
+bool WriteNewSource(const std::string& name, const std::filesystem::path& outDir, std::ostream& out, std::ostream& err);
 bool CheckTarget(const std::filesystem::path& target, const std::filesystem::path& dataFolder, std::ostream& out,
                  std::ostream& err);
 

@@ -1,5 +1,7 @@
 #include "scenario/terrain_grid.h"
 
+#include <algorithm>
+
 namespace varnholt::scenario {
 namespace {
 
@@ -61,6 +63,8 @@ int32_t LandTile(int look, const bool water[4]) {
 }  // namespace
 
 bool IsGridCharacter(char c) { return c == kWater || c == kMountain || IsFeature(c) || IsLand(c); }
+
+bool IsBlockCharacter(char c) { return c == kMountain || IsFeature(c); }
 
 TerrainMap DeriveTerrain(const TerrainGrid& grid, std::vector<GridProblem>& problems) {
     TerrainMap out{};
@@ -161,6 +165,38 @@ TerrainGrid GuessGrid(const TerrainMap& terrain) {
         }
     }
     return grid;
+}
+
+std::vector<GridProblem> PaintGrid(TerrainGrid& grid, int x, int y, char brush) {
+    if (!InGrid(x, y) || !IsGridCharacter(brush)) return {{x + 1, y + 1, std::string("cannot paint '") + brush + "' there"}};
+    std::vector<GridProblem> problems;
+    const TerrainMap before = DeriveTerrain(grid, problems);
+    TerrainGrid painted = grid;
+    const int size = IsBlockCharacter(brush) ? 2 : 1;
+    const int left = std::min(x, kGridSize - size), top = std::min(y, kGridSize - size);
+    for (int py = top; py < top + size; ++py)
+        for (int px = left; px < left + size; ++px) {
+            // The quarter a block field shows tells where its block starts.
+            const int32_t tile = before[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)].tile;
+            int dx = -1, dy = -1;
+            if (tile >= kFeature && tile < kFeature + 32 && IsFeature(At(grid, px, py))) {
+                dx = (tile - kFeature) % 4 % 2;
+                dy = (tile - kFeature) % 4 / 2;
+            } else if (tile >= kMountainNe && tile <= kMountainSw && At(grid, px, py) == kMountain) {
+                dx = tile == kMountainNe || tile == kMountainSe ? 1 : 0;
+                dy = tile == kMountainSw || tile == kMountainSe ? 1 : 0;
+            }
+            if (dx < 0) continue;
+            for (int q = 0; q < 4; ++q)
+                painted[static_cast<std::size_t>(py - dy + q / 2)][static_cast<std::size_t>(px - dx + q % 2)] = '.';
+        }
+    for (int py = top; py < top + size; ++py)
+        for (int px = left; px < left + size; ++px)
+            painted[static_cast<std::size_t>(py)][static_cast<std::size_t>(px)] = brush;
+    problems.clear();
+    DeriveTerrain(painted, problems);
+    if (problems.empty()) grid = painted;
+    return problems;
 }
 
 }  // namespace varnholt::scenario

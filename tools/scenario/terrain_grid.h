@@ -31,6 +31,8 @@ struct GridProblem {
 };
 
 bool IsGridCharacter(char c);
+// A mountain or feature: painted and derived as a 2 x 2 block.
+bool IsBlockCharacter(char c);
 
 // Derives every field's terrain class and tile code. Fields with a problem (unknown character, a
 // broken 2 x 2 block, a feature or mountain touching water, a one-field island) are reported and
@@ -40,5 +42,11 @@ TerrainMap DeriveTerrain(const TerrainGrid& grid, std::vector<GridProblem>& prob
 // A grid that derives to the given terrain wherever a grid can express it; the caller writes the
 // remaining differences as explicit field values.
 TerrainGrid GuessGrid(const TerrainMap& terrain);
+
+// Paints `brush` at field (x, y), 0-based: that one field, or for a mountain or feature the 2 x 2
+// block with its top left quarter there (moved in where it would stick out of the grid). A whole block
+// that a painted field belonged to becomes plain land first. The grid is changed only when the new one
+// derives without problems; otherwise its problems are returned and the grid stays as it was.
+std::vector<GridProblem> PaintGrid(TerrainGrid& grid, int x, int y, char brush);
 
 }  // namespace varnholt::scenario

@@ -1,10 +1,14 @@
 #pragma once
 // The simulator's port: no screens, no sound, no dialogs. Every lord is a computer lord, so the
-// rules show it nothing that matters; a dialog gets its first answer and nothing is recorded. Only
-// the campaign timers are kept, because they hand the turn on, and a file error is printed.
+// rules show it nothing that matters; a dialog gets its first answer and nothing is recorded. The
+// timers are kept on a clock of their own that moves only when the driver says so: the game driver
+// fires the hand-over timer itself, the fight driver lets the fight clocks run. A file error is
+// printed.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/port.h"
@@ -30,14 +34,31 @@ public:
     void RewindChannel(Channel) override {}
     void CloseChannel(Channel) override {}
     void PlayEffect(const std::string&) override {}
-    void StartTimer(TimerId timer, int) override { running_[Index(timer)] = true; }
-    void StopTimer(TimerId timer) override { running_[Index(timer)] = false; }
-    bool TimerRunning(TimerId timer) const override { return running_[Index(timer)]; }
+    // A started timer first ticks one interval from now, then every interval; starting a running
+    // timer starts it afresh, as a restarted clock does.
+    void StartTimer(TimerId timer, int intervalMs) override;
+    void StopTimer(TimerId timer) override { timers_[Index(timer)].running = false; }
+    bool TimerRunning(TimerId timer) const override { return timers_[Index(timer)].running; }
     void OpenUrl(const std::string&) override {}
 
+    // The clock, in milliseconds.
+    int64_t Now() const { return now_; }
+    void AdvanceTo(int64_t ms) { now_ = ms; }
+    // The running timer that ticks first (the lower id of two at the same moment), and when.
+    std::optional<TimerId> NextTimer() const;
+    int64_t DueAt(TimerId timer) const { return timers_[Index(timer)].due; }
+    // Moves the clock to the timer's tick and schedules its next one; the caller then runs the tick.
+    void Tick(TimerId timer);
+
 private:
+    struct Clock {
+        bool running = false;
+        int64_t interval = 0;
+        int64_t due = 0;
+    };
     static std::size_t Index(TimerId timer) { return static_cast<std::size_t>(timer); }
-    std::array<bool, static_cast<std::size_t>(TimerId::Count)> running_{};
+    std::array<Clock, static_cast<std::size_t>(TimerId::Count)> timers_{};
+    int64_t now_ = 0;
 };
 
 }  // namespace varnholt::sim

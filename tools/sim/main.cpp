@@ -1,9 +1,5 @@
-// varnholt-sim: plays all-computer games of a scenario without a window and reports how they went.
-//
-//   varnholt-sim SCENARIO [--seed N] [--turns N] [--games N] [--difficulty N] [--data DIR] [--check]
-//
-// SCENARIO is a module base name ("dragonhoard") or a scenario number 1..13. Game i uses seed
-// N + i - 1 (the clock when no seed is given). --check tests the world after every computer step.
+// varnholt-sim: plays all-computer games of a scenario without a window and reports how they went,
+// or fights dungeon monsters without a window (--fights). `varnholt-sim --help` tells the options.
 
 #include <chrono>
 #include <iostream>
@@ -12,79 +8,70 @@
 
 #include "core/folders.h"
 #include "core/random.h"
+#include "core/version.h"
+#include "sim/batch.h"
+#include "sim/fight_sim.h"
+#include "sim/options.h"
 #include "sim/sim_game.h"
+
+using namespace varnholt;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: varnholt-sim SCENARIO [--seed N] [--turns N] [--games N] [--difficulty N] [--data DIR] [--check]\n";
+constexpr int kDefaultFights = 1000;
 
-bool ReadNumber(const std::string& text, long low, long high, long& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stol(text, &used);
-        return used == text.size() && value >= low && value <= high;
-    } catch (const std::exception&) {
-        return false;
+int RunFights(const Folders& folders, const sim::Options& o) {
+    sim::FightArena arena(folders, o.setup.difficulty, o.reactionMs);
+    // Every shipped scenario uses the one item file.
+    if (const std::string error = arena.Load(o.fights, "armoury"); !error.empty()) {
+        std::cerr << "varnholt-sim: " << error << '\n';
+        return 1;
     }
+    const int fights = o.gamesGiven ? o.games : kDefaultFights;
+    std::cout << sim::DescribeFights(arena, o.fights, fights, o.seedGiven ? o.setup.seed : 1);
+    return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    using namespace varnholt;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    sim::GameSetup setup;
-    setup.seed = ClockSeed();
-    long games = 1;
-    bool check = false;
-    std::string dataOption;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        long value = 0;
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--check") {
-            check = true;
-        } else if (arg == "--data" && hasValue) {
-            dataOption = args[++i];
-        } else if (arg == "--seed" && hasValue && ReadNumber(args[i + 1], 0, 4294967295L, value)) {
-            setup.seed = static_cast<uint32_t>(value);
-            ++i;
-        } else if (arg == "--turns" && hasValue && ReadNumber(args[i + 1], 1, 100000, value)) {
-            setup.turnLimit = static_cast<int>(value);
-            ++i;
-        } else if (arg == "--games" && hasValue && ReadNumber(args[i + 1], 1, 1000000, value)) {
-            games = value;
-            ++i;
-        } else if (arg == "--difficulty" && hasValue && ReadNumber(args[i + 1], 0, 12, value)) {
-            setup.difficulty = static_cast<int32_t>(value);
-            ++i;
-        } else if (arg.rfind("--", 0) != 0 && setup.scenario.empty()) {
-            setup.scenario = arg;
-        } else {
-            std::cerr << "varnholt-sim: bad argument \"" << arg << "\"\n" << kUsage;
-            return 2;
-        }
-    }
-    if (setup.scenario.empty()) {
-        std::cerr << kUsage;
-        return 2;
-    }
-
-    const auto data = ResolveDataFolder(dataOption);
-    const Folders folders{data, data};
-    std::vector<sim::GameResult> results;
-    const uint32_t firstSeed = setup.seed;
+int RunGames(const Folders& folders, sim::Options o) {
+    if (!o.seedGiven) o.setup.seed = ClockSeed();
+    bool loaded = true;
     const auto start = std::chrono::steady_clock::now();
-    for (long g = 1; g <= games; ++g) {
-        setup.seed = firstSeed + static_cast<uint32_t>(g - 1);
-        results.push_back(sim::PlayGame(folders, setup, check));
-        std::cout << sim::DescribeGame(static_cast<int>(g), setup, results.back()) << std::flush;
-        if (results.back().outcome == sim::Outcome::NotLoaded) return 1;
-    }
+    const auto results = sim::PlayBatch(folders, o.setup, o.games, o.check, o.jobs,
+                                        [&](int number, const sim::GameSetup& setup, const sim::GameResult& result) {
+                                            std::cout << sim::DescribeGame(number, setup, result) << std::flush;
+                                            loaded = result.outcome != sim::Outcome::NotLoaded;
+                                            return loaded;
+                                        });
+    if (!loaded) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << sim::DescribeBatch(results, seconds);
     for (const auto& r : results)
         if (r.outcome == sim::Outcome::Stalled || r.outcome == sim::Outcome::Broken) return 1;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sim::Options options;
+    if (const auto error = sim::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        std::cerr << "varnholt-sim: " << *error << '\n' << sim::kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << sim::kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "varnholt-sim " << ProgramVersion() << "\n";
+        return 0;
+    }
+    std::string problem;
+    const auto data = ResolveDataFolder(options.data, &problem);
+    if (data.empty()) {
+        std::cerr << "varnholt-sim: " << problem << "\n";
+        return 2;
+    }
+    const Folders folders{data, data};
+    return options.fights.empty() ? RunGames(folders, options) : RunFights(folders, options);
 }

@@ -13,6 +13,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <QTimer>
 #include <vector>
 
@@ -57,6 +60,28 @@ QLabel* MakePictureLabel(QWidget* parent, const QString& name) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
+}
+
+// An icon without transparent parts (the treasure pictures are square cards) as a round medallion
+// with a gold rim, like the badges, so no square covers the terrain around it.
+QPixmap Medallion(const QPixmap& square) {
+    QPixmap round(square.size());
+    round.fill(Qt::transparent);
+    QPainter p(&round);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF disc = QRectF(round.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath clip;
+    clip.addEllipse(disc);
+    p.setClipPath(clip);
+    // The card's frame lies outside the disc; its middle fills it.
+    const int inset = square.width() / 10;
+    p.drawPixmap(round.rect(), square, square.rect().adjusted(inset, inset, -inset, -inset));
+    p.setClipping(false);
+    p.setPen(QPen(kGold, std::max(1.5, round.width() / 16.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
+    return round;
 }
 
 } // namespace
@@ -253,6 +278,11 @@ void TFCampaign1::Place(QLabel* label, const PlacedPicture& placed) {
     label->setPixmap(Scaled(placed.picture, QSize(placed.size, placed.size)));
 }
 
+void TFCampaign1::PlaceIcon(QLabel* label, const PlacedPicture& placed) {
+    Place(label, placed);
+    if (placed.visible && !label->pixmap().hasAlphaChannel()) label->setPixmap(Medallion(label->pixmap()));
+}
+
 void TFCampaign1::DrawMap() {
     const MapView& view = context_.game.map;
     for (int y = 1; y <= kMapSize; ++y)
@@ -269,9 +299,9 @@ void TFCampaign1::DrawMap() {
     for (int l = 1; l <= kLordCount; ++l)
         Place(castles_[static_cast<std::size_t>(l)], view.castles[static_cast<std::size_t>(l)]);
     for (int s = 1; s <= kSpawnSlots; ++s)
-        Place(spawns_[static_cast<std::size_t>(s)], view.spawnIcons[static_cast<std::size_t>(s)]);
+        PlaceIcon(spawns_[static_cast<std::size_t>(s)], view.spawnIcons[static_cast<std::size_t>(s)]);
     for (int s = 1; s <= kSiteCount; ++s)
-        Place(sites_[static_cast<std::size_t>(s)], view.siteIcons[static_cast<std::size_t>(s)]);
+        PlaceIcon(sites_[static_cast<std::size_t>(s)], view.siteIcons[static_cast<std::size_t>(s)]);
     for (int l = 1; l <= kLordCount; ++l)
         Place(armies_[static_cast<std::size_t>(l)], view.armies[static_cast<std::size_t>(l)]);
     if (World::IsLord(view.frontArmy)) armies_[static_cast<std::size_t>(view.frontArmy)]->raise();

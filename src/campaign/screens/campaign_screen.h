@@ -40,6 +40,8 @@ private:
     void DrawMap();
     void DrawStatus();
     void Place(QLabel* label, const PlacedPicture& placed);
+    // A spawn or site icon: drawn round over the terrain, whatever the shape of its picture.
+    void PlaceIcon(QLabel* label, const PlacedPicture& placed);
     QPixmap Scaled(const std::string& name, QSize size);
     // The control explains itself: help on a right click, a hint while the mouse is over it.
     void AddExplained(QWidget* widget, CampaignControl control);

@@ -1,5 +1,8 @@
 #include "core/screens/message_screen.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
@@ -12,6 +15,22 @@ constexpr int kMargin = kFrameWidth + 14;
 constexpr int kPictureSide = 200;
 constexpr int kButtonWidth = 150;
 constexpr int kButtonHeight = 32;
+
+// The emblem of what shows a shared picture: a medallion over the picture's lower right corner,
+// large enough to tell the kinds apart at a glance, leaving the picture itself in view.
+void DrawEmblem(QPixmap& picture, const QPixmap& emblem) {
+    const int side = std::min(picture.width(), picture.height()) * 11 / 20;
+    const int margin = std::max(4, side / 12);
+    const QRect box(picture.width() - side - margin, picture.height() - side - margin, side, side);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));  // a soft shadow lifts the medallion off the picture
+    p.drawEllipse(QRectF(box).translated(side / 28.0 + 1, side / 28.0 + 1));
+    p.drawPixmap(box, emblem);
+}
+
 }  // namespace
 
 MessageScreen::MessageScreen(ScreenContext context, Screen screen, const MessageLayout& layout, QWidget* parent)
@@ -27,6 +46,7 @@ MessageScreen::MessageScreen(ScreenContext context, Screen screen, const Message
     QRect textArea(kMargin, top, width - 2 * kMargin, textBottom - top);
     if (layout.hasPicture) {
         picture_ = new QLabel(this);
+        picture_->setObjectName(QStringLiteral("Picture"));
         picture_->setAlignment(Qt::AlignCenter);
         picture_->setStyleSheet(LookStyle("border: 2px solid @gold; background: rgb(20,18,16);"));
         const int x = layout.pictureOnRight ? width - kMargin - kPictureSide : kMargin;
@@ -71,8 +91,10 @@ void MessageScreen::Prepare(const DialogRequest& request) {
     if (picture_ && request.picture.empty()) {
         picture_->clear();
     } else if (picture_) {
-        QPixmap pixmap = context_.pictures.Get(request.picture, picture_->size());
-        picture_->setPixmap(pixmap.scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap pixmap = context_.pictures.Get(request.picture, picture_->size())
+                             .scaled(picture_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!request.emblem.empty()) DrawEmblem(pixmap, context_.pictures.Get(request.emblem, QSize(128, 128)));
+        picture_->setPixmap(pixmap);
     }
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->SetCaption(i < request.buttons.size() ? request.buttons[i] : std::string(kContinue));

@@ -1,6 +1,7 @@
 #include "core/screens/picture_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "core/screens/look.h"
 
@@ -30,29 +31,50 @@ void PictureButton::SetPicture(const QPixmap& picture) {
     update();
 }
 
+void PictureButton::SetEmblem(const QPixmap& emblem) {
+    emblem_ = emblem;
+    update();
+}
+
+void PictureButton::SetLocked(bool locked) {
+    locked_ = locked;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool hot = underMouse() && isEnabled();
+    const bool pointed = underMouse() && isEnabled();
+    const bool hot = pointed && !locked_;
     const QRect r = rect();
     if (!picture_.isNull())
         p.drawPixmap(r, picture_);
     else
         p.fillRect(r, kStoneDark);
+    QRect textArea = r.adjusted(6, 0, -6, 0);
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!emblem_.isNull()) {
+        // The shared picture steps back behind the emblem; the caption reads below it.
+        p.fillRect(r, QColor(0, 0, 0, 90));
+        const int captionHeight = fontMetrics().height() + 6;
+        const int side = std::min(r.width() - 12, r.height() - captionHeight - 6);
+        p.drawPixmap(QRect(r.center().x() - side / 2 + 1, r.top() + 5, side, side), emblem_);
+        textArea.setTop(r.bottom() - captionHeight);
+        flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    }
     if (isDown()) p.fillRect(r, QColor(0, 0, 0, 70));
-    p.setPen(QPen(hot ? kGold : QColor(20, 16, 12), hot ? 2 : 1));
+    const QColor edge = hot ? kGold : pointed ? kStoneLight : QColor(20, 16, 12);
+    p.setPen(QPen(edge, pointed ? 2 : 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
 
     // A dark halo keeps the caption readable on any picture.
     const QString caption = ShownCaption(text());
-    const QRect textArea = r.adjusted(6, 0, -6, 0);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     p.setFont(font());
     p.setPen(QColor(0, 0, 0, 200));
     for (QPoint d : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)})
         p.drawText(textArea.translated(d), flags, caption);
-    p.setPen(!isEnabled() ? QColor(170, 170, 170) : hot ? kGold.lighter(140) : QColor(Qt::white));
+    p.setPen(!isEnabled() || locked_ ? QColor(170, 170, 170) : hot ? kGold.lighter(140) : QColor(Qt::white));
     p.drawText(textArea, flags, caption);
 }
 

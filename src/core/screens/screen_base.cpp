@@ -4,12 +4,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
+
+// Each screen as it opens, shown with QT_LOGGING_RULES="varnholt.screens.info=true" (the install
+// check waits for the main menu this way).
+Q_LOGGING_CATEGORY(lcScreens, "varnholt.screens", QtWarningMsg)
 
 ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context), screen_(screen) {
@@ -31,6 +36,7 @@ void ScreenBase::RunModal() {
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
+    qCInfo(lcScreens, "%s shown", qPrintable(objectName()));
     QEventLoop loop;
     QEventLoop* outer = loop_;
     loop_ = &loop;

@@ -64,26 +64,22 @@ CombatPanel::CombatPanel(QWidget* parent, Game& game, PictureCache& pictures, co
     Caption(this, QStringLiteral("Actions:"), QRect(262, 86, 286, 22), 16, kGold.lighter(120));
     auto* heroicTitle = Caption(this, QStringLiteral("Heroic:"), QRect(262, 222, 286, 22), 16, kGold.lighter(120));
     explain(heroicTitle, DungeonControl::HeroicTitle);
+    // Every action is a picture with its name below it.
     struct Action {
         const char* name;
+        const char* picture;
         DungeonControl control;
     };
-    const std::array<Action, 6> actions{{{"Thrust", DungeonControl::Thrust},
-                                         {"Slash", DungeonControl::Slash},
-                                         {"Smash", DungeonControl::Smash},
-                                         {"Strike", DungeonControl::Strike},
-                                         {"Heal", DungeonControl::Heal},
-                                         {"Retreat", DungeonControl::Retreat}}};
+    const std::array<Action, 6> actions{{{"Thrust", "attack_thrust.jpg", DungeonControl::Thrust},
+                                         {"Slash", "attack_slash.jpg", DungeonControl::Slash},
+                                         {"Smash", "attack_smash.jpg", DungeonControl::Smash},
+                                         {"Strike", "m1_action_charge.jpg", DungeonControl::Strike},
+                                         {"Heal", "m1_action_divine.jpg", DungeonControl::Heal},
+                                         {"Retreat", "m1_action_retreat.jpg", DungeonControl::Retreat}}};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const int left = 262 + static_cast<int>(i % 3) * 98;
         const int top = i < 3 ? 112 : 248;
-        FlatButton* button = nullptr;
-        if (i >= 3) {
-            const char* picture = i == 3 ? "m1_action_charge.jpg" : i == 4 ? "m1_action_divine.jpg" : "m1_action_retreat.jpg";
-            button = new IconButton(this, ScaledPicture(pictures_, picture, QSize(54, 54)));
-        } else {
-            button = new FlatButton(actions[i].name, this);
-        }
+        FlatButton* button = new IconButton(this, ScaledPicture(pictures_, actions[i].picture, QSize(54, 54)));
         button->setObjectName(QString::fromLatin1(actions[i].name));
         button->setGeometry(QRect(QPoint(left, top), kButtonSize));
         explain(button, actions[i].control);

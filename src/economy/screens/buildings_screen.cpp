@@ -1,8 +1,9 @@
 #include "economy/screens/buildings_screen.h"
 
 #include <QFrame>
-#include <algorithm>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
 
 #include "core/game.h"
 #include "core/screens/picture_button.h"
@@ -29,6 +30,19 @@ constexpr QSize kPanel(330, 286);
 constexpr std::array<QPoint, kBuildingCount> kCells{{
     {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 0}, {4, 1},
 }};
+
+// A built building's emblem greys with its plate: the tile is no longer a choice.
+QPixmap Greyed(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGray(line[x]) * 2 / 3 + 18;
+            line[x] = qRgba(v, v, v, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
 
 QRect CellRect(QPoint cell) {
     return QRect(QPoint(kGridLeft + cell.x() * kColumnStep, kGridTop + cell.y() * kRowStep), kTile);
@@ -59,6 +73,7 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     for (int b = 1; b <= kBuildingCount; ++b) {
         auto* tile = new PictureButton(PlayerBuilding(b)->name, this, 15);
         tile->setObjectName(QStringLiteral("Building%1").arg(b));
+        tile->setProperty("emblem", QString::fromLatin1(PlayerBuilding(b)->emblem));
         tile->setGeometry(CellRect(kCells[static_cast<std::size_t>(b - 1)]));
         connect(tile, &QPushButton::clicked, this, [this, b] { SelectBuilding(b); });
         tiles_[static_cast<std::size_t>(b - 1)] = tile;
@@ -129,11 +144,14 @@ void TFBuildings::RefreshTiles() {
     const Game& game = context_.game;
     for (int b = 1; b <= kBuildingCount; ++b) {
         PictureButton* tile = tiles_[static_cast<std::size_t>(b - 1)];
-        const std::string name =
-            IsBuilt(game.world, game.world.currentLord, b) ? kBuildingPictureBuilt : kBuildingPicture;
+        const bool built = IsBuilt(game.world, game.world.currentLord, b);
+        const std::string name = built ? kBuildingPictureBuilt : kBuildingPicture;
         if (tile->pictureName() == name) continue;
         tile->SetPictureName(name);
         tile->SetPicture(context_.pictures.Get(name, tile->size()));
+        // Each building's emblem over the plate the nine tiles share.
+        const QPixmap emblem = context_.pictures.Get(PlayerBuilding(b)->emblem, QSize(128, 128));
+        tile->SetEmblem(built ? Greyed(emblem) : emblem);
     }
 }
 

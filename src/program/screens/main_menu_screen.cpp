@@ -19,6 +19,7 @@ constexpr int kButtonTop = 110;
 constexpr int kButtonStep = 50;
 constexpr int kPanelLeft = 382;
 constexpr int kPanelTop = 120;
+constexpr QRect kEmblemArea(378, kButtonTop, 240, 288);  // right of the buttons, level with them
 }  // namespace
 
 TForm2::TForm2(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm2, QSize(kWidth, kHeight), parent) {
@@ -34,6 +35,12 @@ TForm2::TForm2(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
     AddMenuButton("Credits", "Credits", 3, &MainMenuCredits);
     AddMenuButton("Website", "Visit our website", 4, &MainMenuWebsite);
     AddMenuButton("Quit", "Quit", 5, &MainMenuQuit);
+    // The game's emblem fills the right half; the tutorial's panel takes its place while it shows.
+    emblem_ = new QLabel(this);
+    emblem_->setObjectName(QStringLiteral("MenuEmblem"));
+    emblem_->setGeometry(kEmblemArea);
+    emblem_->setPixmap(context_.pictures.Get("main_menu_emblem.jpg", kEmblemArea.size())
+                           .scaled(kEmblemArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     BuildTutorialPanel();
     RefreshDisplay(static_cast<int>(Display::MainMenuTutorial));
 }
@@ -103,6 +110,7 @@ void TForm2::RefreshDisplay(int display) {
     if (display != static_cast<int>(Display::MainMenuTutorial)) return;
     const TutorialWidgets& widgets = context_.game.tutorial.mainMenu;
     tutorialPanel_->setVisible(widgets.panel);
+    emblem_->setVisible(!widgets.panel);
     showTutorial_->setVisible(widgets.showButton);
     hand_->setVisible(widgets.pointer);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// TForm2, the main menu: six buttons, and the tutorial panel that greets the first starts.
+// TForm2, the main menu: six buttons, the game's emblem, and the tutorial panel that greets the
+// first starts in the emblem's place.
 
 #include <QLabel>
 
@@ -18,6 +19,7 @@ public:
     QWidget* tutorialPanel() const { return tutorialPanel_; }
     QWidget* showTutorialButton() const { return showTutorial_; }
     QWidget* tutorialHand() const { return hand_; }
+    QWidget* emblem() const { return emblem_; }
 
 private:
     FlatButton* AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&));
@@ -26,6 +28,7 @@ private:
     QWidget* tutorialPanel_ = nullptr;
     FlatButton* showTutorial_ = nullptr;
     TutorialPointer* hand_ = nullptr;
+    QLabel* emblem_ = nullptr;  // the game's emblem on the right half
 };
 
 }  // namespace varnholt::ui

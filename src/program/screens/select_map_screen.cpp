@@ -1,12 +1,16 @@
 #include "program/screens/select_map_screen.h"
 
+#include <QCompleter>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QStringListModel>
 
 #include "core/game.h"
 #include "program/scenario_choice.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
+#include "program/custom_scenarios.h"
 
 namespace varnholt::ui {
 namespace {
@@ -152,11 +156,56 @@ void TFSelectMap::BuildCustomBox() {
     y += 44;
     AddText(page2_, "Please enter the filename without any file extensions and click the \"Play!\" button.",
             13, QRect(left, y, width, 40), false, kStoneLight);
+
+    // The scenarios in the user folder (the scenario editor saves there): the box completes their
+    // names, and a click in the list puts one into the box, a double click plays it.
+    y += 42;
+    customList_ = new QListWidget(page2_);
+    customList_->setObjectName(QStringLiteral("CustomScenarios"));
+    customList_->setGeometry(left, y, width, page2_->height() - y - 4);
+    customList_->setFont(SerifFont(13, false));
+    customList_->setStyleSheet(QStringLiteral(
+        "QListWidget { background: rgb(16,14,12); color: white; border: 2px solid rgb(112,104,94); }"
+        "QListWidget::item { padding: 2px 6px; }"
+        "QListWidget::item:hover { color: rgb(231,196,110); }"
+        "QListWidget::item:selected { background: rgb(122,24,24); color: white; }"));
+    auto choose = [this](QListWidgetItem* item) {
+        const QString name = item->data(Qt::UserRole).toString();
+        customName_->setText(name);
+        context_.game.newGame.customName = name.toLatin1().toStdString();
+    };
+    connect(customList_, &QListWidget::itemClicked, this, choose);
+    connect(customList_, &QListWidget::itemDoubleClicked, this, [this, choose](QListWidgetItem* item) {
+        choose(item);
+        PlayCustomScenario(context_.game);
+        ShowState();
+    });
+    customNames_ = new QStringListModel(this);
+    auto* completer = new QCompleter(customNames_, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    customName_->setCompleter(completer);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& name) { context_.game.newGame.customName = name.toLatin1().toStdString(); });
+}
+
+void TFSelectMap::ListCustomScenarios() {
+    customList_->clear();
+    QStringList names;
+    for (const ScenarioListing& listing : ListScenarios(context_.game.folders.user)) {
+        const QString name = FromGameText(listing.name);
+        names << name;
+        const QString title = FromGameText(listing.title);
+        auto* item = new QListWidgetItem(title.isEmpty() ? name : QStringLiteral("%1  -  %2").arg(name, title), customList_);
+        item->setData(Qt::UserRole, name);
+    }
+    customNames_->setStringList(names);
+    customList_->setVisible(!names.isEmpty());
 }
 
 void TFSelectMap::OnOpening() {
     tutorial_->Refresh();
     customName_->setText(QString::fromLatin1(context_.game.newGame.customName.c_str()));
+    ListCustomScenarios();
     ShowState();
 }
 
@@ -174,6 +223,7 @@ void TFSelectMap::ShowState() {
     for (int k = 1; k <= kScenarioCount; ++k) {
         PictureButton* button = scenarioButton(k);
         const std::string name = ScenarioButtonPicture(game, k);
+        button->SetLocked(name == kLockedPicture);
         if (button->pictureName() == name) continue;
         button->SetPictureName(name);
         button->SetPicture(context_.pictures.Get(name, button->size()));

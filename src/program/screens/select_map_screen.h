@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStringListModel>
 #include <array>
 
 #include "core/scenario_table.h"
@@ -32,6 +34,8 @@ class TFSelectMap : public ScreenBase {
   private:
     void BuildLegend();
     void BuildCustomBox();
+    // The scenarios of the user folder, in the list under the custom box and the box's completion.
+    void ListCustomScenarios();
     // Shows the page, the page button's caption and every button picture as the rules have them.
     void ShowState();
 
@@ -39,6 +43,8 @@ class TFSelectMap : public ScreenBase {
     QWidget* page1_ = nullptr;
     QWidget* page2_ = nullptr;
     QLineEdit* customName_ = nullptr;
+    QListWidget* customList_ = nullptr;
+    QStringListModel* customNames_ = nullptr;
     FlatButton* pageButton_ = nullptr;
     TutorialSlot* tutorial_ = nullptr;  // the tutorial's panels and pointer
 };

@@ -1,6 +1,9 @@
 #include "program/screens/show_map_screen.h"
 
+#include <QPainter>
+
 #include "core/game.h"
+#include "core/picture_names.h"
 #include "program/lord_choice.h"
 #include "core/scenario_table.h"
 #include "core/screens/look.h"
@@ -27,6 +30,15 @@ const char* const kBoxStyle =
 
 QPixmap Fitted(const QPixmap& picture, QSize size) {
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap Faded(const QPixmap& picture) {
+    QPixmap faded(picture.size());
+    faded.fill(Qt::transparent);
+    QPainter p(&faded);
+    p.setOpacity(0.35);
+    p.drawPixmap(0, 0, picture);
+    return faded;
 }
 
 }  // namespace
@@ -94,8 +106,9 @@ void TFShowMap::BuildScenarioPart() {
 }
 
 void TFShowMap::BuildLordRows() {
-    const int factionLeft = kLeft + kHeroPicture.width() + 16;
-    const int heroLeft = factionLeft + 250;
+    const int armsLeft = kLeft + kHeroPicture.width() + 8;
+    const int factionLeft = armsLeft + kHeroPicture.width() + 12;
+    const int heroLeft = factionLeft + 200;
     const int choiceLeft = heroLeft + 200;
     const int choiceWidth = kWidth - kFrameWidth - 20 - choiceLeft;
     auto* factionHeader = new QLabel(QStringLiteral("Faction"), this);
@@ -112,10 +125,15 @@ void TFShowMap::BuildLordRows() {
         row.picture->setObjectName(QStringLiteral("HeroPicture%1").arg(lord));
         row.picture->setGeometry(kLeft, y, kHeroPicture.width(), kHeroPicture.height());
         row.picture->setAlignment(Qt::AlignCenter);
+        // The lord's colour, as its army, castle and status panel show it in the game.
+        row.arms = new QLabel(this);
+        row.arms->setObjectName(QStringLiteral("CoatOfArms%1").arg(lord));
+        row.arms->setGeometry(armsLeft, y, kHeroPicture.width(), kHeroPicture.height());
+        row.arms->setAlignment(Qt::AlignCenter);
 
         row.faction = new QLineEdit(this);
         row.faction->setObjectName(QStringLiteral("Faction%1").arg(lord));
-        row.faction->setGeometry(factionLeft, y + 7, 236, 30);
+        row.faction->setGeometry(factionLeft, y + 7, 186, 30);
         row.hero = new QLineEdit(this);
         row.hero->setObjectName(QStringLiteral("Hero%1").arg(lord));
         row.hero->setGeometry(heroLeft, y + 7, 186, 30);
@@ -180,6 +198,8 @@ void TFShowMap::OnOpening() {
         row.faction->setEnabled(rowState.inPlay);
         row.hero->setEnabled(rowState.inPlay);
         row.choice->setEnabled(rowState.inPlay);
+        const QPixmap arms = Fitted(context_.pictures.Get(FactionLogoName(lord), kHeroPicture), kHeroPicture);
+        row.arms->setPixmap(rowState.inPlay ? arms : Faded(arms));  // out of play: its colour, dimmed
         row.choice->setText(QString::fromLatin1(rowState.inPlay ? kPlayThisFaction : kNotAvailable));
     }
     start_->setEnabled(state.startEnabled);

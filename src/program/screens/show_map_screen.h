@@ -1,6 +1,7 @@
 #pragma once
 // TFShowMap, the lord choice: the chosen scenario's picture, title, description and theme, and for
-// each lord a hero picture, the faction and hero name boxes and the "Play this faction" button.
+// each lord a hero picture, the coat of arms in the lord's colour, the faction and hero name boxes
+// and the "Play this faction" button.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ class TFShowMap : public ScreenBase {
     QLineEdit* heroBox(int lord) const { return rows_[Index(lord)].hero; }
     ChoiceButton* choiceButton(int lord) const { return rows_[Index(lord)].choice; }
     QLabel* heroPicture(int lord) const { return rows_[Index(lord)].picture; }
+    QLabel* coatOfArms(int lord) const { return rows_[Index(lord)].arms; }
 
   protected:
     void OnOpening() override;
@@ -32,6 +34,7 @@ class TFShowMap : public ScreenBase {
   private:
     struct LordRow {
         QLabel* picture = nullptr;
+        QLabel* arms = nullptr;
         QLineEdit* faction = nullptr;
         QLineEdit* hero = nullptr;
         ChoiceButton* choice = nullptr;

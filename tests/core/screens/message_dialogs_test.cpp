@@ -31,6 +31,7 @@ private slots:
     void noticeClosesOnEscape();
     void choiceDialogHasTwoOrThreeOptions();
     void closedDwarvenVillageDisablesBothServices();
+    void emblemMarksTheSharedPicture();
 };
 
 void MessageDialogsTest::buttonsAnswerWithTheirNumber_data() {
@@ -167,6 +168,25 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
     QVERIFY(!enabled[1]);
     QVERIFY(enabled[2]);
     QCOMPARE(w.lords[1][lord::kGold], 5000);
+}
+
+// The dialog of an event shows the picture the events share with the event's own emblem over its
+// lower right corner; the rest of the picture stays as it is.
+void MessageDialogsTest::emblemMarksTheSharedPicture() {
+    QtGame g;
+    auto* dialog = g.screen<ui::MessageScreen>(Screen::TFMessage2);
+    auto shown = [&](const std::string& emblem) {
+        DialogRequest request{Dialog::PictureMessage, kSharedEventPicture, "Pit!", "A pit.", {kContinue}};
+        request.emblem = emblem;
+        dialog->Prepare(request);
+        return dialog->findChild<QLabel*>(QStringLiteral("Picture"))->pixmap().toImage();
+    };
+    const QImage plain = shown(""), pit = shown("event_pit.bmp"), chasm = shown("event_chasm.bmp");
+    const QRect upperLeft(0, 0, plain.width() / 3, plain.height() / 3);
+    const QRect lowerRight(plain.width() * 2 / 3, plain.height() * 2 / 3, plain.width() / 3, plain.height() / 3);
+    QCOMPARE(pit.copy(upperLeft), plain.copy(upperLeft));
+    QVERIFY(pit.copy(lowerRight) != plain.copy(lowerRight));
+    QVERIFY(pit.copy(lowerRight) != chasm.copy(lowerRight));
 }
 
 QTEST_MAIN(MessageDialogsTest)

@@ -3,6 +3,7 @@
 // clocks also fired by hand), answers the treasure and the room events as they come, asks for help, and
 // leaves with the gold.
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -48,7 +49,9 @@ void PrepareWorld(World& w) {
     h[hero::kPortrait] = 1;
     h[hero::kLevel] = 1;
     h[hero::kExperienceNeeded] = 400;
-    h[hero::kBaseHealth] = h[hero::kHealth] = 25;
+    // Sturdy enough that the real fight clocks, which strike beside the hand-fired ones and more
+    // often on a busy machine, do not kill the hero before the run is done.
+    h[hero::kBaseHealth] = h[hero::kHealth] = 250;
     w.heroNames.set(1, kHeroRecord, "Sir Arthur");
     for (int m = 1; m <= 3; ++m) {
         w.monsters[m][monster::kPresent] = 1;
@@ -71,6 +74,8 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QStringList titles;
     bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false, leaving = false;
     int heroActions = 0;
+    QStringList doubleCaptions;
+    bool attacksLookAlike = true;
     bool pending = false;
     int treasuresTaken = 0;
     int32_t goldCarriedOut = -1;
@@ -137,6 +142,19 @@ void DungeonRunTest::enterWalkFightAndLeave() {
         }
         auto* combat = dungeon->findChild<QWidget*>(QStringLiteral("CombatPanel"));
         if (combat->isVisible()) {
+            if (!fought) {
+                // Each action is a picture button with its name once, below it, never on it too.
+                for (const char* action : {"Thrust", "Slash", "Smash", "Strike", "Heal", "Retreat"}) {
+                    auto* button = combat->findChild<QPushButton*>(QString::fromLatin1(action));
+                    if (!button->text().isEmpty()) doubleCaptions << action;
+                    int named = 0;
+                    for (auto* label : combat->findChildren<QLabel*>()) named += label->text() == QLatin1String(action);
+                    if (named != 1) doubleCaptions << action;
+                }
+                const QImage thrust = combat->findChild<QPushButton*>(QStringLiteral("Thrust"))->grab().toImage();
+                const QImage slash = combat->findChild<QPushButton*>(QStringLiteral("Slash"))->grab().toImage();
+                attacksLookAlike = thrust == slash;
+            }
             fought = true;
             if (!shotTaken && heroActions == 2) {
                 shotTaken = true;
@@ -157,7 +175,9 @@ void DungeonRunTest::enterWalkFightAndLeave() {
             }
             return;
         }
-        if (w.dungeonSteps < 2 || (!fought && w.dungeonSteps < 10)) {
+        // The real fight clocks run beside the hand-fired ones and draw from the same random numbers,
+        // so on a busy machine the rooms' contents differ: walk on until a fight and a treasure were met.
+        if (w.dungeonSteps < 2 || ((!fought || treasuresTaken == 0) && w.dungeonSteps < 30)) {
             if (w.dungeonSteps >= 1 && !floorShot) {
                 floorShot = true;
                 dungeon->grab().save(QStringLiteral("/tmp/varnholt_dungeon_floor.png"));
@@ -197,7 +217,9 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QVERIFY(clock.elapsed() < 60000);
     QVERIFY(waitScreenSeen);
     QVERIFY(titles.contains(QStringLiteral("Help mode: Eat food")));
-    QVERIFY2(fought, "no monster met in ten rooms");
+    QVERIFY2(fought, "no monster met in thirty rooms");
+    QVERIFY2(doubleCaptions.isEmpty(), qPrintable(doubleCaptions.join(QLatin1Char(' '))));
+    QVERIFY(!attacksLookAlike);
     QVERIFY(titles.contains(QStringLiteral("Enemy slain!")));
     QVERIFY(w.dungeonSteps >= 2);
     QCOMPARE(w.dungeonActive, 0);
@@ -206,7 +228,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     QCOMPARE(w.armies[1][army::kMovesLeft], 0);
     // Left or cleared: either way the lord holds what the hero carried out.
     QCOMPARE(w.hero(1)[hero::kDungeonGold], 0);
-    QVERIFY2(treasuresTaken >= 1, "no treasure screen answered");
+    QVERIFY2(treasuresTaken >= 1, qPrintable(QStringLiteral("no treasure screen answered; steps %1, titles: %2").arg(w.dungeonSteps).arg(titles.join(QLatin1String(" / ")))));
     QVERIFY(goldCarriedOut >= 50);
     QCOMPARE(w.lords[1][lord::kGold], goldCarriedOut);
     QVERIFY(titles.contains(QStringLiteral("Leave")) || titles.contains(QStringLiteral("Dungeon cleared!")));

@@ -3,9 +3,14 @@
 // scenario's preview and the hidden corner that unlocks everything.
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "core/map_view.h"
 #include "core/screens/message_screen.h"
@@ -19,6 +24,7 @@
 #include "program/screens/show_map_screen.h"
 #include "core/general_data_file.h"
 #include "support/ui_driver.h"
+#include "core/screens/look.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;
@@ -35,6 +41,29 @@ void WriteProgress(const std::filesystem::path& home, int32_t scenarios, int32_t
     QVERIFY(WriteGeneralDataFile(home / kGeneralDataFileName, data).empty());
 }
 
+// The hue most of a picture's coloured pixels have, in steps of 30 degrees; -1 for a grey picture.
+int DominantHue(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    std::array<int, 12> counts{};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.hsvSaturation() > 100 && c.value() > 60) ++counts[static_cast<std::size_t>(c.hsvHue() / 30)];
+        }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return *most == 0 ? -1 : static_cast<int>(most - counts.begin());
+}
+
+// Whether the button's edge lights up gold while the mouse is over it.
+bool LitGoldUnderTheMouse(QWidget* button) {
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage shot = button->grab().toImage();
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    const QColor edge = shot.pixelColor(0, shot.height() / 2);
+    return std::abs(edge.red() - ui::kGold.red()) + std::abs(edge.green() - ui::kGold.green()) +
+               std::abs(edge.blue() - ui::kGold.blue()) < 40;
+}
+
 }  // namespace
 
 class NewGameScreensTest : public QObject {
@@ -43,6 +72,7 @@ class NewGameScreensTest : public QObject {
 private slots:
     void newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu();
     void pagesLockedPreviewAndHiddenUnlock();
+    void customScenariosOfTheUserFolderAreOffered();
 };
 
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
@@ -51,14 +81,20 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
     bool menuHiddenDuringChoice = false;
     QString firstFaction;
+    std::vector<int> lordHues;
     bool lordOneChosen = false;
     std::vector<bool> levelsEnabled;
 
     UiDriver driver;
     driver.Then("the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
                 [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
-    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); },
-                [&] { UiDriver::Click(menu, "NewGame"); });
+    bool emblemInsteadOfTutorial = false;
+    driver.Then("the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] {
+        // Past the first starts the tutorial's panel is gone and the game's emblem fills its half.
+        emblemInsteadOfTutorial = !menu->tutorialPanel()->isVisible() && menu->emblem()->isVisible() &&
+                                  DominantHue(menu->emblem()) >= 0;
+        UiDriver::Click(menu, "NewGame");
+    });
     driver.Then("the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
         menuHiddenDuringChoice = !menu->isVisible();
         UiDriver::Click(UiDriver::Modal(), "Scenario1");
@@ -66,6 +102,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
         auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
         firstFaction = showMap->factionBox(1)->text();
+        for (int lord = 1; lord <= 4; ++lord) lordHues.push_back(DominantHue(showMap->coatOfArms(lord)));
         lordOneChosen = showMap->choiceButton(1)->isChecked();
         QTest::keyClicks(showMap->heroBox(1), QStringLiteral(" the Bold"));
         UiDriver::Click(showMap, "StartGame");
@@ -90,7 +127,19 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
         UiDriver::Click(UiDriver::Modal(), "Button1");
     });
+    int iconsSeen = 0;
+    QStringList squareIcons;
     driver.Then("the campaign", lordOneWaiting, [&] {
+        // The spawn and site icons show the terrain around them.
+        for (const QLabel* icon : UiDriver::Modal()->findChildren<QLabel*>()) {
+            const QString name = icon->objectName();
+            if (!icon->isVisible() || !(name.startsWith(QLatin1String("CSpawn")) || name.startsWith(QLatin1String("Mission"))))
+                continue;
+            ++iconsSeen;
+            const QImage image = icon->pixmap().toImage();
+            if (image.pixelColor(0, 0).alpha() != 0 || image.pixelColor(image.width() - 1, image.height() - 1).alpha() != 0)
+                squareIcons << name;
+        }
         positions.push_back(armyAt());
         for (const char* name : {"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"}) {
             auto* marker = UiDriver::Modal()->findChild<QWidget*>(QString::fromLatin1(name));
@@ -145,6 +194,14 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
 
     QVERIFY(driver.Finished());
     QVERIFY(menuHiddenDuringChoice);
+    QVERIFY(emblemInsteadOfTutorial);
+    QVERIFY(iconsSeen > 0);
+    QVERIFY2(squareIcons.isEmpty(), qPrintable(squareIcons.join(QLatin1Char(' '))));
+    // The four lords in their own colours: blue, green, red and cyan.
+    std::vector<int> hues = lordHues;
+    std::sort(hues.begin(), hues.end());
+    QVERIFY2(hues.front() >= 0 && std::adjacent_find(hues.begin(), hues.end()) == hues.end(),
+             qPrintable(QStringLiteral("hues %1 %2 %3 %4").arg(lordHues[0]).arg(lordHues[1]).arg(lordHues[2]).arg(lordHues[3])));
     QCOMPARE(adventureTitle, QStringLiteral("Your adventures begin!"));
     QCOMPARE(positions.size(), std::size_t(3));
     QCOMPARE(ownArmyNotice, QStringLiteral("This is your army."));
@@ -179,9 +236,14 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     bool backOnFirstPage = false;
     std::string pictureAfterUnlock;
 
+    bool openLit = false, lockedLit = true, unlockedLit = false;
     UiDriver driver;
-    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
-                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
+        // Only a scenario that can be played lights up gold under the mouse.
+        openLit = LitGoldUnderTheMouse(select->scenarioButton(1));
+        lockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
+        UiDriver::Click(select, "PageButton");
+    });
     driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
         secondPageShown = !select->page(1)->isVisible();
         pageCaption = select->findChild<QPushButton*>(QStringLiteral("PageButton"))->text();
@@ -201,6 +263,7 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
                 [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then("the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); }, [&] {
         pictureAfterUnlock = select->scenarioButton(13)->pictureName();
+        unlockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
         UiDriver::Click(select, "Back");
     });
     driver.Start();
@@ -216,12 +279,59 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
 
     QVERIFY(driver.Finished());
     QCOMPARE(pictureAfterUnlock, std::string("b3_sm.jpg"));
+    QVERIFY(openLit);
+    QVERIFY2(!lockedLit, "a locked scenario looks available under the mouse");
+    QVERIFY(unlockedLit);
     QCOMPARE(g.game.general.unlockedScenarios, 12);
     QVERIFY(secondPageShown);
     QCOMPARE(pageCaption, QStringLiteral("Previous..."));
     QCOMPARE(previewHeading, QStringLiteral("Preview: Princess in the Tower"));
     QVERIFY(backOnFirstPage);
     QVERIFY(!g.game.world.moduleLoaded());
+}
+
+// The second page lists the scenarios of the user folder: a click puts the name into the box, a
+// double click plays it; the box completes the names too.
+void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
+    QtGame g;
+    g.game.tutorial.running = false;
+    // A custom module on the game's first map, as the scenario editor would save it.
+    ScenarioModule module;
+    QVERIFY(ReadModuleFileInto(g.game.folders.data / "dragonhoard.mod", module).empty());
+    module.texts[kModuleTitle] = "My own hoard";
+    QVERIFY(WriteScenarioFile(g.home.path() / "myhoard.mod", EncodeModule(module)).empty());
+    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    QStringList listed, completions;
+    QString boxAfterClick, shownTitle;
+
+    UiDriver driver;
+    driver.Then("the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "PageButton"); });
+    driver.Then("the second page", [&] { return select->page(2)->isVisible(); }, [&] {
+        auto* list = select->findChild<QListWidget*>(QStringLiteral("CustomScenarios"));
+        for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+        auto* box = select->findChild<QLineEdit*>(QStringLiteral("CustomName"));
+        box->completer()->setCompletionPrefix(QStringLiteral("MY"));
+        for (int i = 0; box->completer()->setCurrentRow(i); ++i) completions << box->completer()->currentCompletion();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        boxAfterClick = box->text();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    });
+    driver.Then("the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); }, [&] {
+        shownTitle = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("ScenarioTitle"))->text();
+        UiDriver::Click(UiDriver::Modal(), "Back");
+    });
+    driver.Then("the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+                [&] { UiDriver::Click(select, "Back"); });
+    driver.Start();
+    g.port.ShowModal(Screen::TFSelectMap);
+
+    QVERIFY(driver.Finished());
+    QCOMPARE(listed, QStringList{QStringLiteral("myhoard  -  My own hoard")});
+    QCOMPARE(completions, QStringList{QStringLiteral("myhoard")});
+    QCOMPARE(boxAfterClick, QStringLiteral("myhoard"));
+    QCOMPARE(g.game.newGame.customName, std::string("myhoard"));
+    QCOMPARE(shownTitle, QStringLiteral("My own hoard"));
 }
 
 QTEST_MAIN(NewGameScreensTest)
