@@ -15,17 +15,15 @@
 namespace varnholt {
 namespace {
 
-constexpr int32_t kWoodSpawn = 1;
-constexpr int32_t kIronSpawn = 2;
-constexpr int32_t kDungeonSpawn = 4;
 constexpr int32_t kScriptedTurnsLeft = 10000;
 constexpr int kPotionSlot = 2;
 constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
 
-constexpr std::array<Display, 8> kTutorialDisplays{
-    Display::TutorialSelectMap, Display::TutorialShowMap,    Display::TutorialDifficulty, Display::TutorialCampaign,
-    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,    Display::TutorialItemFound};
+constexpr std::array<Display, 9> kTutorialDisplays{
+    Display::TutorialSelectMap, Display::TutorialShowMap,   Display::TutorialDifficulty,
+    Display::TutorialCampaign,  Display::TutorialBuildings, Display::TutorialHireTroops,
+    Display::TutorialDungeon,   Display::TutorialItemFound, Display::TutorialCity};
 
 bool Waits(const Game& game, int32_t step) { return game.tutorial.running && game.tutorial.step == step; }
 
@@ -41,6 +39,7 @@ void ShowStepView(Game& game) {
     view.pointer = row.pointer;
     view.pointerTarget = row.target;
     view.panelLow = row.lowPanel;
+    view.pointerAbove = row.pointerAbove;
     view.pointerOn = !view.pointer.empty();
     game.tutorial.view = view;
     if (view.pointerOn) game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);
@@ -123,10 +122,9 @@ void RefreshTutorialDisplays(Game& game) {
 void EnterTutorialStep(Game& game, int32_t step) {
     game.tutorial.step = step;
     // Effects that come before the new panel.
+    for (const TutorialSpawn& spawn : kTutorialSpawns)
+        if (spawn.step == step) PlaceTutorialSpawn(game, spawn.slot, spawn.kind, spawn.x, spawn.y);
     switch (step) {
-    case kTutorialWoodStep: PlaceTutorialSpawn(game, 1, kWoodSpawn, 3, 9); break;
-    case kTutorialIronStep: PlaceTutorialSpawn(game, 1, kIronSpawn, 5, 8); break;
-    case kTutorialDungeonStep: PlaceTutorialSpawn(game, 2, kDungeonSpawn, 5, 6); break;
     case kTutorialBuildBarracksStep: TutorialResourceTopUp(game); break;
     case kTutorialHireStep: TutorialGoldTopUp(game); break;
     default: break;
@@ -225,6 +223,15 @@ void TutorialSoldierHired(Game& game, int l) {
     if (!Waits(game, kTutorialSoldierStep)) return;
     if (game.world.armies.get(l, army::kSoldiers) < kTutorialSoldiersWanted) ShowNotice(game, kTutorialSoldierAgain);
     else EnterTutorialStep(game, kTutorialHireBackStep);
+}
+
+bool KeptTutorialSpawn(const Game& game, int slot) {
+    if (!game.tutorial.running || slot < 1 || slot > kSpawnSlots) return false;
+    const Record& r = game.world.spawns[slot];
+    if (r[spawn::kActive] <= 0) return false;
+    for (const TutorialSpawn& placed : kTutorialSpawns)
+        if (r[spawn::kKind] == placed.kind && r[spawn::kX] == placed.x && r[spawn::kY] == placed.y) return true;
+    return false;
 }
 
 void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y) {
