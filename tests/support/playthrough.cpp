@@ -322,31 +322,42 @@ void Playthrough::Click(const std::string& screen, const std::string& control, i
 }
 
 void Playthrough::Click(const std::string& control, int timeoutMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::string covering;
-    try {
-        WaitUntil(
-            control + " shown, enabled and uncovered",
-            [&] {
-                QWidget* screen = Active();
-                QWidget* w = Find(screen, control);
-                if (!w || !w->isEnabled()) return false;
-                if (w == screen) return true;
-                QWidget* top = screen->childAt(InScreen(screen, w).center());
-                if (top == w || w->isAncestorOf(top)) return true;
-                covering = Name(top);
-                return false;
-            },
-            timeoutMs);
-    } catch (const PlaythroughError& e) {
-        if (covering.empty()) throw;
-        throw PlaythroughError(std::string(e.what()) + "; " + covering + " lies over it");
-    }
-    Shot("click " + control);
-    OnProgram([&] {
+    // On the program's thread: the control the click is for, when the active screen shows it enabled
+    // and uncovered.
+    auto clickable = [&]() -> QWidget* {
         QWidget* screen = Active();
-        Note("clicked " + control + " on " + Name(screen));
-        Press(Find(screen, control), QPoint());
-    });
+        QWidget* w = Find(screen, control);
+        if (!w || !w->isEnabled()) return nullptr;
+        if (w == screen) return w;
+        QWidget* top = screen->childAt(InScreen(screen, w).center());
+        if (top == w || w->isAncestorOf(top)) return w;
+        covering = Name(top);
+        return nullptr;
+    };
+    for (;;) {
+        const int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+        try {
+            WaitUntil(
+                control + " shown, enabled and uncovered", [&] { return clickable() != nullptr; }, std::max(0, left));
+        } catch (const PlaythroughError& e) {
+            if (covering.empty()) throw;
+            throw PlaythroughError(std::string(e.what()) + "; " + covering + " lies over it");
+        }
+        Shot("click " + control);
+        // A dialog may have come up since the look: the click is made only on the control still there.
+        bool clicked = false;
+        OnProgram([&] {
+            QWidget* w = clickable();
+            if (!w) return;
+            Note("clicked " + control + " on " + Name(Active()));
+            Press(w, QPoint());
+            clicked = true;
+        });
+        if (clicked) return;
+    }
 }
 
 void Playthrough::ClickAt(QPoint at) {
@@ -369,7 +380,9 @@ void Playthrough::PassIntro() {
     WaitForScreen("TForm2");
 }
 
-void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) {
+void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) { MoveArmyTo(x, y, nullptr, timeoutMs); }
+
+void Playthrough::MoveArmyTo(int x, int y, const std::function<bool()>& done, int timeoutMs) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     struct Position {
         int lord = 0, x = 0, y = 0;
@@ -384,6 +397,7 @@ void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) {
         // Arrived: the field may have opened a screen of its own (a dungeon, a city).
         const bool arrived = Read([&](Game& g) {
             const int l = human(g.world);
+            if (done && done()) return true;
             return l != 0 && g.world.armies[l][army::kX] == x && g.world.armies[l][army::kY] == y;
         });
         if (arrived) return;
@@ -407,39 +421,47 @@ void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) {
             const int l = w.currentLord;
             const Position at{l, w.armies[l][army::kX], w.armies[l][army::kY]};
             if (at.x == x && at.y == y) return {at, ""};
-            auto open = [&](int fx, int fy) {
-                return World::OnMap(fx, fy) && w.fieldValue(fx, fy, field::kTerrainClass) > 0 &&
-                       StepDistance(w.lords[l][lord::kCastleX], w.lords[l][lord::kCastleY], fx, fy) <=
-                           w.lords[l][lord::kCastleRange];
-            };
-            // Distances from the goal, so the army steps to a neighbour nearer to it.
-            std::array<std::array<int, kFieldGrid>, kFieldGrid> distance{};
-            for (auto& column : distance) column.fill(-1);
-            std::deque<std::pair<int, int>> queue{{x, y}};
-            distance[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = 0;
-            while (!queue.empty()) {
-                const auto [cx, cy] = queue.front();
-                queue.pop_front();
+            // A site on the way (a city, a dungeon) would open its screen: the way passes none but the
+            // goal when it can.
+            auto firstStep = [&](bool passSites) {
+                auto open = [&](int fx, int fy) {
+                    return World::OnMap(fx, fy) && w.fieldValue(fx, fy, field::kTerrainClass) > 0 &&
+                           StepDistance(w.lords[l][lord::kCastleX], w.lords[l][lord::kCastleY], fx, fy) <=
+                               w.lords[l][lord::kCastleRange] &&
+                           (passSites || SiteAt(w, fx, fy) == 0);
+                };
+                // Distances from the goal, so the army steps to a neighbour nearer to it.
+                std::array<std::array<int, kFieldGrid>, kFieldGrid> distance{};
+                for (auto& column : distance) column.fill(-1);
+                std::deque<std::pair<int, int>> queue{{x, y}};
+                distance[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = 0;
+                while (!queue.empty()) {
+                    const auto [cx, cy] = queue.front();
+                    queue.pop_front();
+                    for (std::size_t d = 0; d < kStepX.size(); ++d) {
+                        const int nx = cx + kStepX[d], ny = cy + kStepY[d];
+                        if (!open(nx, ny)) continue;
+                        int& seen = distance[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
+                        if (seen >= 0) continue;
+                        seen = distance[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)] + 1;
+                        queue.emplace_back(nx, ny);
+                    }
+                }
+                std::string best;
+                int bestDistance = -1;
                 for (std::size_t d = 0; d < kStepX.size(); ++d) {
-                    const int nx = cx + kStepX[d], ny = cy + kStepY[d];
-                    if (!open(nx, ny)) continue;
-                    int& seen = distance[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
-                    if (seen >= 0) continue;
-                    seen = distance[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)] + 1;
-                    queue.emplace_back(nx, ny);
+                    const int nx = at.x + kStepX[d], ny = at.y + kStepY[d];
+                    if (!World::OnMap(nx, ny) || !g.map.markers[d].visible) continue;
+                    const int dist = distance[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
+                    if (dist >= 0 && (bestDistance < 0 || dist < bestDistance)) {
+                        bestDistance = dist;
+                        best = kMarkers[d];
+                    }
                 }
-            }
-            std::string best;
-            int bestDistance = -1;
-            for (std::size_t d = 0; d < kStepX.size(); ++d) {
-                const int nx = at.x + kStepX[d], ny = at.y + kStepY[d];
-                if (!World::OnMap(nx, ny) || !g.map.markers[d].visible) continue;
-                const int dist = distance[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
-                if (dist >= 0 && (bestDistance < 0 || dist < bestDistance)) {
-                    bestDistance = dist;
-                    best = kMarkers[d];
-                }
-            }
+                return best;
+            };
+            std::string best = firstStep(false);
+            if (best.empty()) best = firstStep(true);
             return {at, best};
         });
         if (from.x == x && from.y == y) return;

@@ -142,7 +142,8 @@ private:
         return target.rfind("Field", 0) == 0 || target.rfind("Mission", 0) == 0 || target.rfind("Castle_", 0) == 0;
     }
 
-    // The army walks to the field the step marks; the step moves on when it gets there.
+    // The army walks to the field the step marks; the step moves on when it gets there, or when a field
+    // on the way does what the step asks (another town's screen for the conquest).
     void WalkTo(const Shown& s) {
         const QPoint field = p_.Read([&](Game&) {
             QWidget* screen = QApplication::activeModalWidget();
@@ -153,7 +154,7 @@ private:
             return QPoint(centre.x() / kFieldSide + 1, centre.y() / kFieldSide + 1);
         });
         if (field.isNull()) throw PlaythroughError(Name(s) + ": no " + s.target + " on the map");
-        p_.MoveArmyTo(field.x(), field.y());
+        p_.MoveArmyTo(field.x(), field.y(), [&] { return !(Now(p_.game()) == s); });
         WaitForNext(s, kStepMs);
     }
 
