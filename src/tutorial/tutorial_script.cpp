@@ -103,6 +103,15 @@ void GiveItemOne(Game& game) {
     if (Waits(game, kTutorialItemStep)) EnterTutorialStep(game, kTutorialItemScreenAgainStep);
 }
 
+// The heroic lessons point at Strike, Heal and Retreat, which the combat panel otherwise shows only
+// while a heroic move is ready: they show for the lessons (the fight's actions are refused until the
+// lessons end), and the potion step after them puts the fight's own view back.
+void ShowHeroicCommands(Game& game) {
+    if (!game.dungeon.fight.shown) return;
+    game.dungeon.fight.heroicShown = true;
+    game.port.Refresh(Display::DungeonFight);
+}
+
 void EndOfRun(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
@@ -151,6 +160,9 @@ void EnterTutorialStep(Game& game, int32_t step) {
     case kTutorialPotionStep:
     case kTutorialWinFightStep:
     case kTutorialFightWonStep: GiveTutorialPotion(game); break;
+    case kTutorialStrikeStep:
+    case kTutorialHealStep:
+    case kTutorialRetreatStep: ShowHeroicCommands(game); break;
     case kTutorialRunEndedStep: EndOfRun(game); break;
     default: break;
     }

@@ -302,6 +302,15 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
     QCOMPARE(g.game.tutorial.step, kTutorialBuildingsBackStep);
     QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #13"));
     Shot(buildings, "tutorial_buildings_13");
+
+    // The second visit: the barracks tile tops the resources up with a notice, and "Build" builds.
+    EnterTutorialStep(g.game, kTutorialBarracksAgainStep);
+    ClickLater("Button1");
+    UiDriver::Click(buildings, "Building1");
+    QCOMPARE(g.game.tutorial.step, kTutorialBuildBarracksStep);
+    ClickLater("Button1");  // the builders' message
+    UiDriver::Click(buildings, "Build");
+    QCOMPARE(g.game.tutorial.step, kTutorialBarracksBuiltStep);
     buildings->hide();
 }
 
@@ -333,17 +342,27 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     Game& game = g.game;
     StartScenarioOne(g);
     QStringList problems;
+    auto note = [&](ui::ScreenBase* screen, int32_t step) {
+        if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
+            problems << QString::fromStdString(problem);
+    };
     auto check = [&](Screen which, std::initializer_list<int32_t> steps) {
         auto* screen = g.screen<ui::ScreenBase>(which);
         screen->show();
         for (int32_t step : steps) {
             EnterTutorialStep(game, step);
-            if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
-                problems << QString::fromStdString(problem);
+            note(screen, step);
         }
         screen->hide();
     };
-    check(Screen::TFSelectMap, {kTutorialSelectStep});
+    // The selection opens on its first page, the scenarios'.
+    game.newGame.selectPage = 1;
+    auto* selection = g.screen<ui::ScreenBase>(Screen::TFSelectMap);
+    selection->show();
+    Named(selection, "Page2")->hide();
+    EnterTutorialStep(game, kTutorialSelectStep);
+    note(selection, kTutorialSelectStep);
+    selection->hide();
     check(Screen::TFShowMap, {kTutorialStartStep});
     check(Screen::TFDifficulty, {kTutorialCampaignStep});
     {
@@ -359,8 +378,20 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
           {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep, kTutorialOwnCastleStep,
            kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep, kTutorialIronStep,
            kTutorialDungeonStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
-    check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep, kTutorialBarracksAgainStep,
-                                kTutorialBuildBarracksStep, kTutorialBarracksBuiltStep});
+    check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep});
+    {
+        // "Build" stands on the barracks' panel, which the barracks tile of the step before opens.
+        auto* buildings = g.screen<ui::ScreenBase>(Screen::TFBuildings);
+        buildings->show();
+        EnterTutorialStep(game, kTutorialBarracksAgainStep);
+        note(buildings, kTutorialBarracksAgainStep);
+        UiDriver::Click(buildings, "Building1");
+        if (game.tutorial.step != kTutorialBuildBarracksStep) problems << "the barracks tile did not lead to Build";
+        else note(buildings, kTutorialBuildBarracksStep);
+        EnterTutorialStep(game, kTutorialBarracksBuiltStep);
+        note(buildings, kTutorialBarracksBuiltStep);
+        buildings->hide();
+    }
     check(Screen::TFHireTroops, {kTutorialSoldierStep, kTutorialHireBackStep});
     check(Screen::TFCity, {kTutorialConquerStep});
 
@@ -378,11 +409,17 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
         UiDriver::Click(found, "KeepButton");
     });
     EnterTutorialStep(game, kTutorialItemStep);
-    // The fight lessons, on the combat panel.
+    // The fight lessons, on the combat panel of a fight with monster 1.
+    game.world.opponent()[opponent::kMonster] = game.world.opponent()[opponent::kPictureMonster] = 1;
+    game.dungeon.fight.opponentPicture = game.world.monsterTexts.get(1, monster::kPictureText) + ".jpg";
     game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
     check(Screen::TForm3, {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep,
                            kTutorialStrikeStep, kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep});
+    // The heroic lessons show Strike, Heal and Retreat; after them they show only while a heroic move is
+    // ready, which it is not.
+    QVERIFY(!Named(dungeon, "Strike")->isVisibleTo(dungeon));
+    QVERIFY(Named(dungeon, "HeroicNotAvailable")->isVisibleTo(dungeon));
     game.dungeon.fight.shown = false;
     game.world.dungeonActive = 0;
     game.world.inDungeon = false;
@@ -510,6 +547,16 @@ void TutorialScreensTest::everyPanelOffersExit() {
         QVERIFY(!Shown(dungeon, "TutorialPanel1") && !Shown(dungeon, "TutorialPanel3") &&
                 !Shown(dungeon, "TutorialPanel4"));
     }
+    // Left during a heroic lesson: Strike, Heal and Retreat show again only while a heroic move is ready.
+    game.tutorial.running = true;
+    game.dungeon.fight.shown = true;
+    EnterTutorialStep(game, kTutorialStrikeStep);
+    QCoreApplication::processEvents();
+    QVERIFY(Shown(dungeon, "Strike"));
+    ClickLater("Button1");
+    UiDriver::Click(Named(dungeon, "TutorialPanel3"), "TutorialExit");
+    QVERIFY(!Shown(dungeon, "Strike"));
+    QVERIFY(Shown(dungeon, "HeroicNotAvailable"));
     dungeon->hide();
 }
 
