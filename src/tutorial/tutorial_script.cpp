@@ -1,6 +1,9 @@
 #include "tutorial/tutorial_script.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/game.h"
@@ -19,6 +22,11 @@ constexpr int32_t kScriptedTurnsLeft = 10000;
 constexpr int kPotionSlot = 2;
 constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
+// The pointer's and the do and look panels' size on the screens.
+constexpr int kGridPointerWidth = 85;
+constexpr int kGridPointerHeight = 40;
+constexpr int kGridPanelWidth = 233;
+constexpr int kGridPanelHeight = 177;
 
 constexpr std::array<Display, 9> kTutorialDisplays{
     Display::TutorialSelectMap, Display::TutorialShowMap,   Display::TutorialDifficulty,
@@ -53,20 +61,63 @@ void HideStepView(Game& game) {
     RefreshTutorialDisplays(game);
 }
 
-// The dungeon hero step and the first room step point at a room of the grid and keep their panel
-// off the hero.
+// A room of the grid, in the grid's own pixels.
+struct GridArea {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool Overlaps(const GridArea& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+GridArea RoomArea(int column, int row) {
+    return {(column - 1) * kGridCellWidth, (row - 1) * kGridCellHeight, kGridCellWidth, kGridCellHeight};
+}
+
+// The dungeon hero step and the first room step point at a room of the grid. Their panel stands on
+// the grid where it leaves the hero's room, the room pointed at and the pointer in view: beside the
+// hero first, then in the grid's corners.
 void PlaceOnGrid(Game& game, int column, int row) {
     TutorialView& view = game.tutorial.view;
-    const int heroColumn = game.world.hero(game.world.heroLord)[hero::kColumn];
+    const Record& h = game.world.hero(game.world.heroLord);
+    const bool aimed = column >= 1 && column <= kRoomColumns && row >= 1 && row <= kRoomRows;
+    const TutorialGridPointer at = DungeonGridPointer(column, row);
+    std::vector<GridArea> keepClear{RoomArea(h[hero::kColumn], h[hero::kRow])};
+    if (aimed) {
+        keepClear.push_back(RoomArea(column, row));
+        keepClear.push_back({at.left, at.top, kGridPointerWidth, kGridPointerHeight});
+        // What a player looks at: the square in front of the arrow's tip.
+        const int ahead = at.rightPicture ? at.left + kGridPointerWidth : at.left - kGridCellWidth - 1;
+        keepClear.push_back(
+            {ahead, at.top + kGridPointerHeight / 2 - kGridCellWidth / 2, kGridCellWidth + 1, kGridCellWidth});
+    }
+    const bool heroRight = h[hero::kColumn] > 3;
+    const int right = kRoomColumns * kGridCellWidth - kGridPanelWidth - 4;
+    const int bottom = kRoomRows * kGridCellHeight - kGridPanelHeight - 4;
+    // Last, behind the pointer's back, reaching past the grid where the rooms leave no corner free.
+    const int behind = at.rightPicture ? at.left - kGridPanelWidth - 4 : at.left + kGridPointerWidth + 4;
+    const std::array<std::pair<int, int>, 7> places{{{heroRight ? 24 : 352, heroRight ? 128 : 120},
+                                                     {heroRight ? 352 : 24, heroRight ? 120 : 128},
+                                                     {4, 4},
+                                                     {right, 4},
+                                                     {4, bottom},
+                                                     {right, bottom},
+                                                     {behind, std::max(4, at.top - 68)}}};
     view.panelPlaced = true;
-    view.panelLeft = heroColumn > 3 ? 24 : 352;
-    view.panelTop = heroColumn > 3 ? 128 : 120;
-    if (column < 1 || column > kRoomColumns || row < 1 || row > kRoomRows) {
+    view.panelLeft = places[0].first;
+    view.panelTop = places[0].second;
+    for (const auto& [left, top] : places) {
+        const GridArea panel{left, top, kGridPanelWidth, kGridPanelHeight};
+        if (std::none_of(keepClear.begin(), keepClear.end(), [&](const GridArea& a) { return a.Overlaps(panel); })) {
+            view.panelLeft = left;
+            view.panelTop = top;
+            break;
+        }
+    }
+    if (!aimed) {
         view.pointer.clear();
         view.pointerOn = false;
         return;
     }
-    const TutorialGridPointer at = DungeonGridPointer(column, row);
     const bool click = game.tutorial.step == kTutorialFirstRoomStep;
     view.pointer = at.rightPicture ? (click ? kTutorialClickRight : kTutorialViewRight)
                                    : (click ? kTutorialClickLeft : kTutorialViewLeft);

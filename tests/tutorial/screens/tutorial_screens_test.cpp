@@ -271,6 +271,31 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
              InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
     Shot(dungeon, "tutorial_dungeon_28");
 
+    // Wherever the hero and the room to enter stand, the do panel leaves them and the pointer in view.
+    struct Floor {
+        int heroColumn, heroRow;
+        int roomColumn, roomRow;  // the only room beside the hero
+    };
+    for (const Floor& f : {Floor{4, 2, 4, 3}, Floor{4, 3, 3, 3}, Floor{3, 3, 4, 3}, Floor{2, 4, 2, 5},
+                           Floor{7, 1, 6, 1}, Floor{5, 5, 5, 4}}) {
+        for (int x = 1; x <= kRoomColumns; ++x)
+            for (int y = 1; y <= kRoomRows; ++y) w.room(x, y)[room::kExists] = 0;
+        w.room(f.heroColumn, f.heroRow)[room::kExists] = w.room(f.roomColumn, f.roomRow)[room::kExists] = 1;
+        w.hero(1)[hero::kColumn] = f.heroColumn;
+        w.hero(1)[hero::kRow] = f.heroRow;
+        EnterTutorialStep(g.game, kTutorialFirstRoomStep);
+        QCoreApplication::processEvents();
+        const std::string problem = AimOfPointer(dungeon, Named(dungeon, "TutorialHand")).problem;
+        QVERIFY2(problem.empty(), qPrintable(QStringLiteral("hero at %1,%2: %3")
+                                                 .arg(f.heroColumn)
+                                                 .arg(f.heroRow)
+                                                 .arg(QString::fromStdString(problem))));
+        const QRect hero =
+            QRect((f.heroColumn - 1) * 80, (f.heroRow - 1) * 75, 80, 75).translated(InScreen(dungeon, grid).topLeft());
+        QVERIFY2(!InScreen(dungeon, Named(dungeon, "TutorialPanel1")).intersects(hero),
+                 qPrintable(QStringLiteral("hero at %1,%2 under the panel").arg(f.heroColumn).arg(f.heroRow)));
+    }
+
     // The fight lessons keep their panel clear of the buttons they explain.
     g.game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
