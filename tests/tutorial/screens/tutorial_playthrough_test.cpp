@@ -131,7 +131,11 @@ private:
         case TutorialPanel::None:
             if (s.step == kTutorialFightStep) return Fight(s, {"Thrust", "Slash", "Smash"});
             if (s.step == kTutorialRunStep) return LeaveTheDungeon(s);
-            if (s.step == kTutorialBattleStep) return Fight(s, {"Attack"});
+            if (s.step == kTutorialBattleStep) {
+                // The conquered town's screen comes back after the battle: the player leaves it.
+                p_.Answer("TFCity", "Leave");
+                return Fight(s, {"Attack"});
+            }
             if (!control.empty()) p_.Click(control);
             break;
         }
