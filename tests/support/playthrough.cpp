@@ -225,14 +225,17 @@ std::string Playthrough::Run(const std::function<void(Playthrough&)>& script) {
 
 // On the program's thread: a left click on w, made after the events already posted. A click that opens
 // a modal screen stays inside it until it closes, so it must not run inside the caller's own call; the
-// script's later looks are posted after it and so see its effect.
+// script's later looks are posted after it and so see its effect. Every click is a deliberate one of
+// its own: its time stamp lies a double-click interval after the one before, so the screens never take
+// it for the rest of a fast burst of clicks (which they drop).
 void Playthrough::Press(QWidget* w, QPoint at) {
     QPointer<QWidget> target(w);
     QMetaObject::invokeMethod(
         context_,
         [target, at] {
             if (target && target->isVisible())
-                QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
+                QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at,
+                                  QApplication::doubleClickInterval() + 1);
         },
         Qt::QueuedConnection);
 }
