@@ -96,8 +96,9 @@ void EnterSmallFloor(Game& game) {
 }
 
 // The problem of the pointer of `step` on its screen, "" when there is none. The pointer is checked
-// in its shown phase (it blinks).
+// in its shown phase (it blinks): its blink is held, so a slow machine's late tick cannot hide it.
 std::string PointerProblem(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+    g.port.StopTimer(TimerId::TutorialPointer);
     g.game.tutorial.view.pointerOn = true;
     RefreshTutorialDisplays(g.game);
     QCoreApplication::processEvents();
