@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/lookups.h"
 #include "core/properties.h"
+#include "core/tutorial_hooks.h"
 #include "economy/buildings.h"
 
 namespace varnholt {
@@ -121,6 +122,8 @@ int32_t FieldValue(const Game& game, int x, int y) {
         e.v = e.strategy() == strategy::kAttack && e.me[lord::kBuildingGoal] == castle ? kCastleValue : -kCastleValue;
 
     if (const int slot = SpawnAt(w, x, y); slot != 0) {
+        // A spawn the tutorial placed for the player is neither a goal nor a way through.
+        if (TutorialKeepsSpawn(game, slot)) return kAvoid;
         e.v += kSpawnValue;
         if (w.spawns[slot][spawn::kKind] == kSpawnTrader && Trading(e.strategy()) && e.gold() >= kTraderGold &&
             e.me[lord::kBuildingGoal] > 0)

@@ -62,6 +62,7 @@ enum class Display {
     TutorialHireTroops,
     TutorialDungeon,
     TutorialItemFound,
+    TutorialCity,
 };
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.

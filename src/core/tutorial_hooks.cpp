@@ -24,4 +24,8 @@ bool TutorialProtectsHero(Game& game) {
     return game.hooks.tutorial.protectsHero && game.hooks.tutorial.protectsHero(game);
 }
 
+bool TutorialKeepsSpawn(const Game& game, int slot) {
+    return game.hooks.tutorial.keepsSpawn && game.hooks.tutorial.keepsSpawn(game, slot);
+}
+
 }  // namespace varnholt

@@ -13,8 +13,8 @@ inline constexpr int kTutorialTimerMs = 1000;
 enum class TutorialEvent {
     ScenarioChosen,      // the scenario selection closed on a scenario
     GameStarted,         // "Start the game"
-    WoodCollected,       // an army collected wood
-    IronCollected,       // an army collected iron
+    WoodCollected,       // the human lord's army collected wood
+    IronCollected,       // the human lord's army collected iron
     BuildOpened,         // the campaign's "Build"
     BuildingTileChosen,  // a tile of the buildings screen; detail: the building 1..9
     BuildingBuilt,       // "Build" on the buildings screen built it
@@ -47,6 +47,7 @@ struct TutorialHooks {
     bool (*holdsBlows)(const Game& game) = nullptr;
     bool (*forcesMonster)(const Game& game) = nullptr;
     bool (*protectsHero)(Game& game) = nullptr;
+    bool (*keepsSpawn)(const Game& game, int slot) = nullptr;
 };
 
 // Tells the tutorial what happened.
@@ -59,5 +60,7 @@ bool TutorialHoldsBlows(const Game& game);
 bool TutorialForcesMonster(const Game& game);
 // The protected fight of the lesson: a hero at health 0 or less is healed. True when it was.
 bool TutorialProtectsHero(Game& game);
+// The spawn in `slot` is one the tutorial placed for the player: the computer lords keep away from it.
+bool TutorialKeepsSpawn(const Game& game, int slot);
 
 }  // namespace varnholt

@@ -16,7 +16,7 @@ enum class TutorialScreen {
     HireTroops,  // TFHireTroops
     Dungeon,     // TForm3
     ItemFound,   // TFItemTreasure
-    CityChoice,  // TFMessage7
+    City,        // TFCity
 };
 
 enum class TutorialPanel {
@@ -26,7 +26,6 @@ enum class TutorialPanel {
     ItemKinds,     // the dungeon's TutorialPanel4: the three kinds of items, "Continue"
     ItemScreen,    // the dungeon's TutorialPanel5: how an item screen reads, "Continue"
     BattleOrders,  // the campaign's TutorialPanel5: the battle orders, "Continue"
-    Choice,        // the small panel of the city choice dialog
 };
 
 struct TutorialView {
@@ -42,6 +41,7 @@ struct TutorialView {
     int panelTop = 0;
     std::string pointer;         // the pointer picture; empty: no pointer
     std::string pointerTarget;   // object name of the control pointed at on the step's screen
+    bool pointerAbove = false;   // above the target, pointing down at it, where its sides are crowded
     bool pointerPlaced = false;  // false: beside the target, on the side the picture asks for
     int pointerLeft = 0;         // when placed: relative to the target control
     int pointerTop = 0;

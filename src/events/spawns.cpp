@@ -210,18 +210,20 @@ void EnterSpawnField(Game& game) {
     if (!World::IsLord(l) || w.battleStarted) return;
     const int slot = SpawnAt(w, w.armies[l][army::kX], w.armies[l][army::kY]);
     if (slot == 0) return;
+    // What the tutorial has placed for the player is not a computer lord's to take.
+    if (!IsHuman(w, l) && TutorialKeepsSpawn(game, slot)) return;
     switch (w.spawns[slot][spawn::kKind]) {
     case kWoodSpawn:
         CollectResource(game, l, slot, lord::kWood, "wood.jpg", "Wood!",
                         "You come to a small forest. A band of lumberjacks have felled some trees and are just "
                         "cutting up the pieces. In the name of the kingdom you confiscate the wood.");
-        NotifyTutorial(game, TutorialEvent::WoodCollected);
+        if (IsHuman(w, l)) NotifyTutorial(game, TutorialEvent::WoodCollected);
         break;
     case kIronSpawn:
         CollectResource(game, l, slot, lord::kIron, "iron.jpg", "Iron!",
                         "You encounter a group of miners transporting their melted iron from the forge to their "
                         "homes. In the name of the kingdom you confiscate the ingots.");
-        NotifyTutorial(game, TutorialEvent::IronCollected);
+        if (IsHuman(w, l)) NotifyTutorial(game, TutorialEvent::IronCollected);
         break;
     case kStoneSpawn:
         CollectResource(game, l, slot, lord::kStone, "stone.jpg", "Stones!",

@@ -1,6 +1,7 @@
 #include "tutorial/tutorial.h"
 
 #include "core/dialogs.h"
+#include "dungeon/combat.h"
 #include "tutorial/tutorial_script.h"
 
 namespace varnholt {
@@ -13,6 +14,8 @@ void ResetTutorial(Game& game) {
     game.tutorial.view = TutorialView{};
     game.port.StopTimer(TimerId::TutorialPointer);
     RefreshTutorialDisplays(game);
+    // Left during a heroic lesson: the combat panel shows the heroic commands only when one is ready.
+    if (game.dungeon.fight.shown) UpdateFightPictures(game);
 }
 
 void PrepareMainMenuTutorial(Game& game) {

@@ -95,6 +95,7 @@ void InstallTutorialHooks(TutorialHooks& hooks) {
     hooks.holdsBlows = &HoldsBlows;
     hooks.forcesMonster = &ForcesMonster;
     hooks.protectsHero = &ProtectsHero;
+    hooks.keepsSpawn = &KeptTutorialSpawn;
 }
 
 }  // namespace varnholt

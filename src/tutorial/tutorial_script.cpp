@@ -1,6 +1,9 @@
 #include "tutorial/tutorial_script.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/game.h"
@@ -15,17 +18,20 @@
 namespace varnholt {
 namespace {
 
-constexpr int32_t kWoodSpawn = 1;
-constexpr int32_t kIronSpawn = 2;
-constexpr int32_t kDungeonSpawn = 4;
 constexpr int32_t kScriptedTurnsLeft = 10000;
 constexpr int kPotionSlot = 2;
 constexpr int kGridCellWidth = 80;
 constexpr int kGridCellHeight = 75;
+// The pointer's and the do and look panels' size on the screens.
+constexpr int kGridPointerWidth = 85;
+constexpr int kGridPointerHeight = 40;
+constexpr int kGridPanelWidth = 233;
+constexpr int kGridPanelHeight = 177;
 
-constexpr std::array<Display, 8> kTutorialDisplays{
-    Display::TutorialSelectMap, Display::TutorialShowMap,    Display::TutorialDifficulty, Display::TutorialCampaign,
-    Display::TutorialBuildings, Display::TutorialHireTroops, Display::TutorialDungeon,    Display::TutorialItemFound};
+constexpr std::array<Display, 9> kTutorialDisplays{
+    Display::TutorialSelectMap, Display::TutorialShowMap,   Display::TutorialDifficulty,
+    Display::TutorialCampaign,  Display::TutorialBuildings, Display::TutorialHireTroops,
+    Display::TutorialDungeon,   Display::TutorialItemFound, Display::TutorialCity};
 
 bool Waits(const Game& game, int32_t step) { return game.tutorial.running && game.tutorial.step == step; }
 
@@ -41,6 +47,7 @@ void ShowStepView(Game& game) {
     view.pointer = row.pointer;
     view.pointerTarget = row.target;
     view.panelLow = row.lowPanel;
+    view.pointerAbove = row.pointerAbove;
     view.pointerOn = !view.pointer.empty();
     game.tutorial.view = view;
     if (view.pointerOn) game.port.StartTimer(TimerId::TutorialPointer, kTutorialPointerMs);
@@ -54,20 +61,63 @@ void HideStepView(Game& game) {
     RefreshTutorialDisplays(game);
 }
 
-// The dungeon hero step and the first room step point at a room of the grid and keep their panel
-// off the hero.
+// A room of the grid, in the grid's own pixels.
+struct GridArea {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool Overlaps(const GridArea& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+GridArea RoomArea(int column, int row) {
+    return {(column - 1) * kGridCellWidth, (row - 1) * kGridCellHeight, kGridCellWidth, kGridCellHeight};
+}
+
+// The dungeon hero step and the first room step point at a room of the grid. Their panel stands on
+// the grid where it leaves the hero's room, the room pointed at and the pointer in view: beside the
+// hero first, then in the grid's corners.
 void PlaceOnGrid(Game& game, int column, int row) {
     TutorialView& view = game.tutorial.view;
-    const int heroColumn = game.world.hero(game.world.heroLord)[hero::kColumn];
+    const Record& h = game.world.hero(game.world.heroLord);
+    const bool aimed = column >= 1 && column <= kRoomColumns && row >= 1 && row <= kRoomRows;
+    const TutorialGridPointer at = DungeonGridPointer(column, row);
+    std::vector<GridArea> keepClear{RoomArea(h[hero::kColumn], h[hero::kRow])};
+    if (aimed) {
+        keepClear.push_back(RoomArea(column, row));
+        keepClear.push_back({at.left, at.top, kGridPointerWidth, kGridPointerHeight});
+        // What a player looks at: the square in front of the arrow's tip.
+        const int ahead = at.rightPicture ? at.left + kGridPointerWidth : at.left - kGridCellWidth - 1;
+        keepClear.push_back(
+            {ahead, at.top + kGridPointerHeight / 2 - kGridCellWidth / 2, kGridCellWidth + 1, kGridCellWidth});
+    }
+    const bool heroRight = h[hero::kColumn] > 3;
+    const int right = kRoomColumns * kGridCellWidth - kGridPanelWidth - 4;
+    const int bottom = kRoomRows * kGridCellHeight - kGridPanelHeight - 4;
+    // Last, behind the pointer's back, reaching past the grid where the rooms leave no corner free.
+    const int behind = at.rightPicture ? at.left - kGridPanelWidth - 4 : at.left + kGridPointerWidth + 4;
+    const std::array<std::pair<int, int>, 7> places{{{heroRight ? 24 : 352, heroRight ? 128 : 120},
+                                                     {heroRight ? 352 : 24, heroRight ? 120 : 128},
+                                                     {4, 4},
+                                                     {right, 4},
+                                                     {4, bottom},
+                                                     {right, bottom},
+                                                     {behind, std::max(4, at.top - 68)}}};
     view.panelPlaced = true;
-    view.panelLeft = heroColumn > 3 ? 24 : 352;
-    view.panelTop = heroColumn > 3 ? 128 : 120;
-    if (column < 1 || column > kRoomColumns || row < 1 || row > kRoomRows) {
+    view.panelLeft = places[0].first;
+    view.panelTop = places[0].second;
+    for (const auto& [left, top] : places) {
+        const GridArea panel{left, top, kGridPanelWidth, kGridPanelHeight};
+        if (std::none_of(keepClear.begin(), keepClear.end(), [&](const GridArea& a) { return a.Overlaps(panel); })) {
+            view.panelLeft = left;
+            view.panelTop = top;
+            break;
+        }
+    }
+    if (!aimed) {
         view.pointer.clear();
         view.pointerOn = false;
         return;
     }
-    const TutorialGridPointer at = DungeonGridPointer(column, row);
     const bool click = game.tutorial.step == kTutorialFirstRoomStep;
     view.pointer = at.rightPicture ? (click ? kTutorialClickRight : kTutorialViewRight)
                                    : (click ? kTutorialClickLeft : kTutorialViewLeft);
@@ -104,6 +154,15 @@ void GiveItemOne(Game& game) {
     if (Waits(game, kTutorialItemStep)) EnterTutorialStep(game, kTutorialItemScreenAgainStep);
 }
 
+// The heroic lessons point at Strike, Heal and Retreat, which the combat panel otherwise shows only
+// while a heroic move is ready: they show for the lessons (the fight's actions are refused until the
+// lessons end), and the potion step after them puts the fight's own view back.
+void ShowHeroicCommands(Game& game) {
+    if (!game.dungeon.fight.shown) return;
+    game.dungeon.fight.heroicShown = true;
+    game.port.Refresh(Display::DungeonFight);
+}
+
 void EndOfRun(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
@@ -123,10 +182,9 @@ void RefreshTutorialDisplays(Game& game) {
 void EnterTutorialStep(Game& game, int32_t step) {
     game.tutorial.step = step;
     // Effects that come before the new panel.
+    for (const TutorialSpawn& spawn : kTutorialSpawns)
+        if (spawn.step == step) PlaceTutorialSpawn(game, spawn.slot, spawn.kind, spawn.x, spawn.y);
     switch (step) {
-    case kTutorialWoodStep: PlaceTutorialSpawn(game, 1, kWoodSpawn, 3, 9); break;
-    case kTutorialIronStep: PlaceTutorialSpawn(game, 1, kIronSpawn, 5, 8); break;
-    case kTutorialDungeonStep: PlaceTutorialSpawn(game, 2, kDungeonSpawn, 5, 6); break;
     case kTutorialBuildBarracksStep: TutorialResourceTopUp(game); break;
     case kTutorialHireStep: TutorialGoldTopUp(game); break;
     default: break;
@@ -153,6 +211,9 @@ void EnterTutorialStep(Game& game, int32_t step) {
     case kTutorialPotionStep:
     case kTutorialWinFightStep:
     case kTutorialFightWonStep: GiveTutorialPotion(game); break;
+    case kTutorialStrikeStep:
+    case kTutorialHealStep:
+    case kTutorialRetreatStep: ShowHeroicCommands(game); break;
     case kTutorialRunEndedStep: EndOfRun(game); break;
     default: break;
     }
@@ -225,6 +286,15 @@ void TutorialSoldierHired(Game& game, int l) {
     if (!Waits(game, kTutorialSoldierStep)) return;
     if (game.world.armies.get(l, army::kSoldiers) < kTutorialSoldiersWanted) ShowNotice(game, kTutorialSoldierAgain);
     else EnterTutorialStep(game, kTutorialHireBackStep);
+}
+
+bool KeptTutorialSpawn(const Game& game, int slot) {
+    if (!game.tutorial.running || slot < 1 || slot > kSpawnSlots) return false;
+    const Record& r = game.world.spawns[slot];
+    if (r[spawn::kActive] <= 0) return false;
+    for (const TutorialSpawn& placed : kTutorialSpawns)
+        if (r[spawn::kKind] == placed.kind && r[spawn::kX] == placed.x && r[spawn::kY] == placed.y) return true;
+    return false;
 }
 
 void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y) {

@@ -4,6 +4,7 @@
 // of the game tells the tutorial, and the refusals and protections it answers with, are in
 // tutorial_events.h.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,22 @@ void TutorialReachedCampaign(Game& game);
 void TutorialBuildingTile(Game& game, int building);
 // A soldier was hired for lord l's army: more are asked for until it holds six.
 void TutorialSoldierHired(Game& game, int l);
+
+// The spawns the tutorial places for the player, each when its step begins.
+struct TutorialSpawn {
+    int32_t step;
+    int slot;
+    int32_t kind;
+    int x, y;
+};
+inline constexpr std::array<TutorialSpawn, 3> kTutorialSpawns{{
+    {kTutorialWoodStep, 1, 1, 3, 9},     // wood
+    {kTutorialIronStep, 1, 2, 5, 8},     // iron
+    {kTutorialDungeonStep, 2, 4, 5, 6},  // a dungeon entrance
+}};
+// While the tutorial runs, the spawn in `slot` is one it placed (it is still there, of its kind and
+// on its field): the player's alone.
+bool KeptTutorialSpawn(const Game& game, int slot);
 
 // Scripted effects, used on entering their steps.
 void PlaceTutorialSpawn(Game& game, int slot, int32_t kind, int x, int y);

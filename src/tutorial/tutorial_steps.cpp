@@ -97,22 +97,22 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #20",
      "A dungeon event ends when you have found and killed the boss monster. The reward will be the chance to get a "
      "valuable treasure and honor points. However you can always \"leave\" the Dungeon.",
-     "", kVR, "Leave"},
+     "", kVL, "Leave"},
     {S::Dungeon, P::Look, "Tutorial: #21",
      "Below this bar the game will displays your items. You can take up to five with you. Items can greatly "
      "increase your strength and abilities. Some items need to be used (like heal potions) by clicking on them.",
-     "", kVR, "BackpackRow"},
+     "", kVL, "BackpackRow"},
     {S::Dungeon, P::ItemKinds, "Tutorial: #22", kTutorialItemKindsText},
     {S::Dungeon, P::ItemScreen, "Tutorial: #23", kTutorialItemScreenIntro},
     {S::Dungeon, P::Look, "Tutorial: #24",
      "Lets try it out! We will now give you an item. You should NOT sell it, but instead choose \"Keep for "
      "yourself\"."},
-    {S::ItemFound, P::None, "", "", "", kCR, "HelpButton"},
+    {S::ItemFound, P::None, "", "", "", kCL, "KeepButton"},
     {S::Dungeon, P::ItemScreen, "Tutorial: #26", kTutorialItemScreenAgain},
     {S::Dungeon, P::Look, "Tutorial: #27",
      "Good. You got your first item. Of course its very weak, but it will help you in the coming battles anyway. "
      "Now lets move to something even more exciting...exploring!",
-     "", kVR, "BackpackRow"},
+     "", kVL, "BackpackRow"},
     {S::Dungeon, P::Do, "Tutorial: #28",
      "Its time to enter the first new room. You do not know whats behind the door. Lets go and find out!",
      "Click on the marked green rectangle", kCL, kTutorialDungeonGrid},
@@ -138,7 +138,7 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Dungeon, P::Look, "Tutorial: #36",
      "We have given you a heal potion for tutorial purposes. You can use it if you are low on health by clicking on "
      "it.",
-     "", kVR, "BackpackRow", true},
+     "", kVL, "BackpackRow", true},
     {S::Dungeon, P::Look, "Tutorial: #37",
      "Now it is up to you to win this fight. The tutorial will continue if this enemy is slain. The combat will be "
      "in real-time so the enemy will strike at you if you hesitate! Time is precious!",
@@ -175,18 +175,18 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
      "Now we will conquer a town. Your own town will open up many new interesting options. Afterwards a menu will pop "
      "up. Please select \"Conquer\" at the top!",
      "Move to the marked town.", kCL, kTown},
-    {S::CityChoice, P::Choice, "Tutorial: #49", "Lets attack them! We need their city!", "Please click on \"Conquer\".",
-     kVR, ""},
+    {S::City, P::Do, "Tutorial: #49", "Lets attack them! We need their city!", "Please click on \"Conquer\".", kVR,
+     "Attack"},
     {S::Campaign, P::Look, "Tutorial: #50",
      "This is the battle screen. Your army will fight under your command against other armies. At the left you can "
      "see your own faction logo. The health vessel below is used to symbolize the strength of your army.",
-     "", kVL, "PlayerLogo"},
+     "", kVR, "PlayerLogo", false, true},
     {S::Campaign, P::Look, "Tutorial: #51", "At your right you can see the enemy army and its \"health vessel\".", "",
-     kVR, "EnemyHealth"},
+     kVL, "EnemyLogo"},
     {S::Campaign, P::Look, "Tutorial: #52",
      "If you move your mouse on the picture of the enemy faction logo you will get a display of the exact number of "
      "enemy soldiers. The same works with your faction logo and your army of course.",
-     "", kVR, "EnemyLogo"},
+     "", kVL, "EnemyLogo"},
     {S::Campaign, P::Look, "Tutorial: #53",
      "The higher your hero level the higher the battle bonus will be. A reason for leveling up fast!", "", kVL,
      "PlayerHeroBonus"},

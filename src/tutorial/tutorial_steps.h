@@ -83,9 +83,10 @@ struct TutorialStep {
     const char* heading = "";
     const char* text = "";
     const char* instruction = "";
-    const char* pointer = "";  // picture; "" for none
-    const char* target = "";   // object name of the control pointed at on the step's screen
-    bool lowPanel = false;     // the panel takes the screen's second place (the dungeon's fight lessons)
+    const char* pointer = "";   // picture; "" for none
+    const char* target = "";    // object name of the control pointed at on the step's screen
+    bool lowPanel = false;      // the panel takes the screen's second place (the dungeon's fight lessons)
+    bool pointerAbove = false;  // the pointer stands above its target, where its sides are crowded
 };
 
 // The row of a step; steps outside 0..57 read as an empty row.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -45,9 +46,9 @@ private:
 
 // The real screens over a game with a temporary user folder.
 struct QtGame {
-    QtGame()
+    explicit QtGame(uint32_t seed = 7)
         : port(std::make_unique<RecordingAudio>(&clicks)),
-          game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path()}),
+          game(port, std::make_unique<SeededRandom>(seed), Folders{ResolveDataFolder(""), home.path()}),
           pictures(game.folders),
           registry({game, pictures}, port) {
         InstallGameHooks(game);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_fixture.h"
+#include "ai/computer_turn.h"
+#include "core/lookups.h"
 #include "core/properties.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_fixture.h"
@@ -46,7 +49,7 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
     EXPECT_EQ(TutorialStepAt(kTutorialItemStep).screen, TutorialScreen::ItemFound);
     EXPECT_EQ(TutorialStepAt(kTutorialFightStep).screen, TutorialScreen::None);
     EXPECT_EQ(std::string(TutorialStepAt(kTutorialRunEndedStep).heading), "Tutorial: #40");
-    EXPECT_EQ(TutorialStepAt(kTutorialConquerStep).screen, TutorialScreen::CityChoice);
+    EXPECT_EQ(TutorialStepAt(kTutorialConquerStep).screen, TutorialScreen::City);
     EXPECT_EQ(TutorialStepAt(kTutorialOrdersStep).panel, TutorialPanel::BattleOrders);
     EXPECT_EQ(std::string(TutorialStepAt(kTutorialLastStep).heading), "Tutorial: The End");
     EXPECT_EQ(TutorialStepAt(kTutorialLastStep + 1).screen, TutorialScreen::None);
@@ -55,8 +58,8 @@ TEST(TutorialSteps, TableRowsSitOnTheirSteps) {
     for (int32_t step = kTutorialSelectStep; step <= kTutorialLastStep; ++step) {
         const TutorialStep& row = TutorialStepAt(step);
         const std::string pointer = row.pointer;
-        // The city choice dialog blinks its own hand; every other pointer names its target.
-        if (!pointer.empty() && row.screen != TutorialScreen::CityChoice) {
+        // Every pointer names its target.
+        if (!pointer.empty()) {
             EXPECT_NE(std::string(row.target), "") << step;
         }
         const std::string heading = row.heading;
@@ -423,6 +426,69 @@ TEST(TutorialScript, RandomWoodAlsoAdvancesTheWoodStep) {
     EXPECT_EQ(w.spawns[4][spawn::kActive], 0);
     EXPECT_EQ(w.spawns[1][spawn::kActive], 1);  // the tutorial's own wood is still there
     EXPECT_EQ(t.game.tutorial.view.heading, "Tutorial: #11");
+}
+
+// Only the player's own pickups move the resource steps on: a computer lord collects its wood or iron
+// and the tutorial keeps waiting for the player's.
+TEST(TutorialScript, OnlyThePlayersPickupMovesTheResourceSteps) {
+    struct Case {
+        int32_t step;
+        int32_t kind;
+        int32_t collector;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {kTutorialWoodStep, 1, lord::kHuman, kTutorialBuildStep},
+        {kTutorialWoodStep, 1, lord::kComputer, kTutorialWoodStep},
+        {kTutorialIronStep, 2, lord::kHuman, kTutorialDungeonStep},
+        {kTutorialIronStep, 2, lord::kComputer, kTutorialIronStep},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        World& w = t.game.world;
+        RunningAt(t.game, c.step);
+        w.lords[3][lord::kInPlay] = 1;
+        w.lords[3][lord::kController] = c.collector;
+        w.currentLord = 3;
+        w.spawns[4][spawn::kActive] = 1;
+        w.spawns[4][spawn::kKind] = c.kind;
+        w.spawns[4][spawn::kX] = w.armies[3][army::kX] = 7;
+        w.spawns[4][spawn::kY] = w.armies[3][army::kY] = 2;
+        if (c.collector == lord::kHuman) t.port.Expect(Dialog::PictureMessage);
+        EnterSpawnField(t.game);
+        EXPECT_EQ(w.spawns[4][spawn::kActive], 0) << c.step << " " << c.collector;
+        EXPECT_EQ(t.game.tutorial.step, c.next) << c.step << " " << c.collector;
+    }
+}
+
+// The spawns the tutorial places are the player's while it runs: a computer lord next to the dungeon
+// entrance neither heads for it nor crosses it, and one that stands on it takes nothing. Once the
+// tutorial is off the entrance is anyone's.
+TEST(TutorialScript, ComputerLordsKeepAwayFromTheTutorialsSpawns) {
+    for (const bool running : {true, false}) {
+        testing::AiGame g;
+        testing::BuildAll(g.w, 2);
+        g.w.lords[2][lord::kCastleRange] = 99;
+        g.w.lords[1][lord::kController] = lord::kHuman;
+        g.game.tutorial.running = true;
+        EnterTutorialStep(g.game, kTutorialDungeonStep);
+        ASSERT_EQ(SpawnAt(g.w, 5, 6), 2);
+        g.game.tutorial.running = running;
+        testing::PlaceArmy(g.w, 2, 6, 6);
+        ComputerTurnStep(g.game);
+        const bool entered = g.w.armies[2][army::kX] == 5 && g.w.armies[2][army::kY] == 6;
+        EXPECT_EQ(entered, !running);
+        EXPECT_EQ(g.w.spawns[2][spawn::kActive], running ? 1 : 0);
+    }
+    testing::AiGame g;
+    g.w.lords[1][lord::kController] = lord::kHuman;
+    g.game.tutorial.running = true;
+    EnterTutorialStep(g.game, kTutorialDungeonStep);
+    testing::PlaceArmy(g.w, 2, 5, 6);
+    const int32_t honor = g.w.lords[2][lord::kHonor];
+    EnterSpawnField(g.game);
+    EXPECT_EQ(g.w.spawns[2][spawn::kActive], 1);
+    EXPECT_EQ(g.w.lords[2][lord::kHonor], honor);
 }
 
 TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtTheFirstStep) {

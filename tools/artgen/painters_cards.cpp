@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -263,44 +264,46 @@ QImage PaintPlate(const PaintRequest& req) {
     return image;
 }
 
+// The tutorial's pointer: a broad arrow with an eye (look) or a hand (click) in its shaft, on plain
+// white, which the game makes transparent so that only the arrow covers the screen.
 QImage PaintPointer(const PaintRequest& req) {
     const Recipe& r = req.recipe;
-    QImage image = NewCanvas(req.size, kBlack);
-    FillBackdrop(image, "parchment", req.seed);
+    QImage image = NewCanvas(req.size, Qt::white);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const bool left = r.Param("points", "left") == "left";
-    // A broad arrow toward the target, with an eye (look) or a hand (click) in it.
     p.save();
     if (!left) {
         p.translate(w, 0);
         p.scale(-1, 1);
     }
+    const double head = std::min(w * 0.4, h * 0.9);
     QPainterPath arrow;
-    arrow.moveTo(w * 0.06, h * 0.5);
-    arrow.lineTo(w * 0.46, h * 0.12);
-    arrow.lineTo(w * 0.46, h * 0.32);
-    arrow.lineTo(w * 0.94, h * 0.32);
-    arrow.lineTo(w * 0.94, h * 0.68);
-    arrow.lineTo(w * 0.46, h * 0.68);
-    arrow.lineTo(w * 0.46, h * 0.88);
+    arrow.moveTo(w * 0.03, h * 0.5);
+    arrow.lineTo(w * 0.03 + head, h * 0.05);
+    arrow.lineTo(w * 0.03 + head, h * 0.27);
+    arrow.lineTo(w * 0.97, h * 0.27);
+    arrow.lineTo(w * 0.97, h * 0.73);
+    arrow.lineTo(w * 0.03 + head, h * 0.73);
+    arrow.lineTo(w * 0.03 + head, h * 0.95);
     arrow.closeSubpath();
     QLinearGradient fill(0, 0, 0, h);
     fill.setColorAt(0, QColor(200, 40, 34));
     fill.setColorAt(1, kDeepRed.darker(140));
-    p.fillPath(arrow.translated(1.5, 1.5), QColor(0, 0, 0, 120));
     p.fillPath(arrow, fill);
-    p.setPen(QPen(kGoldDark, 1.5));
+    p.setPen(QPen(kGoldDark, std::max(1.5, h / 30)));
     p.drawPath(arrow);
     p.restore();
-    const double iconSide = w * 0.34;
+    // The icon sits in the shaft, away from the tip.
+    const double iconSide = h * 0.42;
+    const double shaftLeft = w * 0.03 + head, shaftRight = w * 0.97;
+    const double middle = (shaftLeft + shaftRight) / 2;
+    const double x = left ? middle - iconSide / 2 : w - middle - iconSide / 2;
     Ink ink = InkFor(kGoldLight);
     ink.outlineWidth = 1;
-    const double x = left ? w * 0.56 : w * 0.10;
     PaintIcon(p, req.icons.Mask(r.Param("icon", "eye-target"), int(iconSide)),
               QRectF(x, (h - iconSide) / 2, iconSide, iconSide), ink);
-    PaintGoldFrame(p, QRectF(0, 0, w, h), 2);
     return image;
 }
 

@@ -91,7 +91,10 @@ TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
     BuildMap();
     BuildPanels();
-    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Campaign, QPoint(500, 24));
+    // The tutorial's panels stand over the map's upper right, or its upper left when the pointer or
+    // what it explains is there.
+    tutorial_ =
+        MakeTutorialSlot(this, context_, TutorialScreen::Campaign, QPoint(500, 24), QPoint(kMapLeft + 10, kMapTop + 8));
 }
 
 void TFCampaign1::BuildMap() {

@@ -1,7 +1,6 @@
 #include "core/screens/choice_message.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "core/game.h"
 #include "core/screens/look.h"
@@ -15,6 +14,7 @@ constexpr int kMargin = kFrameWidth + 14;
 constexpr int kOptionHeight = 40;
 constexpr int kOptionGap = 8;
 constexpr int kOptionsTop = 250;
+constexpr int kOptionsLeft = kMargin + 96;  // room for the tutorial's hand left of the first option
 }  // namespace
 
 TFMessage7::TFMessage7(ScreenContext context, QWidget* parent)
@@ -23,25 +23,10 @@ TFMessage7::TFMessage7(ScreenContext context, QWidget* parent)
     picture_->setGeometry(kMargin, 56, 180, 180);
     text_->setGeometry(kMargin + 196, 56, kWidth - 2 * kMargin - 196, 180);
 
-    hand_ = new QLabel(this);
-    hand_->setObjectName(QStringLiteral("TutorialHand"));
-    hand_->setFixedSize(85, 40);
-    hand_->setStyleSheet(QStringLiteral("background: white;"));
-    hand_->setAlignment(Qt::AlignCenter);
-    hand_->hide();
+    hand_ = new TutorialPointer(this, context_.pictures);
+    hand_->SetPicture("tutorialclick_right.jpg");
+    hand_->SetTarget("Button1");
 
-    tutorialPanel_ = new QWidget(this);
-    tutorialPanel_->setObjectName(QStringLiteral("TutorialPanel1"));
-    tutorialPanel_->setStyleSheet(QStringLiteral("background: rgb(226,210,172); color: black;"));
-    auto* layout = new QVBoxLayout(tutorialPanel_);
-    for (const char* line : {"Tutorial:", "Lets attack them! We need their city!", "Please click on \"Conquer\"."}) {
-        auto* label = new QLabel(FromGameText(line), tutorialPanel_);
-        label->setWordWrap(true);
-        label->setFont(SerifFont(12, line[0] == 'P'));
-        layout->addWidget(label);
-    }
-    tutorialPanel_->setGeometry(kWidth - kMargin - 180, kMargin, 180, 110);
-    tutorialPanel_->hide();
     Arrange();
 }
 
@@ -55,43 +40,23 @@ void TFMessage7::Arrange() {
     const bool three = optionCount_ == 3;
     setFixedSize(kWidth, three ? kThreeOptionHeight : kTwoOptionHeight);
     for (int i = 0; i < 3; ++i)
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(kMargin + 40, kOptionsTop + i * (kOptionHeight + kOptionGap),
-                                                           kWidth - 2 * kMargin - 80, kOptionHeight);
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(kOptionsLeft, kOptionsTop + i * (kOptionHeight + kOptionGap),
+                                                           kWidth - kOptionsLeft - kMargin - 40, kOptionHeight);
     buttons_[2]->setVisible(three);
-    hand_->move(kMargin - 4, kOptionsTop);
+    hand_->move(kOptionsLeft - 4 - hand_->width(), kOptionsTop);
 }
 
 void TFMessage7::OnOpening() {
     MessageScreen::OnOpening();
-    hand_->setPixmap(context_.pictures.Get("tutorialclick_right.jpg", hand_->size())
-                         .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     hand_->setVisible(context_.game.messages.choiceHandVisible && context_.game.tutorial.running);
-    ShowCityChoiceTutorial();
     // The hand's clock runs whenever the dialog opens; it stops itself while the tutorial is off.
     context_.game.port.StartTimer(TimerId::ChoiceTutorial, kTutorialTimerMs);
 }
 
 void TFMessage7::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::ChoiceTutorial))
-        hand_->setVisible(context_.game.messages.choiceHandVisible);
-    ShowCityChoiceTutorial();
+        hand_->setVisible(context_.game.messages.choiceHandVisible && context_.game.tutorial.running);
 }
-
-// The tutorial's conquest step shows its panel, headed with the step, on this dialog.
-void TFMessage7::ShowCityChoiceTutorial() {
-    const TutorialState& tutorial = context_.game.tutorial;
-    const bool shown = tutorial.running && tutorial.view.screen == TutorialScreen::CityChoice;
-    if (shown) {
-        if (auto* heading = tutorialPanel_->findChild<QLabel*>()) heading->setText(CaptionText(tutorial.view.heading));
-        if (!tutorial.view.pointer.empty())
-            hand_->setPixmap(context_.pictures.Get(tutorial.view.pointer, hand_->size())
-                                 .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        tutorialPanel_->raise();
-    }
-    tutorialPanel_->setVisible(shown);
-}
-
-void TFMessage7::SetTutorialPanelVisible(bool visible) { tutorialPanel_->setVisible(visible); }
 
 void TFMessage7::paintEvent(QPaintEvent* event) {
     MessageScreen::paintEvent(event);

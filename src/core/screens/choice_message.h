@@ -1,9 +1,10 @@
 #pragma once
 // TFMessage7, the choice of two or three options. With three the third option shows and the window
 // is 413 pixels high; with two it is hidden and the window is 365 high. While the tutorial runs a
-// blinking hand and a small tutorial panel can point at the options.
+// blinking hand points at the first option.
 
 #include "core/screens/message_screen.h"
+#include "core/screens/tutorial_pointer.h"
 
 namespace varnholt::ui {
 
@@ -16,8 +17,6 @@ public:
     TFMessage7(ScreenContext context, QWidget* parent);
     void Prepare(const DialogRequest& request) override;
     void RefreshDisplay(int display) override;
-    void SetTutorialPanelVisible(bool visible);
-    void ShowCityChoiceTutorial();
     int optionCount() const { return optionCount_; }
     QWidget* thirdOption() const { return buttons_.at(2); }
     QWidget* tutorialHand() const { return hand_; }
@@ -30,8 +29,7 @@ private:
     void Arrange();
 
     int optionCount_ = 3;
-    QLabel* hand_ = nullptr;
-    QWidget* tutorialPanel_ = nullptr;
+    TutorialPointer* hand_ = nullptr;
 };
 
 }  // namespace varnholt::ui

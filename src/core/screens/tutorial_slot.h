@@ -6,11 +6,15 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include "core/screens/screen_context.h"
 #include "core/tutorial_view.h"
 
 namespace varnholt::ui {
+
+// The do and look panels' size; the large panels are centred.
+inline constexpr QSize kTutorialPanelSize{233, 177};
 
 class TutorialSlot : public QObject {
 public:

@@ -15,11 +15,15 @@
 namespace varnholt::ui {
 namespace {
 
-constexpr QPoint kGridAt{214, 16};
+constexpr QSize kScreen{792, 565};
+constexpr QPoint kGridAt{kFrameWidth + 6, 16};
 
 }  // namespace
 
-TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm3, QSize(792, 565), parent) {
+// The floor at the left with the combat panel over it, the hero's status column at the right, and
+// below them the actions at the bottom left and the backpack beside them (room is left at the
+// backpack's right for the tutorial's pointer).
+TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm3, kScreen, parent) {
     setMouseTracking(true);
     const ExplainHook explain = [this](QWidget* w, DungeonControl c) { Explain(w, c); };
     grid_ = new DungeonGrid(this, context_.game, context_.pictures, explain);
@@ -27,10 +31,13 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
     grid_->installEventFilter(this);
     combat_ = new CombatPanel(this, context_.game, context_.pictures, explain);
     combat_->move(kGridAt);
-    status_ = new HeroStatus(this, context_.game, context_.pictures, explain);
-    status_->move(kFrameWidth + 6, kFrameWidth + 6);
+    status_ = new HeroStatus(this, context_.pictures, explain);
+    status_->move(kScreen.width() - kFrameWidth - 6 - status_->width(), kFrameWidth + 6);
+    const int bottomRow = kGridAt.y() + grid_->height() + 10;
+    auto* actions = new ActionRow(this, context_.game, context_.pictures, explain);
+    actions->move(kGridAt.x(), bottomRow);
     backpack_ = new BackpackRow(this, context_.game, context_.pictures, explain);
-    backpack_->move(kGridAt.x(), kGridAt.y() + grid_->height() + 10);
+    backpack_->move(actions->geometry().right() + 8, bottomRow);
 
     hoverPanel_ = new QLabel(this);
     hoverPanel_->setObjectName(QStringLiteral("DungeonHoverPanel"));

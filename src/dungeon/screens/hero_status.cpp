@@ -44,56 +44,64 @@ private:
 
 }  // namespace
 
-HeroStatus::HeroStatus(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain)
+HeroStatus::HeroStatus(QWidget* parent, PictureCache& pictures, const ExplainHook& explain)
     : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("StatusColumn"));
-    resize(190, 530);
+    // The vessels and the provisions stand at the column's left edge, the side of the floor, so that
+    // the tutorial's pointer can stand beside each of them without hiding another.
+    resize(190, 344);
     name_ = Caption(this, QString(), QRect(0, 0, 190, 24), 16, kGold.lighter(130));
     name_->setObjectName(QStringLiteral("HeroName"));
     name_->setAlignment(Qt::AlignCenter);
-    portrait_ = PictureLabel(this, QStringLiteral("Portrait"), QRect(45, 28, 100, 100));
+    health_ = PictureLabel(this, QStringLiteral("HealthPicture"), QRect(0, 30, 70, 110));
+    explain(health_, DungeonControl::Health);
+    experience_ = PictureLabel(this, QStringLiteral("ExperiencePicture"), QRect(0, 146, 70, 110));
+    explain(experience_, DungeonControl::Experience);
+    portrait_ = PictureLabel(this, QStringLiteral("Portrait"), QRect(86, 30, 100, 100));
     portrait_->setStyleSheet(LookStyle("border: 2px solid @gold;"));
     explain(portrait_, DungeonControl::Portrait);
-    level_ = Caption(this, QString(), QRect(45, 132, 100, 26), 18);
+    level_ = Caption(this, QString(), QRect(86, 134, 100, 26), 18);
     level_->setObjectName(QStringLiteral("HeroLevel"));
     level_->setAlignment(Qt::AlignCenter);
     explain(level_, DungeonControl::Level);
-    health_ = PictureLabel(this, QStringLiteral("HealthPicture"), QRect(20, 164, 70, 110));
-    explain(health_, DungeonControl::Health);
-    experience_ = PictureLabel(this, QStringLiteral("ExperiencePicture"), QRect(100, 164, 70, 110));
-    explain(experience_, DungeonControl::Experience);
 
-    auto* goldIcon = PictureLabel(this, QStringLiteral("GoldIcon"), QRect(10, 284, 36, 36));
-    ShowPicture(goldIcon, pictures_, "icon_castleupgrade_gold.jpg");
-    gold_ = Caption(this, QString(), QRect(54, 290, 136, 24), 14);
-    gold_->setObjectName(QStringLiteral("GoldLabel"));
-    auto* foodIcon = PictureLabel(this, QStringLiteral("FoodIcon"), QRect(10, 326, 36, 36));
+    auto* foodIcon = PictureLabel(this, QStringLiteral("FoodIcon"), QRect(0, 264, 36, 36));
     ShowPicture(foodIcon, pictures_, "m1_food.jpg");
-    rations_ = Caption(this, QString(), QRect(54, 332, 136, 24), 14);
+    rations_ = Caption(this, QString(), QRect(44, 270, 146, 24), 14);
     rations_->setObjectName(QStringLiteral("RationsLabel"));
+    auto* goldIcon = PictureLabel(this, QStringLiteral("GoldIcon"), QRect(0, 308, 36, 36));
+    ShowPicture(goldIcon, pictures_, "icon_castleupgrade_gold.jpg");
+    gold_ = Caption(this, QString(), QRect(44, 314, 146, 24), 14);
+    gold_->setObjectName(QStringLiteral("GoldLabel"));
     purse_ = {goldIcon, gold_, foodIcon, rations_};
     explain(goldIcon, DungeonControl::Gold);
     explain(gold_, DungeonControl::Gold);
     explain(foodIcon, DungeonControl::Food);
     explain(rations_, DungeonControl::Food);
+}
 
-    Caption(this, QStringLiteral("Actions:"), QRect(0, 376, 190, 22), 15, kGold.lighter(120));
+ActionRow::ActionRow(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("ActionRow"));
+    resize(190, 110);
+    Caption(this, QStringLiteral("Actions:"), QRect(0, 0, 190, 22), 15, kGold.lighter(120));
     struct Action {
         const char* name;
         const char* picture;
         void (*rule)(Game&);
         DungeonControl control;
     };
+    // Eat first, at the screen's bottom left; Leave at the row's end.
     int left = 4;
     for (const Action& a : {Action{"Eat", "m1_food.jpg", &Eat, DungeonControl::Eat},
-                            Action{"Leave", "m1_action_exit.jpg", &Leave, DungeonControl::Leave},
-                            Action{"Options", "m1_action_options.jpg", &DungeonOptions, DungeonControl::Options}}) {
-        auto* button = new IconButton(this, ScaledPicture(pictures_, a.picture, QSize(50, 50)));
+                            Action{"Options", "m1_action_options.jpg", &DungeonOptions, DungeonControl::Options},
+                            Action{"Leave", "m1_action_exit.jpg", &Leave, DungeonControl::Leave}}) {
+        auto* button = new IconButton(this, ScaledPicture(pictures, a.picture, QSize(50, 50)));
         button->setObjectName(QString::fromLatin1(a.name));
-        button->setGeometry(left, 402, 58, 58);
+        button->setGeometry(left, 26, 58, 58);
         connect(button, &QPushButton::clicked, this, [&game, rule = a.rule] { rule(game); });
         explain(button, a.control);
-        auto* caption = Caption(this, QString::fromLatin1(a.name), QRect(left - 4, 462, 66, 20), 13);
+        auto* caption = Caption(this, QString::fromLatin1(a.name), QRect(left - 4, 86, 66, 20), 13);
         caption->setAlignment(Qt::AlignCenter);
         left += 62;
     }
@@ -113,10 +121,10 @@ void HeroStatus::Draw(const HeroPanelView& panel) {
 BackpackRow::BackpackRow(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain)
     : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("BackpackRow"));
-    resize(562, 150);
+    resize(kWidth, 150);
     Caption(this, QStringLiteral("Your backpack:"), QRect(0, 0, 300, 22), 15, kGold.lighter(120));
     for (int s = 1; s <= 5; ++s) {
-        const int left = 10 + (s - 1) * 112;
+        const int left = 4 + (s - 1) * 92;
         auto* slot = new SlotPicture(this, game, s);
         slot->setObjectName(QStringLiteral("BackpackSlot%1").arg(s));
         slot->setGeometry(left + 14, 26, 64, 64);

@@ -1,6 +1,6 @@
 #pragma once
 // The dungeon screen's status column (name, portrait, level, health and experience vessels, gold
-// and rations), its action row (Eat, Leave, Options) and the backpack row of five slots.
+// and rations), its action row (Eat, Options, Leave) and the backpack row of five slots.
 
 #include <QWidget>
 #include <array>
@@ -19,7 +19,7 @@ namespace varnholt::ui {
 class HeroStatus : public QWidget {
     Q_OBJECT
 public:
-    HeroStatus(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain);
+    HeroStatus(QWidget* parent, PictureCache& pictures, const ExplainHook& explain);
     void Draw(const HeroPanelView& panel);
 
 private:
@@ -34,9 +34,17 @@ private:
     QLabel* rations_ = nullptr;
 };
 
+class ActionRow : public QWidget {
+    Q_OBJECT
+public:
+    ActionRow(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain);
+};
+
 class BackpackRow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 464;
+
     BackpackRow(QWidget* parent, Game& game, PictureCache& pictures, const ExplainHook& explain);
     void Draw(const HeroPanelView& panel);
 

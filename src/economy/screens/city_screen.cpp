@@ -8,6 +8,7 @@
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/tutorial_slot.h"
 #include "economy/city.h"
 
 namespace varnholt::ui {
@@ -69,9 +70,17 @@ TFCity::TFCity(ScreenContext context, QWidget* parent)
     trade_ = addButton("Trade", "Trade", 2, &TradeInCity);
     buyItems_ = addButton("BuyItems", "Buy hero items", 3, &BuyHeroItems);
     leave_ = addButton("Leave", "Leave", 5, &LeaveCity);
+    // The tutorial's panel stands over the garrison, below the picture, clear of the buttons.
+    tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::City,
+                                 QPoint(left, kHeight - kFrameWidth - 8 - kTutorialPanelSize.height()));
+}
+
+void TFCity::RefreshDisplay(int display) {
+    if (display == static_cast<int>(Display::TutorialCity)) tutorial_->Refresh();
 }
 
 void TFCity::OnOpening() {
+    tutorial_->Refresh();
     RefreshCity();
     if (!CityStatusHere(context_.game.world).present) QTimer::singleShot(0, this, [this] { close(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TFCity: the city under the current lord's army, its status and garrison, and the buttons to
-// attack, collect taxes, trade, buy hero items or leave.
+// attack, collect taxes, trade, buy hero items or leave. The tutorial's conquest step guides it.
 
 #include "core/screens/screen_base.h"
 
@@ -9,10 +9,12 @@ class QLabel;
 namespace varnholt::ui {
 
 class FlatButton;
+class TutorialSlot;
 
 class TFCity : public ScreenBase {
 public:
     TFCity(ScreenContext context, QWidget* parent);
+    void RefreshDisplay(int display) override;
 
 protected:
     void OnOpening() override;
@@ -29,6 +31,7 @@ private:
     FlatButton* trade_ = nullptr;
     FlatButton* buyItems_ = nullptr;
     FlatButton* leave_ = nullptr;
+    TutorialSlot* tutorial_ = nullptr;
 };
 
 }  // namespace varnholt::ui

@@ -36,7 +36,10 @@ TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
     };
     sell_ = make("", "SellButton", kMargin, 190);
     keep_ = make("Keep for yourself", "KeepButton", kMargin + 204, 190);
+    // "Help?" stands apart in the top corner, so that the tutorial's pointer can stand beside "Keep for
+    // yourself" without hiding another button.
     help_ = make("Help?", "HelpButton", kWidth - kMargin - 80, 80);
+    help_->move(help_->x(), kFrameWidth + 8);
     back_ = make("Back", "BackButton", (kWidth - 150) / 2, 150);
     Game& game = context.game;
     connect(sell_, &QPushButton::clicked, this, [&game] {

@@ -102,13 +102,10 @@ void TForm2::BuildTutorialPanel() {
     });
 
     // The pointer stands right of "Start the tutorial" and points left at it.
-    hand_ = new QLabel(this);
-    hand_->setObjectName(QStringLiteral("TutorialHand"));
-    hand_->setGeometry(kButtonLeft + kButtonWidth + 4, kButtonTop - 1, 85, 40);
-    hand_->setStyleSheet(QStringLiteral("background: white;"));
-    hand_->setAlignment(Qt::AlignCenter);
-    hand_->setPixmap(context_.pictures.Get("tutorialclick_left.jpg", hand_->size())
-                         .scaled(hand_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    hand_ = new TutorialPointer(this, context_.pictures);
+    hand_->move(kButtonLeft + kButtonWidth + 4, kButtonTop - 1);
+    hand_->SetPicture("tutorialclick_left.jpg");
+    hand_->SetTarget("StartTutorial");
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {

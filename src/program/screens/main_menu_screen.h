@@ -6,6 +6,7 @@
 
 #include "core/screens/flat_button.h"
 #include "core/screens/screen_base.h"
+#include "core/screens/tutorial_pointer.h"
 
 namespace varnholt::ui {
 
@@ -30,7 +31,7 @@ private:
 
     QWidget* tutorialPanel_ = nullptr;
     FlatButton* showTutorial_ = nullptr;
-    QLabel* hand_ = nullptr;
+    TutorialPointer* hand_ = nullptr;
     QLabel* emblem_ = nullptr;  // the game's emblem on the right half
 };
 

@@ -55,6 +55,7 @@ Screen ScreenOfDisplay(Display display) {
     case Display::TutorialHireTroops: return Screen::TFHireTroops;
     case Display::TutorialDungeon: return Screen::TForm3;
     case Display::TutorialItemFound: return Screen::TFItemTreasure;
+    case Display::TutorialCity: return Screen::TFCity;
     }
     return Screen::TForm2;
 }

@@ -10,7 +10,9 @@
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/tutorial_pointer.h"
 #include "core/sound.h"
+#include "hero/screens/item_detail_panel.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/tutorial_steps.h"
@@ -18,9 +20,21 @@
 namespace varnholt::ui {
 namespace {
 
-constexpr QSize kPanel(233, 177);
-constexpr QSize kHand(85, 40);
+constexpr QSize kPanel = kTutorialPanelSize;
+constexpr QSize kHand = TutorialPointer::kSize;
+constexpr QSize kTurnedHand = TutorialPointer::kTurnedSize;
 constexpr QSize kLarge(500, 330);
+constexpr QSize kLargeWithExample(520, 500);
+constexpr QSize kExample(470, 230);
+constexpr int kLargeTarget = 160;  // a target this wide or high is explained where the pointer aims
+
+// The pointer picture that points the other way when pointsLeft says so.
+std::string Mirrored(const std::string& picture, bool pointsLeft) {
+    std::string mirrored = picture;
+    const std::string from = pointsLeft ? "_right" : "_left", to = pointsLeft ? "_left" : "_right";
+    if (const auto at = mirrored.find(from); at != std::string::npos) mirrored.replace(at, from.size(), to);
+    return mirrored;
+}
 
 QLabel* Line(QWidget* parent, int pixelSize, bool bold, bool wrap = true) {
     auto* label = new QLabel(parent);
@@ -40,11 +54,20 @@ FlatButton* LinkButton(const char* caption, QWidget* parent) {
     return button;
 }
 
+// "Exit" on every panel: asks whether to turn the tutorial off, so no step is a dead end.
+FlatButton* ExitButton(QWidget* panel, Game& game) {
+    auto* exit = new FlatButton("Exit", panel, 11);
+    exit->setObjectName(QStringLiteral("TutorialExit"));
+    QObject::connect(exit, &QPushButton::clicked, panel, [&game] {
+        PlayClick(game);
+        TurnOffTutorial(game);
+    });
+    return exit;
+}
+
 QString LargeText(const TutorialView& view) {
     switch (view.panel) {
     case TutorialPanel::ItemKinds: return CaptionText(view.text);
-    case TutorialPanel::ItemScreen:
-        return CaptionText(view.text) + QStringLiteral("\n\n") + CaptionText(kTutorialItemScreenText);
     case TutorialPanel::BattleOrders:
         return QStringList{CaptionText(kTutorialAttackOrder), CaptionText(kTutorialFlankOrder),
                            CaptionText(kTutorialDefendOrder), CaptionText(kTutorialModifyOrder),
@@ -79,18 +102,12 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     auto* row = new QHBoxLayout;
     auto* hide = new FlatButton("Hide", do_, 11);
     hide->setObjectName(QStringLiteral("TutorialHide"));
-    auto* exit = new FlatButton("Exit", do_, 11);
-    exit->setObjectName(QStringLiteral("TutorialExit"));
     row->addWidget(hide);
-    row->addWidget(exit);
+    row->addWidget(ExitButton(do_, game));
     doLayout->addLayout(row);
     connect(hide, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         HideTutorialPanel(game);
-    });
-    connect(exit, &QPushButton::clicked, this, [&game] {
-        PlayClick(game);
-        TurnOffTutorial(game);
     });
 
     look_ = MakePanel("TutorialPanel3");
@@ -106,7 +123,12 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     lookLayout->addWidget(lookHeading_);
     lookLayout->addWidget(lookText_, 1);
     lookLayout->addWidget(just);
-    lookLayout->addWidget(next);
+    auto* lookRow = new QHBoxLayout;
+    lookRow->addWidget(next, 1);
+    FlatButton* lookExit = ExitButton(look_, game);
+    lookExit->setFixedWidth(56);
+    lookRow->addWidget(lookExit);
+    lookLayout->addLayout(lookRow);
     connect(next, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         TutorialContinue(game);
@@ -121,9 +143,27 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     auto* cont = new FlatButton("Continue", large_, 13);
     cont->setObjectName(QStringLiteral("TutorialLargeContinue"));
     cont->setFixedSize(130, 30);
+    // How a found item reads, shown on a card like the item screen's.
+    example_ = new QFrame(large_);
+    example_->setObjectName(QStringLiteral("TutorialItemExample"));
+    example_->setFixedSize(kExample);
+    example_->setStyleSheet(
+        LookStyle("QFrame#TutorialItemExample { background: rgb(20,18,16); border: 2px solid @gold; }"));
+    exampleItem_ = new ItemDetailPanel(context_.pictures, kExample - QSize(24, 16), 110, example_);
+    exampleItem_->move(12, 8);
+    largeNote_ = Line(large_, 12, false);
     largeLayout->addWidget(largeHeading_);
-    largeLayout->addWidget(largeText_, 1);
-    largeLayout->addWidget(cont, 0, Qt::AlignHCenter);
+    largeLayout->addWidget(largeText_);
+    largeLayout->addWidget(example_, 0, Qt::AlignHCenter);
+    largeLayout->addWidget(largeNote_, 1);
+    auto* largeRow = new QHBoxLayout;
+    largeRow->addStretch(1);
+    largeRow->addWidget(cont);
+    largeRow->addStretch(1);
+    FlatButton* largeExit = ExitButton(large_, game);
+    largeExit->setFixedSize(80, 30);
+    largeRow->addWidget(largeExit);
+    largeLayout->addLayout(largeRow);
     connect(cont, &QPushButton::clicked, this, [&game] {
         PlayClick(game);
         TutorialContinue(game);
@@ -137,12 +177,7 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
         ShowTutorialPanel(game);
     });
 
-    hand_ = new QLabel(host);
-    hand_->setObjectName(QStringLiteral("TutorialHand"));
-    hand_->resize(kHand);
-    hand_->setStyleSheet(QStringLiteral("background: white;"));
-    hand_->setAlignment(Qt::AlignCenter);
-    hand_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hand_ = new TutorialPointer(host, context_.pictures);
 
     Refresh();
 }
@@ -159,7 +194,7 @@ QFrame* TutorialOverlay::MakePanel(const char* name) {
     panel->resize(kPanel);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(LookStyle("QFrame#%1 { background: rgb(226,210,172); border: 2px solid @gold; }"
-                                   "QLabel { color: rgb(30,20,10); background: transparent; }")
+                                   "QFrame#%1 > QLabel { color: rgb(30,20,10); background: transparent; }")
                              .arg(QString::fromLatin1(name)));
     panel->hide();
     return panel;
@@ -172,42 +207,84 @@ QRect TutorialOverlay::TargetRect(const std::string& target) const {
     return QRect(widget->mapTo(host_, QPoint(0, 0)), widget->size());
 }
 
+TutorialOverlay::Aim TutorialOverlay::AimOf(const TutorialView& view) const {
+    Aim aim;
+    const QRect target = TargetRect(view.pointerTarget);
+    if (view.pointer.empty() || target.isNull()) return aim;
+    aim.picture = view.pointer;
+    if (view.pointerPlaced) {
+        aim.hand = QRect(target.topLeft() + QPoint(view.pointerLeft, view.pointerTop), kHand);
+    } else if (view.pointerAbove) {
+        aim.down = true;
+        aim.hand = QRect(0, 0, kTurnedHand.width(), kTurnedHand.height());
+        aim.hand.moveBottomLeft(QPoint(target.center().x() - kTurnedHand.width() / 2, target.top() - 4));
+    } else {
+        // A "left" picture points left and stands right of its target; a "right" one the reverse. Where
+        // that side has no room, the pointer stands on the other side with the other picture.
+        bool pointsLeft = view.pointer.find("_left") != std::string::npos;
+        const int rightOf = target.right() + 4, leftOf = target.left() - 4 - kHand.width();
+        if (pointsLeft && rightOf + kHand.width() > host_->width() && leftOf >= 0) pointsLeft = false;
+        else if (!pointsLeft && leftOf < 0 && rightOf + kHand.width() <= host_->width()) pointsLeft = true;
+        aim.picture = Mirrored(view.pointer, pointsLeft);
+        aim.hand = QRect(QPoint(pointsLeft ? rightOf : leftOf, target.center().y() - kHand.height() / 2), kHand);
+    }
+    aim.hand.moveLeft(std::clamp(aim.hand.left(), 0, host_->width() - aim.hand.width()));
+    aim.hand.moveTop(std::clamp(aim.hand.top(), 0, host_->height() - aim.hand.height()));
+    // What the pointer explains stays in view: the control, or the part of a large one it aims at.
+    aim.explained = target;
+    if (target.width() > kLargeTarget || target.height() > kLargeTarget) {
+        const bool pointsLeft = aim.picture.find("_left") != std::string::npos;
+        const int reach = kLargeTarget / 4;
+        aim.explained = QRect(0, 0, kLargeTarget / 2, kLargeTarget / 2);
+        aim.explained.moveCenter(aim.down     ? QPoint(aim.hand.center().x(), aim.hand.bottom() + reach)
+                                 : pointsLeft ? QPoint(aim.hand.left() - reach, aim.hand.center().y())
+                                              : QPoint(aim.hand.right() + reach, aim.hand.center().y()));
+    }
+    return aim;
+}
+
 void TutorialOverlay::PlacePanel(QWidget* panel, const TutorialView& view) {
-    QPoint at = view.panelLow ? lowAt_ : panelAt_;
+    auto inside = [&](QPoint at) {
+        at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));
+        return at;
+    };
+    QPoint at = inside(view.panelLow ? lowAt_ : panelAt_);
     if (view.panelPlaced) {
         const QRect target = TargetRect(view.pointerTarget);
-        at = target.topLeft() + QPoint(view.panelLeft, view.panelTop);
+        at = inside(target.topLeft() + QPoint(view.panelLeft, view.panelTop));
+    } else if (const Aim aim = AimOf(view); !aim.hand.isNull()) {
+        // The screen's places in its order, then its corners: the first that leaves the pointer and
+        // what it explains in view.
+        const int margin = kFrameWidth + 4;
+        const int right = host_->width() - margin - panel->width(), bottom = host_->height() - margin - panel->height();
+        const QPoint places[] = {at,
+                                 inside(view.panelLow ? panelAt_ : lowAt_),
+                                 QPoint(right, margin),
+                                 QPoint(right, bottom),
+                                 QPoint(margin, bottom),
+                                 QPoint(margin, margin)};
+        for (const QPoint& place : places) {
+            const QRect area(inside(place), panel->size());
+            if (area.intersects(aim.hand) || area.intersects(aim.explained)) continue;
+            at = area.topLeft();
+            break;
+        }
     }
-    at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));
     panel->move(at);
     panel->show();
     panel->raise();
 }
 
 void TutorialOverlay::PlaceHand(const TutorialView& view) {
-    const QRect target = TargetRect(view.pointerTarget);
-    if (view.pointer.empty() || !view.pointerOn || target.isNull()) {
+    const Aim aim = AimOf(view);
+    if (aim.hand.isNull() || !view.pointerOn) {
         hand_->hide();
         return;
     }
-    if (handPicture_ != view.pointer) {
-        handPicture_ = view.pointer;
-        hand_->setPixmap(
-            context_.pictures.Get(handPicture_, kHand).scaled(kHand, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    QPoint at;
-    if (view.pointerPlaced) {
-        at = target.topLeft() + QPoint(view.pointerLeft, view.pointerTop);
-    } else {
-        // A "left" picture points left and stands right of its target; a "right" one the reverse.
-        const bool pointsLeft = view.pointer.find("_left") != std::string::npos;
-        at = QPoint(pointsLeft ? target.right() + 4 : target.left() - 4 - kHand.width(),
-                    target.center().y() - kHand.height() / 2);
-    }
-    at.setX(std::clamp(at.x(), 0, host_->width() - kHand.width()));
-    at.setY(std::clamp(at.y(), 0, host_->height() - kHand.height()));
-    hand_->move(at);
+    hand_->SetPicture(aim.picture, aim.down);
+    hand_->SetTarget(view.pointerTarget);
+    hand_->move(aim.hand.topLeft());
     hand_->show();
     hand_->raise();
 }
@@ -239,8 +316,15 @@ void TutorialOverlay::Refresh() {
     const bool large =
         panel == TutorialPanel::ItemKinds || panel == TutorialPanel::ItemScreen || panel == TutorialPanel::BattleOrders;
     if (large) {
+        // The item screen's panel shows the item the tutorial gives as its example.
+        const bool example = panel == TutorialPanel::ItemScreen;
+        if (example) exampleItem_->ShowItem(game, kTutorialItem);
+        example_->setVisible(example);
+        largeNote_->setVisible(example);
         largeHeading_->setText(CaptionText(view.heading));
-        largeText_->setText(LargeText(view));
+        largeText_->setText(example ? CaptionText(view.text) : LargeText(view));
+        largeNote_->setText(CaptionText(kTutorialItemScreenText));
+        large_->resize(example ? kLargeWithExample : kLarge);
         large_->move((host_->width() - large_->width()) / 2, (host_->height() - large_->height()) / 2);
         large_->show();
         large_->raise();

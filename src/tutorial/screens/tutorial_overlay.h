@@ -5,6 +5,7 @@
 // when its screen is the host's and stay hidden otherwise; the pointer never takes a click.
 
 #include <QPoint>
+#include <QRect>
 #include <string>
 
 #include "core/screens/screen_context.h"
@@ -18,6 +19,8 @@ class QWidget;
 namespace varnholt::ui {
 
 class FlatButton;
+class ItemDetailPanel;
+class TutorialPointer;
 
 class TutorialOverlay : public TutorialSlot {
     Q_OBJECT
@@ -36,7 +39,17 @@ public:
     QWidget* hand() const;
 
 private:
+    // Where the pointer stands, its picture, and what it explains, in the host's coordinates; a null
+    // hand when the view has no pointer or its target is not on this screen.
+    struct Aim {
+        QRect hand;
+        QRect explained;
+        std::string picture;
+        bool down = false;  // turned, above the target
+    };
+
     QFrame* MakePanel(const char* name);
+    Aim AimOf(const TutorialView& view) const;
     QRect TargetRect(const std::string& target) const;
     void PlacePanel(QWidget* panel, const TutorialView& view);
     void PlaceHand(const TutorialView& view);
@@ -57,9 +70,11 @@ private:
     QFrame* large_ = nullptr;
     QLabel* largeHeading_ = nullptr;
     QLabel* largeText_ = nullptr;
+    QFrame* example_ = nullptr;
+    ItemDetailPanel* exampleItem_ = nullptr;
+    QLabel* largeNote_ = nullptr;
     FlatButton* show_ = nullptr;
-    QLabel* hand_ = nullptr;
-    std::string handPicture_;
+    TutorialPointer* hand_ = nullptr;
 };
 
 // The maker the screen registry hands to the guided screens (ScreenContext::tutorialSlots).

@@ -1,21 +1,37 @@
 // The tutorial on the real screens: its first steps from the main menu through the new game screens
 // to the campaign, where the look panel is clicked through to the first do panel; the dungeon's
-// panels and pointer standing by the hero; the buildings screen's do panel.
+// panels and pointer standing by the hero; the buildings screen's do panel; every step's pointer and
+// panel on scenario 1 leaving in view what they explain; the pointer's see-through ground; "Exit" on
+// every panel; the example item; the dungeon screen laid out as the steps describe it.
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
+#include "battle/battle_start.h"
 #include "core/properties.h"
+#include "core/scenario_loader.h"
+#include "core/scenario_table.h"
+#include "core/screens/look.h"
+#include "core/screens/tutorial_pointer.h"
+#include "display/map_display.h"
 #include "dungeon/screens/dungeon_screen.h"
 #include "economy/screens/buildings_screen.h"
+#include "hero/screens/item_detail_panel.h"
+#include "program/new_game.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
+#include "program/timers.h"
+#include "support/pointer_aim.h"
 #include "support/ui_driver.h"
 #include "tutorial/tutorial_script.h"
 
 using namespace varnholt;
+using varnholt::testing::AimOfPointer;
 using varnholt::testing::QtGame;
 using varnholt::testing::UiDriver;
 
@@ -42,6 +58,55 @@ void Shot(QWidget* screen, const char* name) {
                             QStringLiteral(".png"));
 }
 
+// Clicks the named button of whatever modal screen is active, as soon as the event loop runs.
+void ClickLater(const char* button) {
+    QTimer::singleShot(0, [button] {
+        if (QWidget* modal = UiDriver::Modal()) UiDriver::Click(modal, button);
+    });
+}
+
+// A new game of scenario 1 with lord 1 the human lord, its map drawn.
+void StartScenarioOne(QtGame& g) {
+    Game& game = g.game;
+    World& w = game.world;
+    QVERIFY(ReadModuleFile(game, ScenarioAt(1).baseName) && ReadScenarioData(game));
+    ApplyNewGameDefaults(w);
+    for (int l = 1; l <= kLordCount; ++l) w.lords[l][lord::kController] = l == 1 ? lord::kHuman : lord::kComputer;
+    w.setModuleLoaded(true);
+    w.currentLord = w.heroLord = 1;
+    w.lords[1][lord::kGold] = 5000;
+    w.lords[1][lord::kHonor] = 5;
+    w.lords[1][lord::kWood] = w.lords[1][lord::kIron] = 5;
+    RedrawMap(game, true, false);
+    UpdateStatusPanel(game);
+    game.tutorial.running = true;
+}
+
+// A dungeon floor of three rooms in a row, the hero in the middle one.
+void EnterSmallFloor(Game& game) {
+    World& w = game.world;
+    for (int x = 3; x <= 5; ++x) w.room(x, 3)[room::kExists] = 1;
+    Record& h = w.hero(1);
+    h[hero::kColumn] = 4;
+    h[hero::kRow] = 3;
+    h[hero::kHealth] = h[hero::kBaseHealth] = 25;
+    h[hero::kLevel] = 1;
+    w.dungeonActive = 1;
+    w.inDungeon = true;
+}
+
+// The problem of the pointer of `step` on its screen, "" when there is none. The pointer is checked
+// in its shown phase (it blinks): its blink is held, so a slow machine's late tick cannot hide it.
+std::string PointerProblem(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+    g.port.StopTimer(TimerId::TutorialPointer);
+    g.game.tutorial.view.pointerOn = true;
+    RefreshTutorialDisplays(g.game);
+    QCoreApplication::processEvents();
+    if (!Shown(screen, "TutorialHand")) return "step " + std::to_string(step) + ": no pointer shows";
+    const testing::PointerAim aim = AimOfPointer(screen, Named(screen, "TutorialHand"));
+    return aim.problem.empty() ? std::string() : "step " + std::to_string(step) + ": " + aim.problem;
+}
+
 }  // namespace
 
 class TutorialScreensTest : public QObject {
@@ -52,6 +117,12 @@ private slots:
     void dungeonPanelsStandByTheHero();
     void buildingsScreenShowsItsDoPanel();
     void hireScreenKeepsItsButtonsFree();
+    void everyPointerShowsWhatItExplains();
+    void pointerIsSeeThroughAroundItsArrow();
+    void pointerFollowerNamesWhatFailsAPlayer();
+    void everyPanelOffersExit();
+    void itemScreenPanelsShowTheExampleItem();
+    void dungeonScreenStandsAsTheStepsDescribeIt();
 };
 
 void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
@@ -201,6 +272,31 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
              InScreen(dungeon, grid).topLeft() + QPoint(24, 128));
     Shot(dungeon, "tutorial_dungeon_28");
 
+    // Wherever the hero and the room to enter stand, the do panel leaves them and the pointer in view.
+    struct Floor {
+        int heroColumn, heroRow;
+        int roomColumn, roomRow;  // the only room beside the hero
+    };
+    for (const Floor& f : {Floor{4, 2, 4, 3}, Floor{4, 3, 3, 3}, Floor{3, 3, 4, 3}, Floor{2, 4, 2, 5},
+                           Floor{7, 1, 6, 1}, Floor{5, 5, 5, 4}}) {
+        for (int x = 1; x <= kRoomColumns; ++x)
+            for (int y = 1; y <= kRoomRows; ++y) w.room(x, y)[room::kExists] = 0;
+        w.room(f.heroColumn, f.heroRow)[room::kExists] = w.room(f.roomColumn, f.roomRow)[room::kExists] = 1;
+        w.hero(1)[hero::kColumn] = f.heroColumn;
+        w.hero(1)[hero::kRow] = f.heroRow;
+        EnterTutorialStep(g.game, kTutorialFirstRoomStep);
+        QCoreApplication::processEvents();
+        const std::string problem = AimOfPointer(dungeon, Named(dungeon, "TutorialHand")).problem;
+        QVERIFY2(problem.empty(), qPrintable(QStringLiteral("hero at %1,%2: %3")
+                                                 .arg(f.heroColumn)
+                                                 .arg(f.heroRow)
+                                                 .arg(QString::fromStdString(problem))));
+        const QRect hero =
+            QRect((f.heroColumn - 1) * 80, (f.heroRow - 1) * 75, 80, 75).translated(InScreen(dungeon, grid).topLeft());
+        QVERIFY2(!InScreen(dungeon, Named(dungeon, "TutorialPanel1")).intersects(hero),
+                 qPrintable(QStringLiteral("hero at %1,%2 under the panel").arg(f.heroColumn).arg(f.heroRow)));
+    }
+
     // The fight lessons keep their panel clear of the buttons they explain.
     g.game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
@@ -232,6 +328,15 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
     QCOMPARE(g.game.tutorial.step, kTutorialBuildingsBackStep);
     QCOMPARE(Heading(Named(buildings, "TutorialPanel1")), QStringLiteral("Tutorial: #13"));
     Shot(buildings, "tutorial_buildings_13");
+
+    // The second visit: the barracks tile tops the resources up with a notice, and "Build" builds.
+    EnterTutorialStep(g.game, kTutorialBarracksAgainStep);
+    ClickLater("Button1");
+    UiDriver::Click(buildings, "Building1");
+    QCOMPARE(g.game.tutorial.step, kTutorialBuildBarracksStep);
+    ClickLater("Button1");  // the builders' message
+    UiDriver::Click(buildings, "Build");
+    QCOMPARE(g.game.tutorial.step, kTutorialBarracksBuiltStep);
     buildings->hide();
 }
 
@@ -254,6 +359,277 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     }
     Shot(hire, "tutorial_hire_47");
     hire->hide();
+}
+
+// Scenario 1 played at every step that shows a pointer: each aims at a visible control that neither
+// it nor a panel covers, and stays inside its screen.
+void TutorialScreensTest::everyPointerShowsWhatItExplains() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    QStringList problems;
+    auto note = [&](ui::ScreenBase* screen, int32_t step) {
+        if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
+            problems << QString::fromStdString(problem);
+    };
+    auto check = [&](Screen which, std::initializer_list<int32_t> steps) {
+        auto* screen = g.screen<ui::ScreenBase>(which);
+        screen->show();
+        for (int32_t step : steps) {
+            EnterTutorialStep(game, step);
+            note(screen, step);
+        }
+        screen->hide();
+    };
+    // The selection opens on its first page, the scenarios'.
+    game.newGame.selectPage = 1;
+    auto* selection = g.screen<ui::ScreenBase>(Screen::TFSelectMap);
+    selection->show();
+    Named(selection, "Page2")->hide();
+    EnterTutorialStep(game, kTutorialSelectStep);
+    note(selection, kTutorialSelectStep);
+    selection->hide();
+    check(Screen::TFShowMap, {kTutorialStartStep});
+    check(Screen::TFDifficulty, {kTutorialCampaignStep});
+    {
+        auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+        campaign->show();
+        game.tutorial.step = kTutorialCampaignStep;
+        TutorialReachedCampaign(game);
+        if (const std::string problem = PointerProblem(g, campaign, kTutorialCampaignStep); !problem.empty())
+            problems << QString::fromStdString(problem);
+        campaign->hide();
+    }
+    check(Screen::TFCampaign1,
+          {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep, kTutorialOwnCastleStep,
+           kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep, kTutorialIronStep,
+           kTutorialDungeonStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
+    check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep});
+    {
+        // "Build" stands on the barracks' panel, which the barracks tile of the step before opens.
+        auto* buildings = g.screen<ui::ScreenBase>(Screen::TFBuildings);
+        buildings->show();
+        EnterTutorialStep(game, kTutorialBarracksAgainStep);
+        note(buildings, kTutorialBarracksAgainStep);
+        UiDriver::Click(buildings, "Building1");
+        if (game.tutorial.step != kTutorialBuildBarracksStep) problems << "the barracks tile did not lead to Build";
+        else note(buildings, kTutorialBuildBarracksStep);
+        EnterTutorialStep(game, kTutorialBarracksBuiltStep);
+        note(buildings, kTutorialBarracksBuiltStep);
+        buildings->hide();
+    }
+    check(Screen::TFHireTroops, {kTutorialSoldierStep, kTutorialHireBackStep});
+    check(Screen::TFCity, {kTutorialConquerStep});
+
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    check(Screen::TForm3,
+          {kTutorialDungeonHeroStep, kTutorialHealthStep, kTutorialExperienceStep, kTutorialProvisionsStep,
+           kTutorialLeaveStep, kTutorialBackpackStep, kTutorialFirstItemStep, kTutorialFirstRoomStep});
+    // The item found screen, open while the tutorial gives its item.
+    QTimer::singleShot(0, [&] {
+        auto* found = UiDriver::Modal();
+        if (const std::string problem = PointerProblem(g, static_cast<ui::ScreenBase*>(found), kTutorialItemStep);
+            !problem.empty())
+            problems << QString::fromStdString(problem);
+        UiDriver::Click(found, "KeepButton");
+    });
+    EnterTutorialStep(game, kTutorialItemStep);
+    // The fight lessons, on the combat panel of a fight with monster 1.
+    game.world.opponent()[opponent::kMonster] = game.world.opponent()[opponent::kPictureMonster] = 1;
+    game.dungeon.fight.opponentPicture = game.world.monsterTexts.get(1, monster::kPictureText) + ".jpg";
+    game.dungeon.fight.shown = true;
+    dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
+    check(Screen::TForm3, {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep,
+                           kTutorialStrikeStep, kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep});
+    // The heroic lessons show Strike, Heal and Retreat; after them they show only while a heroic move is
+    // ready, which it is not.
+    QVERIFY(!Named(dungeon, "Strike")->isVisibleTo(dungeon));
+    QVERIFY(Named(dungeon, "HeroicNotAvailable")->isVisibleTo(dungeon));
+    game.dungeon.fight.shown = false;
+    game.world.dungeonActive = 0;
+    game.world.inDungeon = false;
+
+    // The conquest battle's explanations, the battle's clocks held.
+    World& w = game.world;
+    w.armies[0][army::kX] = w.armies[0][army::kY] = -1;
+    w.armies[0][army::kSoldiers] = 3;
+    w.armies[1][army::kSoldiers] = 7;
+    auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+    campaign->show();
+    ClickLater("Button1");
+    StartBattle(game, 1, 0);
+    for (TimerId t : {TimerId::EnemyClock, TimerId::CommandDelay, TimerId::PlayerLogoFlash, TimerId::EnemyLogoFlash})
+        g.port.StopTimer(t);
+    campaign->hide();
+    check(Screen::TFCampaign1,
+          {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep, kTutorialHeroBonusStep});
+    for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), "the pointers above fail a player");
+}
+
+// Only the arrow hides the screen: around it the pointer lets the screen through.
+void TutorialScreensTest::pointerIsSeeThroughAroundItsArrow() {
+    QtGame g;
+    QWidget ground;
+    ground.resize(200, 100);
+    ground.setStyleSheet(QStringLiteral("background: rgb(0, 160, 0);"));
+    ground.setAutoFillBackground(true);
+    auto* pointer = new ui::TutorialPointer(&ground, g.pictures);
+    pointer->SetPicture(kTutorialClickLeft);
+    pointer->move(40, 30);
+    pointer->show();
+    ground.show();
+    const QImage image = ground.grab().toImage();
+    const QColor corner = image.pixelColor(pointer->geometry().topRight() + QPoint(-1, 1));
+    QCOMPARE(corner, QColor(0, 160, 0));
+    const QColor middle = image.pixelColor(pointer->geometry().center());
+    QVERIFY2(middle != QColor(0, 160, 0), "the arrow itself shows");
+    // The ground the pictures are painted on goes, whatever it is near white; colours stay.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(250, 252, 249));
+    picture.setPixel(1, 0, qRgb(200, 40, 34));
+    const QImage seeThrough = ui::WithoutWhiteGround(picture);
+    QCOMPARE(qAlpha(seeThrough.pixel(0, 0)), 0);
+    QCOMPARE(seeThrough.pixel(1, 0), qRgba(200, 40, 34, 255));
+}
+
+// The follower the screen tests and the playthrough use: it accepts a pointer that aims at its
+// visible, uncovered target and names each way a pointer fails a player.
+void TutorialScreensTest::pointerFollowerNamesWhatFailsAPlayer() {
+    struct Case {
+        const char* what;
+        QRect hand;
+        const char* points;
+        bool targetShown;
+        QRect panel;          // a tutorial panel, when not null
+        const char* problem;  // part of the problem named; "" when the pointer is sound
+    };
+    const Case cases[] = {
+        {"beside its target", QRect(235, 95, 85, 40), "left", true, QRect(), ""},
+        {"pointing down at it", QRect(170, 10, 40, 85), "down", true, QRect(), ""},
+        {"at an empty place", QRect(300, 250, 85, 40), "left", true, QRect(), "aims at nothing"},
+        {"at another control", QRect(235, 195, 85, 40), "left", true, QRect(), "aims at Other, not at Target"},
+        {"at a hidden target", QRect(235, 95, 85, 40), "left", false, QRect(), "does not show"},
+        {"over its target", QRect(200, 95, 85, 40), "left", true, QRect(), "the pointer covers Target"},
+        {"out of the screen", QRect(170, -10, 40, 85), "down", true, QRect(), "sticks out of the screen"},
+        {"with a panel over the target", QRect(235, 95, 85, 40), "left", true, QRect(140, 60, 60, 50),
+         "TutorialPanel3 covers Target"},
+        {"at its own panel", QRect(235, 95, 85, 40), "left", true, QRect(150, 90, 84, 60), "own panel"},
+    };
+    for (const Case& c : cases) {
+        QWidget screen;
+        screen.setObjectName(QStringLiteral("Screen"));
+        screen.resize(400, 300);
+        auto* target = new QWidget(&screen);
+        target->setObjectName(QStringLiteral("Target"));
+        target->setGeometry(150, 100, 80, 30);
+        target->setVisible(c.targetShown);
+        auto* other = new QWidget(&screen);
+        other->setObjectName(QStringLiteral("Other"));
+        other->setGeometry(150, 200, 80, 30);
+        if (!c.panel.isNull()) {
+            auto* panel = new QWidget(&screen);
+            panel->setObjectName(QStringLiteral("TutorialPanel3"));
+            panel->setGeometry(c.panel);
+        }
+        auto* hand = new QWidget(&screen);
+        hand->setObjectName(QStringLiteral("TutorialHand"));
+        hand->setGeometry(c.hand);
+        hand->setProperty("target", QStringLiteral("Target"));
+        hand->setProperty("points", QString::fromLatin1(c.points));
+        screen.show();
+        const std::string problem = AimOfPointer(&screen, hand).problem;
+        if (*c.problem == 0)
+            QVERIFY2(problem.empty(), qPrintable(QString::fromLatin1(c.what) + ": " + QString::fromStdString(problem)));
+        else
+            QVERIFY2(problem.find(c.problem) != std::string::npos,
+                     qPrintable(QString::fromLatin1(c.what) + ": got \"" + QString::fromStdString(problem) + "\""));
+    }
+}
+
+// Every kind of panel has its "Exit", which asks and on "Yes" turns the tutorial off, also in the
+// dungeon before its "Leave" is allowed.
+void TutorialScreensTest::everyPanelOffersExit() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    for (int32_t step : {kTutorialFirstRoomStep, kTutorialHealthStep, kTutorialItemKindsStep}) {
+        game.tutorial.running = true;
+        EnterTutorialStep(game, step);
+        QCoreApplication::processEvents();
+        QWidget* panel = nullptr;
+        for (const char* name : {"TutorialPanel1", "TutorialPanel3", "TutorialPanel4"})
+            if (Shown(dungeon, name)) panel = Named(dungeon, name);
+        QVERIFY2(panel, qPrintable(QStringLiteral("no panel at step %1").arg(step)));
+        auto* exit = panel->findChild<QWidget*>(QStringLiteral("TutorialExit"));
+        QVERIFY2(exit && exit->isVisible(), qPrintable(QStringLiteral("no Exit at step %1").arg(step)));
+        ClickLater("Button1");  // "Yes"
+        UiDriver::Click(panel, "TutorialExit");
+        QVERIFY(!game.tutorial.running);
+        QVERIFY(!Shown(dungeon, "TutorialPanel1") && !Shown(dungeon, "TutorialPanel3") &&
+                !Shown(dungeon, "TutorialPanel4"));
+    }
+    // Left during a heroic lesson: Strike, Heal and Retreat show again only while a heroic move is ready.
+    game.tutorial.running = true;
+    game.dungeon.fight.shown = true;
+    EnterTutorialStep(game, kTutorialStrikeStep);
+    QCoreApplication::processEvents();
+    QVERIFY(Shown(dungeon, "Strike"));
+    ClickLater("Button1");
+    UiDriver::Click(Named(dungeon, "TutorialPanel3"), "TutorialExit");
+    QVERIFY(!Shown(dungeon, "Strike"));
+    QVERIFY(Shown(dungeon, "HeroicNotAvailable"));
+    dungeon->hide();
+}
+
+// "If you find an item, it will look similiar to this:": the item screen's panels show the item the
+// tutorial is about to give, as the item screen shows it.
+void TutorialScreensTest::itemScreenPanelsShowTheExampleItem() {
+    QtGame g;
+    Game& game = g.game;
+    StartScenarioOne(g);
+    EnterSmallFloor(game);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    for (int32_t step : {kTutorialItemScreenStep, kTutorialItemScreenAgainStep}) {
+        EnterTutorialStep(game, step);
+        QCoreApplication::processEvents();
+        QWidget* example = Named(dungeon, "TutorialItemExample");
+        QVERIFY2(example && example->isVisible(), qPrintable(QStringLiteral("no example at step %1").arg(step)));
+        auto* panel = example->findChild<ui::ItemDetailPanel*>();
+        QVERIFY(panel);
+        QCOMPARE(panel->nameText(), ui::FromGameText(game.world.itemTexts.get(kTutorialItem, item::kNameText)));
+        const QRect large = InScreen(dungeon, Named(dungeon, "TutorialPanel4"));
+        QVERIFY(large.contains(InScreen(dungeon, example)));
+        QVERIFY(dungeon->rect().contains(large));
+    }
+    Shot(dungeon, "tutorial_dungeon_23");
+    EnterTutorialStep(game, kTutorialItemKindsStep);
+    QCoreApplication::processEvents();
+    QVERIFY(!Shown(dungeon, "TutorialItemExample"));
+    dungeon->hide();
+}
+
+// The steps say the health status is at the right, the Eat button at the bottom left and the items
+// below the bar: the dungeon screen stands so.
+void TutorialScreensTest::dungeonScreenStandsAsTheStepsDescribeIt() {
+    QtGame g;
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    dungeon->show();
+    const QRect grid = InScreen(dungeon, Named(dungeon, "DungeonGrid"));
+    for (const char* vessel : {"HealthPicture", "ExperiencePicture"})
+        QVERIFY2(InScreen(dungeon, Named(dungeon, vessel)).left() > grid.right(), vessel);
+    const QRect eat = InScreen(dungeon, Named(dungeon, "Eat"));
+    QVERIFY(eat.top() > grid.bottom() && eat.right() < dungeon->width() / 3);
+    for (const char* control : {"Leave", "Options", "BackpackRow"})
+        QVERIFY2(InScreen(dungeon, Named(dungeon, control)).top() > grid.bottom(), control);
+    for (const char* control : {"HealthPicture", "Eat", "BackpackRow", "StatusColumn", "ActionRow"})
+        QVERIFY2(dungeon->rect().contains(InScreen(dungeon, Named(dungeon, control))), control);
+    dungeon->hide();
 }
 
 QTEST_MAIN(TutorialScreensTest)
