@@ -169,15 +169,14 @@ bool CampaignPlayer::GiveBattleOrder() {
 
 bool CampaignPlayer::StrikeBlow() {
     struct Fight {
-        int heroHealth = 0, heroLevel = 0, foeHealth = 0, foeLevel = 0;
+        int heroHealth = 0, heroLevel = 0, foeLevel = 0;
         bool cheat = false;
         std::string blow;
     };
     const int next = nextBlow_;
     const Fight f = p_.Read([next](Game& g) {
         const World& w = g.world;
-        Fight fight{w.hero(w.heroLord)[hero::kHealth],    w.hero(w.heroLord)[hero::kLevel],
-                    w.opponent()[opponent::kHealth],      g.dungeon.fight.opponentLevel,
+        Fight fight{w.hero(w.heroLord)[hero::kHealth], w.hero(w.heroLord)[hero::kLevel], g.dungeon.fight.opponentLevel,
                     ReadyControl("KillCheat") != nullptr, ""};
         if (ReadyControl("Strike")) fight.blow = "Strike";
         for (std::size_t i = 0; i < kBlows.size() && fight.blow.empty(); ++i) {
@@ -186,7 +185,8 @@ bool CampaignPlayer::StrikeBlow() {
         }
         return fight;
     });
-    if (f.foeHealth < 1) return p_.AnswerDialog();
+    // A foe with no health left (a level-0 monster starts so) still takes a blow: the fight is decided
+    // after each blow only.
     const bool hopeless = f.foeLevel >= f.heroLevel + kHopelessLevels && nextBlow_ > 0;
     if (f.cheat && (hopeless || f.heroHealth < kRescueHealth)) {
         try {

@@ -295,6 +295,12 @@ private:
         };
         Expect(answered("answered TFGameOver \"With the other lords defeated you become the new king"),
                "the victory screen");
+        Expect(answered("Your men are storming the breach in the walls of the enemy castle") &&
+                   answered("You won the duel! The enemy lord drops dead to the ground."),
+               "an assault duel won");
+        const CampaignPlayer::Stats& played = player_.stats();
+        Expect(played.battles > 0 && played.orders > 0 && played.blows > 0,
+               "battles fought with orders, fights with blows");
         Expect(answered("Congratulations! A new scenario has become available!"), "the new scenario's notice");
         Expect(answered("Congratulations! A new difficulty level has become available!"),
                "the new difficulty level's notice");
