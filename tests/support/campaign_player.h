@@ -71,7 +71,6 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
-    enum class Turn { Ours, Waiting, Elsewhere };
     // One look at the screens and one action if something asks for the player's hand. Returns true
     // when it did something.
     bool PlayWhatComes();
