@@ -331,7 +331,10 @@ private slots:
 
 void VictoryPlaythrough::wonFromTheMainMenu_data() {
     QTest::addColumn<uint>("seed");
+    // With seed 7 the last castle falls in a battle and the assault duel; with seed 3 the last lord's
+    // castle stands empty and falls without one.
     QTest::newRow("seed7") << 7u;
+    QTest::newRow("seed3") << 3u;
 }
 
 void VictoryPlaythrough::wonFromTheMainMenu() {
