@@ -266,7 +266,11 @@ TEST(EnterField, StepThatWinsTheGameStartsNoTimer3) {
     World& w = t.game.world;
     Fixture(w, lord::kHuman);
     w.armies[2][army::kSoldiers] = 0;
+    t.port.Expect(Dialog::PictureMessage);  // "Conquered!"
+    t.port.Expect(Dialog::PictureMessage);  // "Defeat!"
+    t.port.Expect(Dialog::GameOver);        // "Victory!"
     EnterField(t.game, 5, 4);
+    EXPECT_TRUE(t.port.ScriptDone());
     ASSERT_TRUE(w.gameOver);
     EXPECT_EQ(w.lords[2][lord::kInPlay], 0);
     EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
