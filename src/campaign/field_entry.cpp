@@ -194,7 +194,9 @@ void EnterField(Game& game, int x, int y) {
     if (w.battleStarted) return;
     EnterSiteField(game);
     EnterSpawnField(game);
-    if (w.armies[p][army::kMovesLeft] < 1 && s.MoverHuman() && w.dungeonActive == 0 && !w.inDungeon)
+    // A step that ended the game (the last castle taken without a battle) hands no turn on: the game's
+    // end has stopped the campaign's timers, and a turn handed on later would play on a finished game.
+    if (w.armies[p][army::kMovesLeft] < 1 && s.MoverHuman() && w.dungeonActive == 0 && !w.inDungeon && !w.gameOver)
         game.port.StartTimer(TimerId::CampaignTimer3, kTurnTimerMs);
     if (s.MoverHuman()) RedrawMap(game, true, true);
 }

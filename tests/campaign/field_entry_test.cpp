@@ -259,6 +259,23 @@ TEST(EnterField, SpentMovesOfAHumanStartTimer3UnlessInADungeon) {
     }
 }
 
+// The last computer lord's castle taken without a battle ends the game inside the step: the turn is
+// not handed on afterwards (it would play on a finished game, even on the next game's screens).
+TEST(EnterField, StepThatWinsTheGameStartsNoTimer3) {
+    TestGame t;
+    World& w = t.game.world;
+    Fixture(w, lord::kHuman);
+    w.armies[2][army::kSoldiers] = 0;
+    t.port.Expect(Dialog::PictureMessage);  // "Conquered!"
+    t.port.Expect(Dialog::PictureMessage);  // "Defeat!"
+    t.port.Expect(Dialog::GameOver);        // "Victory!"
+    EnterField(t.game, 5, 4);
+    EXPECT_TRUE(t.port.ScriptDone());
+    ASSERT_TRUE(w.gameOver);
+    EXPECT_EQ(w.lords[2][lord::kInPlay], 0);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+}
+
 TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
     TestGame t;
     World& w = t.game.world;
