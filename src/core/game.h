@@ -6,23 +6,25 @@
 #include <memory>
 #include <string>
 
-#include "core/status_report_view.h"
 #include "core/battle_state.h"
-#include "core/map_view.h"
 #include "core/dungeon_view.h"
-#include "core/trade_offer.h"
-#include "core/theme_display_view.h"
 #include "core/folders.h"
-#include "core/new_game_state.h"
-#include "core/port.h"
-#include "core/random.h"
-#include "core/world.h"
-#include "core/item_screen_state.h"
 #include "core/general_data_file.h"
 #include "core/hooks.h"
-#include "core/savegame_screen_state.h"
 #include "core/intro_view.h"
+#include "core/item_screen_state.h"
+#include "core/key_commands.h"
+#include "core/map_view.h"
+#include "core/new_game_state.h"
+#include "core/player_settings.h"
+#include "core/port.h"
+#include "core/random.h"
+#include "core/savegame_screen_state.h"
+#include "core/status_report_view.h"
+#include "core/theme_display_view.h"
+#include "core/trade_offer.h"
 #include "core/tutorial_view.h"
+#include "core/world.h"
 
 namespace varnholt {
 
@@ -47,11 +49,12 @@ struct AudioState {
     int32_t lastVoice = 0;
     int32_t lastBlow = 0;
     bool shuttingDown = false;
+    bool muted = false;  // the mute key: both volumes are 0 until it is pressed again
 };
 
 // What the message dialogs show between ticks.
 struct MessageState {
-    int32_t waitDots = 1;          // TFMessage6: "." .. "......"
+    int32_t waitDots = 1;  // TFMessage6: "." .. "......"
     bool waitMinimumPassed = false;
     bool choiceHandVisible = false;  // TFMessage7's tutorial hand
 };
@@ -80,25 +83,27 @@ public:
     GameHooks hooks;  // the calls into higher layers, set once at start (InstallGameHooks)
     Folders folders;
     GeneralData general;
+    PlayerSettings settings;  // the settings file beside the general data file
+    KeyBindings keys;         // the key file's bindings (the defaults when there is none)
     // False after the general data file could not be read: the game then never overwrites it.
     bool generalDataWritable = true;
     TutorialState tutorial;
     AudioState audio;
     MessageState messages;
     MapView map;
-    HoverHelp hover;                      // what the campaign map shows
+    HoverHelp hover;                  // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website = kDefaultWebsite;
-    SaveScreenState saveScreen;  // the save/load screen's rows
-    TradeOffer trade;  // what the trading screen buys from and sells to
-    DungeonView dungeon;              // what the dungeon screen shows, and the running fight
-    StatusReportView statusReport;    // the lord status report
-    ItemScreenState itemScreens;      // the item, replace, gold and guild screens
-    ThemeIntroView themeIntro;        // TFIntro3
-    ThemeDisplayView theme;           // the campaign screen's theme column
-    IntroView intro;                  // TFIntro2
+    SaveScreenState saveScreen;     // the save/load screen's rows
+    TradeOffer trade;               // what the trading screen buys from and sells to
+    DungeonView dungeon;            // what the dungeon screen shows, and the running fight
+    StatusReportView statusReport;  // the lord status report
+    ItemScreenState itemScreens;    // the item, replace, gold and guild screens
+    ThemeIntroView themeIntro;      // TFIntro3
+    ThemeDisplayView theme;         // the campaign screen's theme column
+    IntroView intro;                // TFIntro2
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

@@ -30,6 +30,7 @@ public:
     void RewindChannel(Channel) override {}
     void CloseChannel(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind, int) override {}
     void StartTimer(TimerId timer, int) override { running_[Index(timer)] = true; }
     void StopTimer(TimerId timer) override { running_[Index(timer)] = false; }
     bool TimerRunning(TimerId timer) const override { return running_[Index(timer)]; }

@@ -219,6 +219,15 @@ void SdlAudio::PlayEffect(const std::string& file) {
         Mix_PlayChannel(-1, chunk, 0);  // all effect channels busy: this one is dropped
 }
 
+void SdlAudio::SetVolume(SoundKind kind, int percent) {
+    if (!available_) return;
+    const int volume = std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+    for (int c = 0; c < kGameChannels; ++c)
+        if (KindOf(static_cast<Channel>(c)) == kind) Mix_Volume(MixerChannelOf(static_cast<Channel>(c)), volume);
+    if (kind == SoundKind::Effects)
+        for (int c = kGameChannels; c < kGameChannels + kEffectChannels; ++c) Mix_Volume(c, volume);
+}
+
 bool SdlAudio::Loaded(Channel channel) const { return available_ && slot(channel).chunk != nullptr; }
 
 bool SdlAudio::Playing(Channel channel) const {
@@ -254,7 +263,8 @@ void SdlAudio::DecodeLoop() {
             std::lock_guard lock(mutex_);
             decoded_.push_back({job.channel, job.openId, chunk, std::move(error)});
         }
-        QMetaObject::invokeMethod(&context_, [this] { DeliverDecoded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this] { DeliverDecoded(); }, Qt::QueuedConnection);
     }
     // SDL keeps its error text per thread; a thread it did not create must free that itself.
     SDL_TLSCleanup();
@@ -291,8 +301,7 @@ void SdlAudio::FinishedOnAudioThread(int mixerChannel) {
     SdlAudio* self = g_active.load();
     if (!self || mixerChannel >= kGameChannels) return;
     QMetaObject::invokeMethod(
-        &self->context_, [self, mixerChannel] { self->OnMixerChannelFinished(mixerChannel); },
-        Qt::QueuedConnection);
+        &self->context_, [self, mixerChannel] { self->OnMixerChannelFinished(mixerChannel); }, Qt::QueuedConnection);
 }
 
 void SdlAudio::OnMixerChannelFinished(int mixerChannel) {
