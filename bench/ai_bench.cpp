@@ -10,9 +10,9 @@
 #include "ai/computer_turn.h"
 #include "campaign/turn_cycle.h"
 #include "core/properties.h"
+#include "program/game_hooks.h"
 #include "program/timers.h"
 #include "sim/headless_port.h"
-#include "program/game_hooks.h"
 #include "sim/sim_game.h"
 
 namespace {
@@ -31,7 +31,8 @@ struct Campaign {
         for (int x = 1; x <= kMapSize; ++x)
             for (int y = 1; y <= kMapSize; ++y) w.field(x, y)[field::kTerrainClass] = (x * 7 + y * 3) % 11 == 0 ? 0 : 1;
         constexpr int hitPoints[] = {0, 10, 8, 6, 6};
-        for (int type = 1; type <= 4; ++type) w.unitStats[static_cast<std::size_t>(type)][kUnitHitPoints] = hitPoints[type];
+        for (int type = 1; type <= 4; ++type)
+            w.unitStats[static_cast<std::size_t>(type)][kUnitHitPoints] = hitPoints[type];
         const int corners[4][2] = {{2, 2}, {9, 2}, {2, 9}, {9, 9}};
         for (int l = 1; l <= kLordCount; ++l) {
             Record& r = w.lords[l];
@@ -110,9 +111,10 @@ void BM_SimulatedGames(benchmark::State& state) {
     int64_t turns = 0;
     for (auto _ : state) {
         sim::GameSetup setup{"dragonhoard", seed++, 100, 5};
-        turns += sim::PlayGame(Folders{data, data}, setup).turns;
+        turns += sim::PlayGame(Folders{data, data, data}, setup).turns;
     }
-    state.counters["game_turns_per_second"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+    state.counters["game_turns_per_second"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);
 

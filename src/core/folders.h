@@ -12,11 +12,14 @@ namespace varnholt {
 struct Folders {
     std::filesystem::path data;
     std::filesystem::path user;
+    std::filesystem::path config;  // the player's settings and keys; empty: the user folder
 
     // The file `name` in the data folder, found exactly or ignoring case; the exact path when absent.
     std::filesystem::path DataFile(const std::string& name) const;
     // The file `name` in the user folder (for writing: the exact path when absent).
     std::filesystem::path UserFile(const std::string& name) const;
+    // The file `name` in the config folder (the user folder when no config folder is set).
+    std::filesystem::path ConfigFile(const std::string& name) const;
     // A scenario file: the user folder first, then the data folder. Empty when neither holds it.
     std::filesystem::path ScenarioFile(const std::string& name) const;
 };
@@ -28,5 +31,9 @@ std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& dir, con
 std::filesystem::path ResolveDataFolder(const std::string& option);
 // `--home DIR`, else $VARNHOLT_HOME, else $XDG_DATA_HOME/varnholt, else ~/.local/share/varnholt.
 std::filesystem::path ResolveUserFolder(const std::string& option);
+// The folder of the player's settings and key file: the `--home` folder (or $VARNHOLT_HOME) when
+// given, so one folder holds everything of a test or portable setup; else $XDG_CONFIG_HOME/varnholt,
+// else ~/.config/varnholt.
+std::filesystem::path ResolveConfigFolder(const std::string& homeOption);
 
 }  // namespace varnholt

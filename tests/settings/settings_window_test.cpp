@@ -33,7 +33,8 @@ using Records = std::vector<int32_t>;
 std::string Encode(const Records& records) {
     std::string bytes;
     for (int32_t value : records)
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
     return bytes;
 }
 
@@ -51,8 +52,8 @@ std::string ReadBytes(const fs::path& file) {
 struct Home {
     Home() {
         static int counter = 0;
-        path = fs::temp_directory_path() /
-               ("varnholtcfg-test-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++counter));
+        path = fs::temp_directory_path() / ("varnholtcfg-test-" + std::to_string(QCoreApplication::applicationPid()) +
+                                            "-" + std::to_string(++counter));
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -61,7 +62,7 @@ struct Home {
         fs::remove_all(path, ec);
     }
     fs::path file() const { return path / "GeneralData.int"; }
-    Folders folders() const { return Folders{ResolveDataFolder(""), path}; }
+    Folders folders() const { return Folders{ResolveDataFolder(""), path, path}; }
     fs::path path;
 };
 
@@ -89,9 +90,15 @@ struct Shown {
     bool sound, music, tooltips;
 };
 
-QCheckBox* Box(TVarnholtSettingsF& w, const char* name) { return w.findChild<QCheckBox*>(QString::fromLatin1(name) + "Check"); }
-QString Label(TVarnholtSettingsF& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name) + "Label")->text(); }
-QPushButton* Button(TVarnholtSettingsF& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
+QCheckBox* Box(TVarnholtSettingsF& w, const char* name) {
+    return w.findChild<QCheckBox*>(QString::fromLatin1(name) + "Check");
+}
+QString Label(TVarnholtSettingsF& w, const char* name) {
+    return w.findChild<QLabel*>(QString::fromLatin1(name) + "Label")->text();
+}
+QPushButton* Button(TVarnholtSettingsF& w, const char* name) {
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+}
 
 Shown Ticks(TVarnholtSettingsF& w) {
     return {Box(w, "Sound")->isChecked(), Box(w, "Music")->isChecked(), Box(w, "Tooltips")->isChecked()};
@@ -115,10 +122,16 @@ private slots:
         QTest::addColumn<QString>("soundLabel");
         QTest::addColumn<QString>("musicLabel");
         QTest::addColumn<QString>("tooltipsLabel");
-        QTest::newRow("1,0,1") << 1 << 0 << 1 << "Sound (On)" << "Music (Off)" << "Tool-tips (On)";
-        QTest::newRow("0,1,0") << 0 << 1 << 0 << "Sound (Off)" << "Music (On)" << "Tool-tips (Off)";
+        QTest::newRow("1,0,1") << 1 << 0 << 1 << "Sound (On)"
+                               << "Music (Off)"
+                               << "Tool-tips (On)";
+        QTest::newRow("0,1,0") << 0 << 1 << 0 << "Sound (Off)"
+                               << "Music (On)"
+                               << "Tool-tips (Off)";
         // Only exactly 1 counts as on.
-        QTest::newRow("2,-1,1") << 2 << -1 << 1 << "Sound (Off)" << "Music (Off)" << "Tool-tips (On)";
+        QTest::newRow("2,-1,1") << 2 << -1 << 1 << "Sound (Off)"
+                                << "Music (Off)"
+                                << "Tool-tips (On)";
     }
     void showsTheSwitchesOfTheFile() {
         QFETCH(int, sound);
@@ -257,8 +270,9 @@ private slots:
             QTest::mouseClick(Button(w, "SaveButton"), Qt::LeftButton);
             QCOMPARE(messages.texts().size(), 1);
             const QString text = messages.texts().front();
-            QVERIFY2(text.contains(QString::fromStdString(home.file().string())) && text.contains("could not be written: "),
-                     qPrintable(text));
+            QVERIFY2(
+                text.contains(QString::fromStdString(home.file().string())) && text.contains("could not be written: "),
+                qPrintable(text));
         }
         QCOMPARE(closed.count(), 0);
         QVERIFY(w.isVisible());

@@ -16,13 +16,13 @@
 #include <utility>
 
 #include "core/game.h"
-#include "program/game_hooks.h"
-#include "program/screens/screen_registry.h"
-#include "support/temp_folder.h"
 #include "core/screens/audio_backend.h"
 #include "core/screens/picture_cache.h"
-#include "program/screens/qt_port.h"
 #include "core/screens/screen_base.h"
+#include "program/game_hooks.h"
+#include "program/screens/qt_port.h"
+#include "program/screens/screen_registry.h"
+#include "support/temp_folder.h"
 
 namespace varnholt::testing {
 
@@ -47,7 +47,7 @@ private:
 struct QtGame {
     QtGame()
         : port(std::make_unique<RecordingAudio>(&clicks)),
-          game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path()}),
+          game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path(), home.path()}),
           pictures(game.folders),
           registry({game, pictures}, port) {
         InstallGameHooks(game);
@@ -90,7 +90,9 @@ public:
     static void Click(QWidget* parent, const char* buttonName) {
         auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(buttonName));
         if (!button) {
-            QTest::qFail(qPrintable(QStringLiteral("no button %1 on %2").arg(QLatin1String(buttonName), parent->objectName())), __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("no button %1 on %2").arg(QLatin1String(buttonName), parent->objectName())),
+                __FILE__, __LINE__);
             return;
         }
         QTest::mouseClick(button, Qt::LeftButton);
@@ -109,7 +111,8 @@ private:
         }
         if (clock_.elapsed() > timeoutMs_) {
             stuck_ = steps_.front().what;
-            QTest::qFail(qPrintable(QStringLiteral("timed out waiting for: %1").arg(QString::fromStdString(stuck_))), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("timed out waiting for: %1").arg(QString::fromStdString(stuck_))),
+                         __FILE__, __LINE__);
             steps_.clear();
             timer_.stop();
             // Close whatever is open so the test's own loops end.

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     }
 
     const auto data = ResolveDataFolder(dataOption);
-    const Folders folders{data, data};
+    const Folders folders{data, data, data};
     std::vector<sim::GameResult> results;
     const uint32_t firstSeed = setup.seed;
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
-// varnholtcfg: switches the game's music, sound effects and tool-tips in the general data file
-// without starting the game. It finds the file in the same user folder as the game.
+// varnholtcfg: switches the game's music, sound effects and tool-tips in the general data file and
+// sets the choices of the settings file (full screen, scale, volumes, autosave) without starting
+// the game. It finds both files in the same folders as the game.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: varnholtcfg [options]\n"
-    "Switches the game's music, sound effects and tool-tips (the file GeneralData.int).\n"
+    "Switches the game's music, sound effects and tool-tips (the file GeneralData.int) and sets\n"
+    "full screen, the window scale, the volumes and the autosave (settings.ini in the config folder).\n"
     "  --home DIR      the game's user folder that holds GeneralData.int\n"
     "  --data DIR      read the window's pictures from DIR\n"
     "  --scale N       draw the window N times larger (whole numbers)\n"
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
     app.setStyleSheet(QString::fromLatin1(kDialogStyle));
 
     const varnholt::Folders folders{varnholt::ResolveDataFolder(options.data),
-                                    varnholt::ResolveUserFolder(options.home)};
+                                    varnholt::ResolveUserFolder(options.home),
+                                    varnholt::ResolveConfigFolder(options.home)};
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);  // a failure shows when the file is written
 
