@@ -14,6 +14,10 @@ inline constexpr int kSaveSlots = 5;
 inline constexpr const char* kSlotNamesFileName = "Savegamedata.str";
 inline constexpr std::size_t kSlotNamesBytes = kSaveSlots * kTextRecordBytes;
 
+// The autosave's pairs of files (".int" and ".str"), outside the slots.
+inline constexpr const char* kAutosaveBaseName = "Autosave";
+inline constexpr const char* kPreviousAutosaveBaseName = "AutosavePrevious";
+
 // "Savegame01" for slot 1 up to "Savegame05".
 std::string SlotBaseName(int slot);
 

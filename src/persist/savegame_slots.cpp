@@ -1,11 +1,11 @@
 #include "persist/savegame_slots.h"
 
-#include "display/theme_display.h"
+#include "core/dialogs.h"
 #include "core/properties.h"
+#include "core/sound.h"
+#include "display/theme_display.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
-#include "core/dialogs.h"
-#include "core/sound.h"
 
 namespace varnholt {
 namespace {
@@ -33,7 +33,8 @@ void ReadSlotNames(Game& game) {
         ShowFileError(game, "The slot descriptions could not be read completely: " + read.error +
                                 ".\nSaving a game writes them anew.");
     }
-    for (int s = 1; s <= kSaveSlots; ++s) game.saveScreen.row(s).description = read.names[static_cast<std::size_t>(s - 1)];
+    for (int s = 1; s <= kSaveSlots; ++s)
+        game.saveScreen.row(s).description = read.names[static_cast<std::size_t>(s - 1)];
 }
 
 bool WriteSlotNames(Game& game) {
@@ -74,6 +75,18 @@ void SaveLoadLoad(Game& game, int slot) {
     PlayClick(game);
     if (!IsSaveSlot(slot) || !game.saveScreen.row(slot).loadEnabled) return;
     if (!LoadGame(game, slot)) {
+        RefreshSaveScreen(game);
+        return;
+    }
+    ShowNotice(game, kGameLoaded);
+    RefreshSaveScreen(game);
+    BuildThemeDisplay(game);
+    game.port.CloseScreen(Screen::TFSaveLoad);
+}
+
+void SaveLoadLoadAutosave(Game& game, Autosave which) {
+    PlayClick(game);
+    if (!AutosaveExists(game, which) || !LoadAutosave(game, which)) {
         RefreshSaveScreen(game);
         return;
     }

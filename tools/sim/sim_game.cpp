@@ -3,16 +3,16 @@
 #include <memory>
 #include <sstream>
 
-#include "core/army_strength.h"
 #include "campaign/turn_cycle.h"
-#include "events/sites.h"
-#include "events/spawns.h"
+#include "core/army_strength.h"
 #include "core/game.h"
-#include "program/new_game.h"
 #include "core/properties.h"
 #include "core/scenario_loader.h"
 #include "core/scenario_table.h"
+#include "events/sites.h"
+#include "events/spawns.h"
 #include "program/game_hooks.h"
+#include "program/new_game.h"
 #include "program/timers.h"
 #include "sim/headless_port.h"
 
@@ -159,6 +159,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
     GameResult result;
     HeadlessPort port;
     Game game(port, std::make_unique<SeededRandom>(setup.seed), folders);
+    game.settings.autosave = false;  // the simulator keeps nothing on disk
     InstallGameHooks(game);
     if (!StartGame(game, setup)) {
         result.problem = "the scenario \"" + setup.scenario + "\" could not be read";
@@ -171,8 +172,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
             ++result.steps;
             watch.Look();
         };
-    else
-        port.onStatusReport = [&] { ++result.steps; };
+    else port.onStatusReport = [&] { ++result.steps; };
 
     // The new game leaves lord 4 current, so the first hand-over begins game turn 1.
     int lastLord = w.currentLord;
@@ -223,8 +223,10 @@ std::string DescribeGame(int number, const GameSetup& setup, const GameResult& r
     out << "game " << number << " (seed " << setup.seed << "): ";
     switch (r.outcome) {
     case Outcome::NotLoaded: out << r.problem; return out.str();
-    case Outcome::Won: out << "lord " << r.winner << " (" << r.lords[static_cast<std::size_t>(r.winner)].faction
-                           << ") won in turn " << r.turns; break;
+    case Outcome::Won:
+        out << "lord " << r.winner << " (" << r.lords[static_cast<std::size_t>(r.winner)].faction << ") won in turn "
+            << r.turns;
+        break;
     case Outcome::LastStanding:
         out << "lord " << r.winner << " (" << r.lords[static_cast<std::size_t>(r.winner)].faction
             << ") is the last lord in play in turn " << r.turns << ", but the game did not end";
@@ -240,11 +242,11 @@ std::string DescribeGame(int number, const GameSetup& setup, const GameResult& r
         if (!s.inPlay && s.eliminatedInTurn == 0) continue;
         out << "  lord " << l << ' ' << s.faction << ": ";
         if (s.eliminatedInTurn != 0) out << "eliminated in turn " << s.eliminatedInTurn;
-        else out << "gold " << s.gold << ", army strength " << s.strength << ", buildings " << s.buildings
-                 << ", fields " << s.fields << ", honor/wood/iron/stone/gems " << s.resources[0] << '/'
-                 << s.resources[1] << '/' << s.resources[2] << '/' << s.resources[3] << '/' << s.resources[4]
-                 << ", hero level " << s.heroLevel << ", strategy " << s.strategy << " (goal "
-                 << s.buildingGoal << ')';
+        else
+            out << "gold " << s.gold << ", army strength " << s.strength << ", buildings " << s.buildings << ", fields "
+                << s.fields << ", honor/wood/iron/stone/gems " << s.resources[0] << '/' << s.resources[1] << '/'
+                << s.resources[2] << '/' << s.resources[3] << '/' << s.resources[4] << ", hero level " << s.heroLevel
+                << ", strategy " << s.strategy << " (goal " << s.buildingGoal << ')';
         out << '\n';
     }
     return out.str();
@@ -265,7 +267,8 @@ std::string DescribeBatch(const std::vector<GameResult>& results, double seconds
     if (seconds > 0) out << ", " << static_cast<long>(static_cast<double>(turns) / seconds) << " game turns per second";
     out << '\n';
     for (int l = 1; l <= kLordCount; ++l)
-        if (wins[static_cast<std::size_t>(l)] != 0) out << "  lord " << l << " won " << wins[static_cast<std::size_t>(l)] << '\n';
+        if (wins[static_cast<std::size_t>(l)] != 0)
+            out << "  lord " << l << " won " << wins[static_cast<std::size_t>(l)] << '\n';
     for (int o = 0; o < 7; ++o)
         if (outcomes[o] != 0) out << "  " << OutcomeName(static_cast<Outcome>(o)) << ": " << outcomes[o] << '\n';
     if (!results.empty()) out << "  average length " << turns / static_cast<long>(results.size()) << " turns\n";
