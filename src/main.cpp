@@ -1,7 +1,9 @@
-// The game: parses the command line, picks the window scale, creates the screens and runs.
+// The game: parses the command line, reads the settings and keys, picks the window scale, creates
+// the screens and runs.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -12,37 +14,73 @@
 
 #include "core/game.h"
 #include "core/options.h"
+#include "core/player_settings.h"
+#include "core/screens/audio_backend.h"
+#include "core/screens/key_file.h"
+#include "core/screens/picture_cache.h"
+#include "core/screens/sdl_audio.h"
+#include "core/screens/settings_file.h"
+#include "core/sound.h"
+#include "core/window_scale.h"
 #include "program/game_hooks.h"
 #include "program/screens/background_window.h"
-#include "program/screens/screen_registry.h"
-#include "core/screens/audio_backend.h"
-#include "core/screens/picture_cache.h"
 #include "program/screens/qt_port.h"
-#include "core/screens/sdl_audio.h"
+#include "program/screens/screen_registry.h"
+#include "program/screens/window_keys.h"
 
 namespace {
 
-constexpr int kDesignWidth = 800;
-constexpr int kDesignHeight = 600;
-
-// The largest whole factor at which the 800 x 600 layout fits the primary screen.
-int FittingScale(int argc, char** argv) {
+// The interface's scale: the command line, else $VARNHOLT_SCALE, else the settings file's choice on
+// the primary screen (its whole area in full screen). 0 when Qt's own QT_SCALE_FACTOR is left alone.
+double ChooseScale(const varnholt::ProgramOptions& options, const varnholt::PlayerSettings& settings, int argc,
+                   char** argv) {
+    varnholt::ScaleSetting setting = settings.scale;
+    if (options.scale != 0) {
+        setting.value = options.scale;
+    } else if (const char* env = std::getenv("VARNHOLT_SCALE")) {
+        if (const auto parsed = varnholt::ParseScaleSetting(env)) setting = *parsed;
+        else
+            std::fprintf(stderr, "varnholt: VARNHOLT_SCALE=\"%s\" is not fit or a whole number from 1 to 8; ignored\n",
+                         env);
+    } else if (std::getenv("QT_SCALE_FACTOR")) {
+        return 0;  // the user already chose Qt's own scaling
+    }
+    if (setting.value >= 1) return setting.value;
     QGuiApplication probe(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
-    const QRect area = screen->availableGeometry();
-    return std::max(1, std::min(area.width() / kDesignWidth, area.height() / kDesignHeight));
+    const QRect area = settings.fullScreen ? screen->geometry() : screen->availableGeometry();
+    return varnholt::ScaleFor(setting, area.width(), area.height());
 }
 
-int ChooseScale(const varnholt::ProgramOptions& options, int argc, char** argv) {
-    if (options.scale > 0) return options.scale;
-    if (const char* env = std::getenv("VARNHOLT_SCALE")) {
-        const int scale = std::atoi(env);
-        if (scale >= 1 && scale <= 8) return scale;
-        std::fprintf(stderr, "varnholt: VARNHOLT_SCALE=\"%s\" is not a whole number from 1 to 8; ignored\n", env);
+// The settings file, with the command line's full-screen choice remembered in it.
+varnholt::PlayerSettings LoadSettings(const varnholt::Folders& folders, const varnholt::ProgramOptions& options,
+                                      std::vector<std::string>& problems) {
+    const auto file = folders.ConfigFile(varnholt::kSettingsFileName);
+    varnholt::ui::SettingsRead read = varnholt::ui::ReadSettingsFile(file);
+    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+    if (options.fullScreen && *options.fullScreen != read.settings.fullScreen) {
+        read.settings.fullScreen = *options.fullScreen;
+        if (const std::string error = varnholt::ui::WriteSettingsFile(file, read.settings); !error.empty())
+            problems.push_back(error);
     }
-    if (std::getenv("QT_SCALE_FACTOR")) return 0;  // the user already chose Qt's own scaling
-    return FittingScale(argc, argv);
+    return read.settings;
+}
+
+// The key file named by the settings; a missing one is written with the defaults for the player to edit.
+varnholt::KeyBindings LoadKeys(const varnholt::Folders& folders, const varnholt::PlayerSettings& settings,
+                               std::vector<std::string>& problems) {
+    const std::filesystem::path named(settings.keyFile);
+    const auto file = named.is_absolute() ? named : folders.ConfigFile(settings.keyFile);
+    varnholt::ui::KeyFileRead read = varnholt::ui::ReadKeyFile(file);
+    if (read.missing) {
+        if (const std::string error = varnholt::ui::WriteKeyFile(file, read.bindings); !error.empty())
+            std::fprintf(stderr, "varnholt: the key file \"%s\" could not be written: %s\n", file.c_str(),
+                         error.c_str());
+    }
+    for (const std::string& problem : read.problems)
+        problems.push_back("The key file \"" + file.string() + "\", " + problem);
+    return read.bindings;
 }
 
 const char* kDialogStyle =
@@ -72,7 +110,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (const int scale = ChooseScale(options, argc, argv); scale > 0)
+    varnholt::Folders folders{varnholt::ResolveDataFolder(options.dataFolder),
+                              varnholt::ResolveUserFolder(options.userFolder),
+                              varnholt::ResolveConfigFolder(options.userFolder)};
+    std::vector<std::string> problems;
+    const varnholt::PlayerSettings settings = LoadSettings(folders, options, problems);
+    if (const double scale = ChooseScale(options, settings, argc, argv); scale > 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
     QApplication app(argc, argv);
@@ -80,8 +123,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app.setStyleSheet(QString::fromLatin1(kDialogStyle));
 
-    varnholt::Folders folders{varnholt::ResolveDataFolder(options.dataFolder),
-                              varnholt::ResolveUserFolder(options.userFolder)};
     std::error_code ec;
     std::filesystem::create_directories(folders.user, ec);  // a failure shows when the first file is written
 
@@ -89,14 +130,23 @@ int main(int argc, char** argv) {
     const uint32_t seed = options.seed ? *options.seed : varnholt::ClockSeed();
     varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), folders);
     varnholt::InstallGameHooks(game);
+    game.settings = settings;
+    game.keys = LoadKeys(folders, settings, problems);
+    varnholt::ApplyVolumes(game);
     if (!options.website.empty()) game.website = options.website;
     else if (const char* env = std::getenv("VARNHOLT_WEBSITE"); env && *env) game.website = env;
 
     varnholt::ui::PictureCache pictures(game.folders);
     varnholt::ui::ScreenRegistry registry({game, pictures}, port);
-    // Without a window manager a maximise request is ignored, so the window starts at full size too.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        registry.background().setGeometry(screen->availableGeometry());
-    registry.background().showMaximized();
+    varnholt::ui::InstallWindowKeys(game, registry.background());
+    if (!problems.empty()) {
+        std::string text;
+        for (const std::string& problem : problems) {
+            std::fprintf(stderr, "varnholt: %s\n", problem.c_str());
+            text += problem + "\n";
+        }
+        QMessageBox::warning(nullptr, QStringLiteral("Varnholt"), QString::fromStdString(text));
+    }
+    varnholt::ui::ShowBackground(registry.background(), game.settings.fullScreen);
     return QApplication::exec();
 }

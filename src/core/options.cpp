@@ -1,5 +1,7 @@
 #include "core/options.h"
 
+#include "core/window_scale.h"
+
 #include <charconv>
 
 namespace varnholt {
@@ -41,10 +43,12 @@ ProgramOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (ParseNumber(text, seed)) options.seed = seed;
             else options.error = "--seed needs a whole number, not \"" + text + "\"";
         } else if (arg == "--scale") {
-            int scale = 0;
             if (!value(text)) break;
-            if (ParseNumber(text, scale) && scale >= 1 && scale <= 8) options.scale = scale;
-            else options.error = "--scale needs a whole number from 1 to 8, not \"" + text + "\"";
+            if (const auto scale = ParseScaleSetting(text); scale && scale->value != ScaleSetting::kAutomatic)
+                options.scale = scale->value;
+            else options.error = "--scale needs \"fit\" or a whole number from 1 to 8, not \"" + text + "\"";
+        } else if (arg == "--fullscreen" || arg == "--windowed") {
+            options.fullScreen = arg == "--fullscreen";
         } else if (arg.rfind("--", 0) == 0) {
             // Options with one dash belong to Qt (-platform, -style) and are left to it.
             options.error = "unknown option " + arg;

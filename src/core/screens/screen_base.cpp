@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/game.h"
+#include "core/screens/key_dispatch.h"
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
@@ -22,6 +24,7 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    InstallScreenKeys(*this, screen, context.game.keys);
 }
 
 void ScreenBase::RunModal() {
