@@ -1,6 +1,8 @@
 #include "persist/savegame.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "core/atomic_file.h"
 #include "core/dialogs.h"
@@ -26,73 +28,56 @@ int UnfinishedSlot(FileOps& ops, const Folders& folders) {
     return 0;
 }
 
-}  // namespace
-
-void RecoverSaves(Game& game, FileOps& ops) {
-    RemoveLeftTemporaryFiles(ops, game.folders.user, {kSlotNamesFileName, kGeneralDataFileName});
-    const std::string problem = RecoverSaveFiles(ops, game.folders);
-    if (!problem.empty())
-        ShowFileError(game, "A save that was stopped half-way could not be finished or undone: " + problem +
-                                ".\nThe slot concerned cannot be loaded until that succeeds.");
+// The whole file when it has exactly `size` bytes; nothing else.
+bool ReadExactly(const std::filesystem::path& file, std::size_t size, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad() && out.size() == size;
 }
 
-bool SaveGame(Game& game, int slot, FileOps& ops) {
-    if (!IsSaveSlot(slot)) return false;
+// Loads a save's files (`files`) into the world as described at LoadGame; `what` names them in the
+// messages ("The game in slot 2").
+bool LoadFiles(Game& game, const SaveSlotFiles& files, const std::string& what, std::string error) {
+    return LoadFiles(game, SlotFiles(game.folders, slot), "The game in slot " + std::to_string(slot), error);
+}
+
+bool WriteAutosave(Game& game, FileOps& ops) {
+    if (!game.settings.autosave) return true;
     const std::string problem = RecoverSaveFiles(ops, game.folders);
-    if (const int pending = UnfinishedSlot(ops, game.folders)) {
-        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) +
-                                ": the earlier save into slot " + std::to_string(pending) +
-                                " could not be finished: " + problem + ".\nNothing was saved.");
+    if (AutosaveUnfinished(ops, game.folders)) {
+        ShowFileError(game, "The autosave could not be written: the one before could not be finished: " + problem +
+                                ".\nThe game goes on.");
         return false;
     }
+    // The newest pair, when whole, is kept as the previous one in the same change.
+    const SaveSlotFiles newest = AutosavePair(game.folders, kAutosaveBaseName);
+    SavegameBytes previous;
+    const bool keepPrevious = ReadExactly(newest.ints(), kSavegameIntBytes, previous.ints) &&
+                              ReadExactly(newest.texts(), kSavegameStrBytes, previous.texts);
     const SaveResult result =
-        WriteSaveSlot(ops, SlotFiles(game.folders, slot), EncodeSavegame(game.world), SlotNamesBytes(game));
-    switch (result.outcome) {
-    case SaveOutcome::Saved: return true;
-    case SaveOutcome::NotSaved:
-        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) + ": " + result.error +
-                                ".\nThe slot and the descriptions still hold what they held before.");
-        return false;
-    case SaveOutcome::Unfinished:
-        ShowFileError(game, "The game could not be saved completely in slot " + std::to_string(slot) + ": " +
-                                result.error +
-                                ".\nThe save is finished the next time a slot is used or the game starts; until "
-                                "then the slot cannot be loaded.");
-        return false;
-    }
+        WriteAutosaveFiles(ops, game.folders, EncodeSavegame(game.world), keepPrevious ? &previous : nullptr);
+    if (result.outcome == SaveOutcome::Saved) return true;
+    ShowFileError(game, "The autosave could not be written: " + result.error +
+                            (result.outcome == SaveOutcome::NotSaved
+                                 ? ".\nThe autosaves before it are kept; the game goes on."
+                                 : ".\nIt is finished the next time the game starts or saves; the game goes on."));
     return false;
 }
 
-bool LoadGame(Game& game, int slot, FileOps& ops) {
-    if (!IsSaveSlot(slot)) return false;
-    // A save stopped half-way in this slot is finished first (the start may not have managed to).
-    std::string error;
-    if (SaveUnfinished(ops, game.folders, slot)) {
-        const std::string problem = RecoverSaveFiles(ops, game.folders);
-        if (SaveUnfinished(ops, game.folders, slot)) error = "an unfinished save could not be finished: " + problem;
-    }
+bool AutosaveExists(const Game& game, Autosave which) {
+    const SaveSlotFiles files = AutosavePair(game.folders, BaseNameOf(which));
+    return FileOpens(files.ints()) && FileOpens(files.texts());
+}
 
-    // What the files do not hold stays as a reset leaves it. The files are checked whole before the
-    // world is touched; only a disk failing in the middle of the read can leave a game half-read,
-    // which is then put away rather than played on.
-    bool partlyRead = false;
-    if (error.empty()) error = LoadSaveSlot(SlotFiles(game.folders, slot), game.world, partlyRead);
-    if (partlyRead) {
-        ResetWorld(game.world);
-        game.world.gameOver = true;
-        ShowFileError(game, "The game in slot " + std::to_string(slot) + " could not be read completely: " + error +
-                                ".\nThe game in progress could not be kept either: please load another game or "
-                                "start a new one.");
-        return false;
+bool LoadAutosave(Game& game, Autosave which, FileOps& ops) {
+    std::string error;
+    if (AutosaveUnfinished(ops, game.folders)) {
+        const std::string problem = RecoverSaveFiles(ops, game.folders);
+        if (AutosaveUnfinished(ops, game.folders)) error = "an unfinished autosave could not be finished: " + problem;
     }
-    if (!error.empty()) {
-        ShowFileError(game, "The game in slot " + std::to_string(slot) + " cannot be loaded: " + error +
-                                ".\nThe game goes on unchanged.");
-        return false;
-    }
-    // A game saved inside a dungeon keeps its floor in the room grid.
-    game.world.floorReady = game.world.dungeonActive == 1;
-    return true;
+    return LoadFiles(game, AutosavePair(game.folders, BaseNameOf(which)),
+                     which == Autosave::Newest ? "The autosave" : "The previous autosave", error);
 }
 
 void ShowLoadedFloor(Game& game) {

@@ -62,7 +62,7 @@ struct Home {
         fs::remove_all(path, ec);
     }
     fs::path file() const { return path / "GeneralData.int"; }
-    Folders folders() const { return Folders{ResolveDataFolder(""), path}; }
+    Folders folders() const { return Folders{ResolveDataFolder(""), path, path}; }
     fs::path path;
 };
 

@@ -47,7 +47,7 @@ private:
 struct QtGame {
     QtGame()
         : port(std::make_unique<RecordingAudio>(&clicks)),
-          game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path()}),
+          game(port, std::make_unique<SeededRandom>(7), Folders{ResolveDataFolder(""), home.path(), home.path()}),
           pictures(game.folders),
           registry({game, pictures}, port) {
         InstallGameHooks(game);

@@ -10,7 +10,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/screens/key_file.h"
 #include "core/screens/look.h"
+#include "core/screens/settings_file.h"
 #include "core/version.h"
 
 namespace varnholt::ui {
@@ -125,15 +127,47 @@ std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, ch
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options) {
     std::string dataProblem, userProblem;
     Folders folders{ResolveDataFolder(options.dataFolder, &dataProblem),
-                    ResolveUserFolder(options.userFolder, &userProblem)};
+                    ResolveUserFolder(options.userFolder, &userProblem), ResolveConfigFolder(options.userFolder)};
     for (const std::string& problem : {dataProblem, userProblem})
         if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, problem.c_str());
     if (!dataProblem.empty() || !userProblem.empty()) return std::nullopt;
-    qCInfo(lcStart, "data folder %s, user folder %s", folders.data.c_str(), folders.user.c_str());
+    qCInfo(lcStart, "data folder %s, user folder %s, config folder %s", folders.data.c_str(), folders.user.c_str(),
+           folders.config.c_str());
     return folders;
 }
 
-void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, int argc, char** argv) {
+PlayerSettings ReadPlayerSettings(const Folders& folders, const ProgramOptions& options,
+                                  std::vector<std::string>& problems) {
+    const auto file = folders.ConfigFile(kSettingsFileName);
+    SettingsRead read = ReadSettingsFile(file);
+    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+    if (options.fullScreen && *options.fullScreen != read.settings.fullScreen) {
+        read.settings.fullScreen = *options.fullScreen;
+        std::error_code ec;
+        std::filesystem::create_directories(folders.config, ec);  // a failure shows in the write
+        if (const std::string error = WriteSettingsFile(file, read.settings); !error.empty()) problems.push_back(error);
+    }
+    return read.settings;
+}
+
+KeyBindings ReadPlayerKeys(const Folders& folders, const PlayerSettings& settings, std::vector<std::string>& problems) {
+    const std::filesystem::path named(settings.keyFile);
+    const auto file = named.is_absolute() ? named : folders.ConfigFile(settings.keyFile);
+    KeyFileRead read = ReadKeyFile(file);
+    if (read.missing) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);  // a failure shows in the write
+        if (const std::string error = WriteKeyFile(file, read.bindings); !error.empty())
+            std::fprintf(stderr, "varnholt: the key file \"%s\" could not be written: %s\n", file.c_str(),
+                         error.c_str());
+    }
+    for (const std::string& problem : read.problems)
+        problems.push_back("The key file \"" + file.string() + "\", " + problem);
+    return read.bindings;
+}
+
+void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, const PlayerSettings& settings,
+                    int argc, char** argv) {
     if (options.scale == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
     qunsetenv("QT_SCALE_FACTOR");  // the screen is measured in its own pixels
     QSize area;
@@ -143,11 +177,15 @@ void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& optio
         copy.push_back(nullptr);
         int copyCount = argc;
         QGuiApplication probe(copyCount, copy.data());
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry().size();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = (settings.fullScreen ? screen->geometry() : screen->availableGeometry()).size();
     }
-    const ScaleChoice choice = ChooseScale(options.scale, options.scaleFrom, area.width(), area.height());
+    const bool asked = options.scale != 0;
+    const ScaleChoice choice =
+        ChooseScale(asked ? options.scale : settings.scale.value,
+                    asked ? options.scaleFrom : std::string("the settings file's scale"), area.width(), area.height());
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
-    qCInfo(lcStart, "window scale %d on a free screen area of %d x %d", choice.scale, area.width(), area.height());
+    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d", choice.scale, area.width(), area.height());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
 }
 

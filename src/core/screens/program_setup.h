@@ -12,7 +12,9 @@
 #include <string>
 
 #include "core/folders.h"
+#include "core/key_commands.h"
 #include "core/options.h"
+#include "core/player_settings.h"
 
 namespace varnholt::ui {
 
@@ -44,14 +46,26 @@ CommandLine ParseCommandLine(const ProgramIdentity& identity, const QStringList&
 // Returns the exit code when the program should stop.
 std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv, ProgramOptions& options);
 
-// The data and user folders for the options; prints the problem and returns nothing when there is
+// The data, user and config folders for the options; prints the problem and returns nothing when there is
 // no data folder or no user folder.
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options);
 
-// Sets Qt's scale factor before the application object exists: the asked scale, or the largest that
-// fits the primary screen. A scale that does not fit is lowered, with a message. Without an asked
-// scale, a scale factor the user set for Qt is left alone.
-void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, int argc, char** argv);
+// The player's settings file of the config folder, with the command line's full-screen choice
+// written into it so that it is remembered. What could not be used is added to `problems`.
+PlayerSettings ReadPlayerSettings(const Folders& folders, const ProgramOptions& options,
+                                  std::vector<std::string>& problems);
+
+// The key file the settings name (in the config folder unless a full path); a missing one is
+// written with the defaults for the player to edit. Lines that could not be used are added to
+// `problems`, naming the file and the line.
+KeyBindings ReadPlayerKeys(const Folders& folders, const PlayerSettings& settings, std::vector<std::string>& problems);
+
+// Sets Qt's scale factor before the application object exists: the scale asked on the command line
+// or by $VARNHOLT_SCALE, else the settings file's, on the primary screen (its whole area in full
+// screen, else its free area; see ChooseScale). A whole scale that does not fit is lowered, with a
+// message. Without an asked scale, a scale factor the user set for Qt is left alone.
+void SetWindowScale(const ProgramIdentity& identity, const ProgramOptions& options, const PlayerSettings& settings,
+                    int argc, char** argv);
 
 // Once the application object exists: its name, version, desktop file name and window icon (the
 // icon pictures of the data folder), and the look of message boxes.

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "core/game.h"
 #include "core/screens/click_guard.h"
+#include "core/screens/key_dispatch.h"
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
@@ -30,6 +32,7 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     ClickGuard::Instance();
+    InstallScreenKeys(*this, screen, context.game.keys);
 }
 
 void ScreenBase::RunModal() {

@@ -36,8 +36,9 @@ void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QPixmap picture = context_.pictures.Get(kBackgroundPicture, QSize(1024, 768));
-    // As large as the window allows without cropping; the rest stays black.
-    QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatio);
+    // In a window as large as it allows without cropping, the rest black; in full screen it fills
+    // the screen, cropped at the sides or the top and bottom.
+    QSize scaled = picture.size().scaled(size(), isFullScreen() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), scaled);
     target.moveCenter(rect().center());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
