@@ -13,7 +13,7 @@ namespace varnholt {
 struct Folders {
     std::filesystem::path data;
     std::filesystem::path user;
-    std::filesystem::path config;  // the player's settings and keys; empty: the user folder
+    std::filesystem::path config{};  // the player's settings and keys; empty: the user folder
 
     // The file `name` in the data folder, found exactly or ignoring case; the exact path when absent.
     std::filesystem::path DataFile(const std::string& name) const;

@@ -94,6 +94,7 @@ std::string KeyNames(const KeyBindings& bindings, KeyCommand command) {
 }
 
 std::string WithKey(const std::string& text, const KeyBindings& bindings, KeyCommand command) {
+    if (command == KeyCommand::Count) return text;
     const std::string names = KeyNames(bindings, command);
     return names.empty() ? text : text + "\nKey: " + names;
 }

@@ -36,9 +36,81 @@ bool ReadExactly(const std::filesystem::path& file, std::size_t size, std::strin
     return !in.bad() && out.size() == size;
 }
 
-// Loads a save's files (`files`) into the world as described at LoadGame; `what` names them in the
-// messages ("The game in slot 2").
+// Loads a save's files into the world as LoadGame describes; `what` names them in the messages ("The
+// game in slot 2"). `error` is set when the files cannot be loaded before they are read.
 bool LoadFiles(Game& game, const SaveSlotFiles& files, const std::string& what, std::string error) {
+    // What the files do not hold stays as a reset leaves it. The files are checked whole before the
+    // world is touched; only a disk failing in the middle of the read can leave a game half-read,
+    // which is then put away rather than played on.
+    bool partlyRead = false;
+    if (error.empty()) error = LoadSaveSlot(files, game.world, partlyRead);
+    if (partlyRead) {
+        ResetWorld(game.world);
+        game.world.gameOver = true;
+        ShowFileError(game, what + " could not be read completely: " + error +
+                                ".\nThe game in progress could not be kept either: please load another game or "
+                                "start a new one.");
+        return false;
+    }
+    if (!error.empty()) {
+        ShowFileError(game, what + " cannot be loaded: " + error + ".\nThe game goes on unchanged.");
+        return false;
+    }
+    // A game saved inside a dungeon keeps its floor in the room grid.
+    game.world.floorReady = game.world.dungeonActive == 1;
+    return true;
+}
+
+const char* BaseNameOf(Autosave which) {
+    return which == Autosave::Newest ? kAutosaveBaseName : kPreviousAutosaveBaseName;
+}
+
+}  // namespace
+
+void RecoverSaves(Game& game, FileOps& ops) {
+    RemoveLeftTemporaryFiles(ops, game.folders.user, {kSlotNamesFileName, kGeneralDataFileName});
+    const std::string problem = RecoverSaveFiles(ops, game.folders);
+    if (!problem.empty())
+        ShowFileError(game, "A save that was stopped half-way could not be finished or undone: " + problem +
+                                ".\nThe slot concerned cannot be loaded until that succeeds.");
+}
+
+bool SaveGame(Game& game, int slot, FileOps& ops) {
+    if (!IsSaveSlot(slot)) return false;
+    const std::string problem = RecoverSaveFiles(ops, game.folders);
+    if (const int pending = UnfinishedSlot(ops, game.folders)) {
+        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) +
+                                ": the earlier save into slot " + std::to_string(pending) +
+                                " could not be finished: " + problem + ".\nNothing was saved.");
+        return false;
+    }
+    const SaveResult result =
+        WriteSaveSlot(ops, SlotFiles(game.folders, slot), EncodeSavegame(game.world), SlotNamesBytes(game));
+    switch (result.outcome) {
+    case SaveOutcome::Saved: return true;
+    case SaveOutcome::NotSaved:
+        ShowFileError(game, "The game could not be saved in slot " + std::to_string(slot) + ": " + result.error +
+                                ".\nThe slot and the descriptions still hold what they held before.");
+        return false;
+    case SaveOutcome::Unfinished:
+        ShowFileError(game, "The game could not be saved completely in slot " + std::to_string(slot) + ": " +
+                                result.error +
+                                ".\nThe save is finished the next time a slot is used or the game starts; until "
+                                "then the slot cannot be loaded.");
+        return false;
+    }
+    return false;
+}
+
+bool LoadGame(Game& game, int slot, FileOps& ops) {
+    if (!IsSaveSlot(slot)) return false;
+    // A save stopped half-way in this slot is finished first (the start may not have managed to).
+    std::string error;
+    if (SaveUnfinished(ops, game.folders, slot)) {
+        const std::string problem = RecoverSaveFiles(ops, game.folders);
+        if (SaveUnfinished(ops, game.folders, slot)) error = "an unfinished save could not be finished: " + problem;
+    }
+
     return LoadFiles(game, SlotFiles(game.folders, slot), "The game in slot " + std::to_string(slot), error);
 }
 
