@@ -36,6 +36,9 @@ constexpr std::array kScreenKeys{
     ScreenKey{Screen::TFMessage7, K::Choice3, "Button3"},
     ScreenKey{Screen::TFHelpMessage, K::Choice1, "Button1"},
     ScreenKey{Screen::TFGameOver, K::Choice1, "Button1"},
+    // The screens that only go on: the scenario's rules and the hero's new level.
+    ScreenKey{Screen::TFIntro3, K::Confirm, "Continue"},
+    ScreenKey{Screen::TFLevelUp, K::Confirm, "Continue"},
     // The campaign screen and its battle panel (the army's moves are the screen's own arrow keys).
     ScreenKey{Screen::TFCampaign1, K::SkipTurn, "SkipTurn"},
     ScreenKey{Screen::TFCampaign1, K::Hire, "Hire"},

@@ -99,6 +99,7 @@ void ScreenKeysTest::aKeyPressesItsControlOnlyWhereAClickCould() {
         {Screen::TForm3, "Retreat", Qt::Key_R},
         {Screen::TFMessage1, "Button1", Qt::Key_Return},
         {Screen::TFMessage4, "Button2", Qt::Key_2},
+        {Screen::TFIntro3, "Continue", Qt::Key_Return},
     };
     QtGame g;
     for (const Case& c : cases) {
