@@ -15,6 +15,7 @@
 #include "core/options.h"
 #include "core/screens/audio_backend.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/player_files.h"
 #include "core/screens/program_setup.h"
 #include "core/screens/sdl_audio.h"
 #include "core/sound.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/folders.h"
-#include "core/key_commands.h"
 #include "core/options.h"
 #include "core/player_settings.h"
 
@@ -49,16 +48,6 @@ std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, ch
 // The data, user and config folders for the options; prints the problem and returns nothing when there is
 // no data folder or no user folder.
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options);
-
-// The player's settings file of the config folder, with the command line's full-screen choice
-// written into it so that it is remembered. What could not be used is added to `problems`.
-PlayerSettings ReadPlayerSettings(const Folders& folders, const ProgramOptions& options,
-                                  std::vector<std::string>& problems);
-
-// The key file the settings name (in the config folder unless a full path); a missing one is
-// written with the defaults for the player to edit. Lines that could not be used are added to
-// `problems`, naming the file and the line.
-KeyBindings ReadPlayerKeys(const Folders& folders, const PlayerSettings& settings, std::vector<std::string>& problems);
 
 // Sets Qt's scale factor before the application object exists: the scale asked on the command line
 // or by $VARNHOLT_SCALE, else the settings file's, on the primary screen (its whole area in full

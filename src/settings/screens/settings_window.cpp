@@ -203,16 +203,21 @@ void TVarnholtSettingsF::AddPlayerSettings() {
          {Volume{"MusicVolume", "Music volume", &musicVolume_, &PlayerSettings::musicVolume},
           Volume{"EffectsVolume", "Effects volume", &effectsVolume_, &PlayerSettings::effectsVolume}}) {
         top += 44;
-        QLabel* label = caption(v.name, v.text, top);
+        caption(v.name, v.text, top);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(Text(v.name));
         slider->setRange(0, kMaxVolume);
         slider->setPageStep(10);
         slider->setStyleSheet(Text(kSliderStyle));
-        slider->setGeometry(220, top + 4, 166, 22);
-        connect(slider, &QSlider::valueChanged, this, [this, label, v](int value) {
-            settings_.*v.value = value;
-            label->setText(QStringLiteral("%1: %2").arg(Text(v.text)).arg(value));
+        slider->setGeometry(220, top + 4, 124, 22);
+        // The value beside the slider, so that the caption keeps its width.
+        QLabel* value = caption(v.name, "100", top);
+        value->setObjectName(Text(v.name) + QStringLiteral("Value"));
+        value->setGeometry(350, top - 2, 40, 30);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(slider, &QSlider::valueChanged, this, [this, value, v](int percent) {
+            settings_.*v.value = percent;
+            value->setText(QString::number(percent));
         });
         *v.slider = slider;
     }

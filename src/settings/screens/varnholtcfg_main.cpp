@@ -11,6 +11,7 @@
 
 #include "core/folders.h"
 #include "core/options.h"
+#include "core/screens/player_files.h"
 #include "core/screens/program_setup.h"
 #include "settings/screens/settings_window.h"
 
