@@ -111,7 +111,7 @@ void BM_SimulatedGames(benchmark::State& state) {
     int64_t turns = 0;
     for (auto _ : state) {
         sim::GameSetup setup{"dragonhoard", seed++, 100, 5};
-        turns += sim::PlayGame(Folders{data, data}, setup).turns;
+        turns += sim::PlayGame(Folders{data, data, data}, setup).turns;
     }
     state.counters["game_turns_per_second"] =
         benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);

@@ -23,6 +23,7 @@ struct Campaign {
     Game game{port, std::make_unique<SeededRandom>(1), Folders{}};
 
     Campaign() {
+        game.settings.autosave = false;  // measured without writing files
         InstallGameHooks(game);
         World& w = game.world;
         for (int x = 1; x <= kMapSize; ++x)

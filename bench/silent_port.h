@@ -21,6 +21,7 @@ public:
     void RewindChannel(Channel) override {}
     void CloseChannel(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind, int) override {}
     void StartTimer(TimerId, int) override {}
     void StopTimer(TimerId) override {}
     bool TimerRunning(TimerId) const override { return false; }

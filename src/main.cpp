@@ -1,24 +1,29 @@
-// The game: reads the command line, finds its folders, picks the window scale, creates the screens
-// and runs.
+// The game: reads the command line, finds its folders, reads the player's settings and keys, picks
+// the window scale, creates the screens and runs.
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QMessageBox>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/game.h"
 #include "core/options.h"
 #include "core/screens/audio_backend.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/player_files.h"
 #include "core/screens/program_setup.h"
 #include "core/screens/sdl_audio.h"
+#include "core/sound.h"
 #include "program/game_hooks.h"
 #include "program/screens/background_window.h"
 #include "program/screens/qt_port.h"
 #include "program/screens/screen_registry.h"
+#include "program/screens/window_keys.h"
 
 namespace {
 
@@ -40,7 +45,9 @@ int main(int argc, char** argv) {
         return *exitCode;
     const std::optional<varnholt::Folders> folders = varnholt::ui::ResolveFolders(identity, options);
     if (!folders) return 1;
-    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(identity, options, argc, argv);
+    std::vector<std::string> problems;
+    const varnholt::PlayerSettings settings = varnholt::ui::ReadPlayerSettings(*folders, options, problems);
+    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(identity, options, settings, argc, argv);
     varnholt::ui::SetUpApplication(identity, folders->data);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -51,15 +58,24 @@ int main(int argc, char** argv) {
     const uint32_t seed = options.seed ? *options.seed : varnholt::ClockSeed();
     varnholt::Game game(port, std::make_unique<varnholt::SeededRandom>(seed), *folders);
     varnholt::InstallGameHooks(game);
+    game.settings = settings;
+    game.keys = varnholt::ui::ReadPlayerKeys(*folders, settings, problems);
+    varnholt::ApplyVolumes(game);
     if (!options.website.empty()) game.website = options.website;
 
     game.newGame.start = {options.scenario, options.difficulty};
 
     varnholt::ui::PictureCache pictures(game.folders);
     varnholt::ui::ScreenRegistry registry({game, pictures}, port);
-    // Without a window manager a maximise request is ignored, so the window starts at full size too.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        registry.background().setGeometry(screen->availableGeometry());
-    registry.background().showMaximized();
+    varnholt::ui::InstallWindowKeys(game, registry.background());
+    if (!problems.empty()) {
+        std::string text;
+        for (const std::string& problem : problems) {
+            std::fprintf(stderr, "varnholt: %s\n", problem.c_str());
+            text += problem + "\n";
+        }
+        QMessageBox::warning(nullptr, QStringLiteral("Varnholt"), QString::fromStdString(text));
+    }
+    varnholt::ui::ShowBackground(registry.background(), game.settings.fullScreen);
     return QApplication::exec();
 }

@@ -83,11 +83,25 @@ constexpr std::array<ControlText, kBattleControls> kTexts{{
 
 const ControlText& TextOf(BattleControl control) { return kTexts[static_cast<std::size_t>(control)]; }
 
+// The key command that does what a click on the control does; Count for a control without one.
+KeyCommand KeyOf(BattleControl control) {
+    switch (control) {
+    case BattleControl::Attack: return KeyCommand::Attack;
+    case BattleControl::Flank: return KeyCommand::Flank;
+    case BattleControl::Defend: return KeyCommand::Defend;
+    case BattleControl::Modify: return KeyCommand::Modify;
+    case BattleControl::Pause: return KeyCommand::Pause;
+    case BattleControl::Duel: return KeyCommand::Duel;
+    case BattleControl::Retreat: return KeyCommand::Retreat;
+    default: return KeyCommand::Count;
+    }
+}
+
 }  // namespace
 
 void ShowBattleHelp(Game& game, BattleControl control) {
     const ControlText& text = TextOf(control);
-    ShowHelp(game, text.picture, text.title, text.help);
+    ShowHelp(game, text.picture, text.title, WithKey(text.help, game.keys, KeyOf(control)));
 }
 
 void ShowBattleHint(Game& game, BattleControl control) {
@@ -104,7 +118,7 @@ void ShowBattleHint(Game& game, BattleControl control) {
     HoverHelp& hover = game.hover;
     hover.left = kBattleHintLeft;
     hover.top = kBattlePanelTop + text.row;
-    hover.text = text.hint;
+    hover.text = WithKey(text.hint, game.keys, KeyOf(control));
     hover.visible = true;
     game.port.StartTimer(TimerId::InGameHelp, kHoverHideMs);
     game.port.Refresh(Display::HoverHelp);

@@ -1,6 +1,7 @@
 #include "campaign/campaign_help.h"
 
 #include "core/dialogs.h"
+#include "core/key_commands.h"
 #include "core/properties.h"
 
 #include <array>
@@ -95,7 +96,7 @@ void ShowControlHelp(Game& game, CampaignControl control) {
         control == CampaignControl::Move && game.world.lords.get(game.world.currentLord, lord::kScoutCamp) != 0;
     const HelpEntry& entry = scout ? kScoutHelp : kHelp[static_cast<std::size_t>(control)];
     if (!entry.title) return;
-    ShowHelp(game, entry.picture, entry.title, entry.text);
+    ShowHelp(game, entry.picture, entry.title, WithKey(entry.text, game.keys, KeyOfControl(control)));
 }
 
 }  // namespace varnholt

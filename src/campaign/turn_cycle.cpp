@@ -1,5 +1,7 @@
 #include "campaign/turn_cycle.h"
 
+#include "persist/savegame.h"
+
 #include "ai/computer_turn.h"
 #include "battle/battle_live.h"
 #include "core/dialogs.h"
@@ -65,8 +67,11 @@ void NextLord(Game& game) {
         }
         const int l = w.currentLord;
         if (w.lords[l][lord::kInPlay] > 0 && !w.gameOver) {
-            if (Controller(w, l) == lord::kHuman) RunTurnStartWarnings(game);
-            else if (Controller(w, l) == lord::kComputer) PlayComputerTurn(game);
+            if (Controller(w, l) == lord::kHuman) {
+                // The tutorial's steps are not part of a saved game, so its turns are not autosaved.
+                if (!game.tutorial.running) WriteAutosave(game);
+                RunTurnStartWarnings(game);
+            } else if (Controller(w, l) == lord::kComputer) PlayComputerTurn(game);
         }
     }
     if (w.gameOver) {

@@ -52,6 +52,8 @@ fs::path Folders::UserFile(const std::string& name) const {
     return found.empty() ? user / name : found;
 }
 
+fs::path Folders::ConfigFile(const std::string& name) const { return (config.empty() ? user : config) / name; }
+
 fs::path Folders::ScenarioFile(const std::string& name) const {
     fs::path found = FindFileIgnoringCase(user, name);
     return found.empty() ? FindFileIgnoringCase(data, name) : found;
@@ -121,6 +123,15 @@ fs::path ResolveUserFolder(const std::string& option, std::string* problem) {
         ChooseUserFolder(option, Environment("VARNHOLT_HOME"), Environment("XDG_DATA_HOME"), Environment("HOME"));
     if (problem) *problem = choice.problem;
     return choice.path;
+}
+
+fs::path ResolveConfigFolder(const std::string& homeOption) {
+    if (!homeOption.empty()) return homeOption;
+    if (std::string env = Environment("VARNHOLT_HOME"); !env.empty()) return env;
+    if (std::string xdg = Environment("XDG_CONFIG_HOME"); fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "varnholt";
+    std::string home = Environment("HOME");
+    return fs::path(home.empty() ? "." : home) / ".config" / "varnholt";
 }
 
 }  // namespace varnholt

@@ -13,11 +13,14 @@ namespace varnholt {
 struct Folders {
     std::filesystem::path data;
     std::filesystem::path user;
+    std::filesystem::path config{};  // the player's settings and keys; empty: the user folder
 
     // The file `name` in the data folder, found exactly or ignoring case; the exact path when absent.
     std::filesystem::path DataFile(const std::string& name) const;
     // The file `name` in the user folder (for writing: the exact path when absent).
     std::filesystem::path UserFile(const std::string& name) const;
+    // The file `name` in the config folder (the user folder when no config folder is set).
+    std::filesystem::path ConfigFile(const std::string& name) const;
     // A scenario file: the user folder first, then the data folder. Empty when neither holds it.
     std::filesystem::path ScenarioFile(const std::string& name) const;
 };
@@ -56,5 +59,9 @@ FolderChoice ChooseUserFolder(const std::string& option, const std::string& varn
                               const std::string& xdgDataHome, const std::string& home);
 // ChooseUserFolder with the process environment; an empty path with `problem` set when none exists.
 std::filesystem::path ResolveUserFolder(const std::string& option, std::string* problem = nullptr);
+// The folder of the player's settings and key file: the `--home` folder (or $VARNHOLT_HOME) when
+// given, so one folder holds everything of a test or portable setup; else $XDG_CONFIG_HOME/varnholt
+// (when absolute), else ~/.config/varnholt.
+std::filesystem::path ResolveConfigFolder(const std::string& homeOption);
 
 }  // namespace varnholt

@@ -14,8 +14,10 @@
 #include "core/hooks.h"
 #include "core/intro_view.h"
 #include "core/item_screen_state.h"
+#include "core/key_commands.h"
 #include "core/map_view.h"
 #include "core/new_game_state.h"
+#include "core/player_settings.h"
 #include "core/port.h"
 #include "core/random.h"
 #include "core/savegame_screen_state.h"
@@ -46,6 +48,7 @@ struct AudioState {
     int32_t lastVoice = 0;
     int32_t lastBlow = 0;
     bool shuttingDown = false;
+    bool muted = false;  // the mute key: both volumes are 0 until it is pressed again
 };
 
 // What the message dialogs show between ticks.
@@ -84,6 +87,8 @@ public:
     GameHooks hooks;  // the calls into higher layers, set once at start (InstallGameHooks)
     Folders folders;
     GeneralData general;
+    PlayerSettings settings;  // the settings file beside the general data file
+    KeyBindings keys;         // the key file's bindings (the defaults when there is none)
     // False after the general data file could not be read: the game then never overwrites it.
     bool generalDataWritable = true;
     TutorialState tutorial;

@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/window_scale.h"
+
 namespace varnholt {
 namespace {
-
-constexpr int kLayoutWidth = 800;
-constexpr int kLayoutHeight = 600;
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -40,11 +39,21 @@ std::string TakeSeed(ProgramOptions& o, const std::string& value, const std::str
 }
 
 std::string TakeScale(ProgramOptions& o, const std::string& value, const std::string& from) {
-    int scale = 0;
-    if (!ParseNumber(value, scale) || scale < 1 || scale > kMaxScale)
-        return "a whole number from 1 to " + std::to_string(kMaxScale);
-    o.scale = scale;
+    const std::optional<ScaleSetting> scale = ParseScaleSetting(value);
+    if (!scale || scale->value == ScaleSetting::kAutomatic)
+        return "\"fit\" or a whole number from 1 to " + std::to_string(kMaxScale);
+    o.scale = scale->value;
     o.scaleFrom = from;
+    return {};
+}
+
+std::string TakeFullScreen(ProgramOptions& o, const std::string&, const std::string&) {
+    o.fullScreen = true;
+    return {};
+}
+
+std::string TakeWindowed(ProgramOptions& o, const std::string&, const std::string&) {
+    o.fullScreen = false;
     return {};
 }
 
@@ -71,9 +80,14 @@ constexpr OptionRow kData{"data", "DIR", "Read pictures, sounds and scenarios fr
 constexpr OptionRow kHome{"home", "DIR", "Keep progress, saved games and custom scenarios in DIR.", "VARNHOLT_HOME",
                           TakeHome};
 constexpr OptionRow kSeed{"seed", "N", "Start the random generator with N, for a repeatable game.", "", TakeSeed};
-constexpr OptionRow kScale{"scale", "N",
-                           "Draw the 800 x 600 interface N times larger (1 to 8; default: the largest that fits).",
-                           "VARNHOLT_SCALE", TakeScale};
+constexpr OptionRow kScale{
+    "scale", "N",
+    "Draw the 800 x 600 interface N times larger (1 to 8), or \"fit\": as large as the screen allows "
+    "(default: the settings file's choice, else the largest whole factor from 2 up, else fit).",
+    "VARNHOLT_SCALE", TakeScale};
+constexpr OptionRow kFullScreen{"fullscreen", "", "Play in full screen (F11 or Alt+Enter switch it); remembered.", "",
+                                TakeFullScreen};
+constexpr OptionRow kWindowed{"windowed", "", "Play in a window; remembered.", "", TakeWindowed};
 constexpr OptionRow kWebsite{"website", "URL", "The address the main menu's \"Visit our website\" opens.",
                              "VARNHOLT_WEBSITE", TakeWebsite};
 
@@ -85,12 +99,12 @@ constexpr OptionRow kScenario{
 constexpr OptionRow kDifficulty{
     "difficulty", "N", "That game's difficulty level, 1 (Very easy) to 7 (God-like); default 1.", "", TakeDifficulty};
 
-constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kWebsite, kScenario, kDifficulty};
+constexpr std::array kGameRows{kData, kHome, kSeed, kScale, kFullScreen, kWindowed, kWebsite, kScenario, kDifficulty};
 constexpr std::array kSettingsRows{
     OptionRow{"home", "DIR", "The game's user folder, which holds GeneralData.int.", "VARNHOLT_HOME", TakeHome},
     OptionRow{"data", "DIR", "Read the window's pictures from DIR.", "VARNHOLT_DATA", TakeData},
-    OptionRow{"scale", "N", "Draw the window N times larger (1 to 8; default: as the game).", "VARNHOLT_SCALE",
-              TakeScale},
+    OptionRow{"scale", "N", "Draw the window N times larger (1 to 8, or \"fit\"; default: as the game).",
+              "VARNHOLT_SCALE", TakeScale},
 };
 
 }  // namespace
@@ -122,14 +136,14 @@ std::string ProcessEnvironment(std::string_view variable) {
 }
 
 ScaleChoice ChooseScale(int asked, const std::string& askedFrom, int width, int height) {
-    if (width <= 0 || height <= 0) return {std::max(1, asked), {}};
-    const int fitting = std::max(1, std::min(width / kLayoutWidth, height / kLayoutHeight));
-    if (asked <= 0) return {fitting, {}};
-    if (asked <= fitting) return {asked, {}};
-    return {fitting, askedFrom + " " + std::to_string(asked) + " needs a screen of " +
-                         std::to_string(asked * kLayoutWidth) + " x " + std::to_string(asked * kLayoutHeight) +
-                         " pixels; this one offers " + std::to_string(width) + " x " + std::to_string(height) +
-                         ", so the window is drawn at scale " + std::to_string(fitting)};
+    if (width <= 0 || height <= 0) return {static_cast<double>(std::max(1, asked)), {}};
+    if (asked <= 0) return {ScaleFor(ScaleSetting{asked}, width, height), {}};
+    const int fitting = WholeFitScale(width, height);
+    if (asked <= fitting) return {static_cast<double>(asked), {}};
+    return {static_cast<double>(fitting),
+            askedFrom + " " + std::to_string(asked) + " needs a screen of " + std::to_string(asked * kDesignWidth) +
+                " x " + std::to_string(asked * kDesignHeight) + " pixels; this one offers " + std::to_string(width) +
+                " x " + std::to_string(height) + ", so the window is drawn at scale " + std::to_string(fitting)};
 }
 
 }  // namespace varnholt

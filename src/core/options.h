@@ -19,8 +19,9 @@ struct ProgramOptions {
     std::string dataFolder;
     std::string userFolder;
     std::optional<uint32_t> seed;
-    int scale = 0;          // 0 = the largest whole factor that fits the screen
+    int scale = 0;          // 0 = as the settings file says, -1 = "fit" (ScaleSetting::kFit), 1..8 = that factor
     std::string scaleFrom;  // where a scale was asked for ("--scale", "VARNHOLT_SCALE"), for messages
+    std::optional<bool> fullScreen;  // --fullscreen or --windowed, remembered in the settings file
     std::string website;
     std::string scenario;  // --scenario: start this scenario at once
     int difficulty = 1;    // --difficulty: its level 1..7
@@ -31,8 +32,8 @@ struct OptionRow {
     std::string_view valueName;    // what it takes, for the help ("N"); empty for a switch
     std::string_view description;  // the help line
     std::string_view environment;  // the variable used when the option is not given; may be empty
-    // Takes `value` into `options`; returns what the value lacks ("a whole number from 1 to 8"), or
-    // an empty text when it was taken. `from` names where the value came from.
+    // Takes `value` into `options` (empty for a switch); returns what the value lacks ("a whole number from 1 to 8"),
+    // or an empty text when it was taken. `from` names where the value came from.
     std::string (*take)(ProgramOptions& options, const std::string& value, const std::string& from);
 };
 
@@ -52,12 +53,14 @@ std::string ReadOptions(std::span<const OptionRow> rows, const GivenValue& given
 std::string ProcessEnvironment(std::string_view variable);
 
 struct ScaleChoice {
-    int scale = 1;
+    double scale = 1;
     std::string message;  // set when the asked scale was lowered
 };
-// The window scale: the asked one (0 = the largest that fits) when an 800 x 600 layout at that scale
-// fits `width` x `height` (the screen's free area), else the largest that fits, with a message.
-// A screen of unknown size (0 x 0) takes the asked scale, or 1.
+// The window scale on a screen area of `width` x `height`: a whole factor asked for (1..8) when an
+// 800 x 600 layout at that scale fits, else the largest whole factor that fits, with a message;
+// "fit" (-1) the largest factor that fits, fractional; nothing asked (0) the largest whole factor
+// when 2 or more fits, else "fit" (window_scale.h). A screen of unknown size (0 x 0) takes the asked
+// whole scale, or 1.
 ScaleChoice ChooseScale(int asked, const std::string& askedFrom, int width, int height);
 
 }  // namespace varnholt

@@ -111,6 +111,20 @@ enum class Channel {
     Count
 };
 
+// What a volume applies to: the intro, ambient and battle music, or every other sound.
+enum class SoundKind { Music, Effects };
+
+// Whether a media channel plays music (the music volume) or an effect (the effects volume).
+constexpr SoundKind KindOf(Channel channel) {
+    switch (channel) {
+    case Channel::MediaPlayer1:
+    case Channel::MediaPlayer2:
+    case Channel::MediaPlayer3:
+    case Channel::MediaPlayer5: return SoundKind::Music;
+    default: return SoundKind::Effects;
+    }
+}
+
 class Port {
 public:
     virtual ~Port() = default;
@@ -132,6 +146,8 @@ public:
     virtual void RewindChannel(Channel channel) = 0;
     virtual void CloseChannel(Channel channel) = 0;
     virtual void PlayEffect(const std::string& file) = 0;
+    // The loudness of every sound of a kind, 0 (silent) to 100 (full), at once for what is playing.
+    virtual void SetVolume(SoundKind kind, int percent) = 0;
 
     // Named timers: each tick calls HandleTick (timers.h) with the timer's id.
     virtual void StartTimer(TimerId timer, int intervalMs) = 0;

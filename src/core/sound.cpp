@@ -1,5 +1,6 @@
 #include "core/sound.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -187,6 +188,27 @@ void OnAmbientTick(Game& game) {
     if (game.audio.shuttingDown) return;
     if (game.audio.musicState == 1) PlayAmbient1(game);
     else if (game.audio.musicState == 2) PlayAmbient2(game);
+}
+
+void ApplyVolumes(Game& game) {
+    const bool muted = game.audio.muted;
+    game.port.SetVolume(SoundKind::Music, muted ? 0 : game.settings.musicVolume);
+    game.port.SetVolume(SoundKind::Effects, muted ? 0 : game.settings.effectsVolume);
+}
+
+void SetMusicVolume(Game& game, int percent) {
+    game.settings.musicVolume = std::clamp(percent, 0, kMaxVolume);
+    ApplyVolumes(game);
+}
+
+void SetEffectsVolume(Game& game, int percent) {
+    game.settings.effectsVolume = std::clamp(percent, 0, kMaxVolume);
+    ApplyVolumes(game);
+}
+
+void ToggleMute(Game& game) {
+    game.audio.muted = !game.audio.muted;
+    ApplyVolumes(game);
 }
 
 }  // namespace varnholt

@@ -45,6 +45,13 @@ void PlayAmbient2(Game& game);
 void ResumeAmbient1(Game& game);
 // The ambient timer fired: the current track restarts with a new interval.
 void OnAmbientTick(Game& game);
+// The volumes of the settings (0..100) reach the sound device; while muted both are 0.
+void ApplyVolumes(Game& game);
+void SetMusicVolume(Game& game, int percent);
+void SetEffectsVolume(Game& game, int percent);
+// The mute key: silences every sound, or gives back the volumes of the settings.
+void ToggleMute(Game& game);
+
 // A channel reported the end of its playback.
 void OnChannelFinished(Game& game, Channel channel);
 

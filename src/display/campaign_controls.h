@@ -2,6 +2,8 @@
 // The controls of the campaign screen's panels that explain themselves: by a right click (help
 // mode) and by a hint while the mouse is over them.
 
+#include "core/key_commands.h"
+
 namespace varnholt {
 
 enum class CampaignControl {
@@ -27,5 +29,18 @@ enum class CampaignControl {
 };
 
 inline constexpr int kCampaignControls = static_cast<int>(CampaignControl::Catapults) + 1;
+
+// The key command that does what a click on the control does; Count for a control without one.
+constexpr KeyCommand KeyOfControl(CampaignControl control) {
+    switch (control) {
+    case CampaignControl::Hire: return KeyCommand::Hire;
+    case CampaignControl::Build: return KeyCommand::Build;
+    case CampaignControl::Portal: return KeyCommand::Portal;
+    case CampaignControl::Options: return KeyCommand::Options;
+    case CampaignControl::Move: return KeyCommand::MoveHelp;
+    case CampaignControl::SkipTurn: return KeyCommand::SkipTurn;
+    default: return KeyCommand::Count;
+    }
+}
 
 }  // namespace varnholt

@@ -1,5 +1,6 @@
 #include "display/hover_help.h"
 
+#include "core/key_commands.h"
 #include "core/properties.h"
 
 #include <array>
@@ -49,7 +50,7 @@ void ShowHoverHint(Game& game, CampaignControl control) {
     HoverHelp& hover = game.hover;
     hover.left = hint.left;
     hover.top = hint.top;
-    hover.text = hint.text;
+    hover.text = WithKey(hint.text, game.keys, KeyOfControl(control));
     if (!game.general.tooltips) return;
     if (hint.number != 0) {
         if (hint.number == hover.lastHint) return;

@@ -91,13 +91,29 @@ const char* HoverOf(DungeonControl control) {
     }
 }
 
+// The key command that does what a click on the control does; Count for a control without one.
+KeyCommand KeyOf(DungeonControl control) {
+    switch (control) {
+    case DungeonControl::Eat: return KeyCommand::Eat;
+    case DungeonControl::Leave: return KeyCommand::Leave;
+    case DungeonControl::Options: return KeyCommand::Options;
+    case DungeonControl::Thrust: return KeyCommand::Thrust;
+    case DungeonControl::Slash: return KeyCommand::Slash;
+    case DungeonControl::Smash: return KeyCommand::Smash;
+    case DungeonControl::Strike: return KeyCommand::Strike;
+    case DungeonControl::Heal: return KeyCommand::Heal;
+    case DungeonControl::Retreat: return KeyCommand::Retreat;
+    default: return KeyCommand::Count;
+    }
+}
+
 }  // namespace
 
 void ShowDungeonHelp(Game& game, DungeonControl control) {
     const HelpText* help = HelpOf(control);
     if (!help) return;
     HideDungeonHover(game);
-    ShowHelp(game, help->picture, help->title, help->text);
+    ShowHelp(game, help->picture, help->title, WithKey(help->text, game.keys, KeyOf(control)));
 }
 
 void ShowDungeonHover(Game& game, DungeonControl control) {
@@ -106,7 +122,7 @@ void ShowDungeonHover(Game& game, DungeonControl control) {
     DungeonHover& hover = game.dungeon.hover;
     const bool alreadyShown = hover.visible && hover.control == static_cast<int>(control);
     hover.control = static_cast<int>(control);
-    hover.text = text;
+    hover.text = WithKey(text, game.keys, KeyOf(control));
     if (!game.general.tooltips || alreadyShown) return;
     hover.visible = true;
     game.port.StartTimer(TimerId::DungeonHover, kDungeonHoverMs);

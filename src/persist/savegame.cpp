@@ -1,6 +1,8 @@
 #include "persist/savegame.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "core/atomic_file.h"
 #include "core/dialogs.h"
@@ -24,6 +26,43 @@ int UnfinishedSlot(FileOps& ops, const Folders& folders) {
     for (int s = 1; s <= kSaveSlots; ++s)
         if (SaveUnfinished(ops, folders, s)) return s;
     return 0;
+}
+
+// The whole file when it has exactly `size` bytes; nothing else.
+bool ReadExactly(const std::filesystem::path& file, std::size_t size, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad() && out.size() == size;
+}
+
+// Loads a save's files into the world as LoadGame describes; `what` names them in the messages ("The
+// game in slot 2"). `error` is set when the files cannot be loaded before they are read.
+bool LoadFiles(Game& game, const SaveSlotFiles& files, const std::string& what, std::string error) {
+    // What the files do not hold stays as a reset leaves it. The files are checked whole before the
+    // world is touched; only a disk failing in the middle of the read can leave a game half-read,
+    // which is then put away rather than played on.
+    bool partlyRead = false;
+    if (error.empty()) error = LoadSaveSlot(files, game.world, partlyRead);
+    if (partlyRead) {
+        ResetWorld(game.world);
+        game.world.gameOver = true;
+        ShowFileError(game, what + " could not be read completely: " + error +
+                                ".\nThe game in progress could not be kept either: please load another game or "
+                                "start a new one.");
+        return false;
+    }
+    if (!error.empty()) {
+        ShowFileError(game, what + " cannot be loaded: " + error + ".\nThe game goes on unchanged.");
+        return false;
+    }
+    // A game saved inside a dungeon keeps its floor in the room grid.
+    game.world.floorReady = game.world.dungeonActive == 1;
+    return true;
+}
+
+const char* BaseNameOf(Autosave which) {
+    return which == Autosave::Newest ? kAutosaveBaseName : kPreviousAutosaveBaseName;
 }
 
 }  // namespace
@@ -72,27 +111,45 @@ bool LoadGame(Game& game, int slot, FileOps& ops) {
         if (SaveUnfinished(ops, game.folders, slot)) error = "an unfinished save could not be finished: " + problem;
     }
 
-    // What the files do not hold stays as a reset leaves it. The files are checked whole before the
-    // world is touched; only a disk failing in the middle of the read can leave a game half-read,
-    // which is then put away rather than played on.
-    bool partlyRead = false;
-    if (error.empty()) error = LoadSaveSlot(SlotFiles(game.folders, slot), game.world, partlyRead);
-    if (partlyRead) {
-        ResetWorld(game.world);
-        game.world.gameOver = true;
-        ShowFileError(game, "The game in slot " + std::to_string(slot) + " could not be read completely: " + error +
-                                ".\nThe game in progress could not be kept either: please load another game or "
-                                "start a new one.");
+    return LoadFiles(game, SlotFiles(game.folders, slot), "The game in slot " + std::to_string(slot), error);
+}
+
+bool WriteAutosave(Game& game, FileOps& ops) {
+    if (!game.settings.autosave) return true;
+    const std::string problem = RecoverSaveFiles(ops, game.folders);
+    if (AutosaveUnfinished(ops, game.folders)) {
+        ShowFileError(game, "The autosave could not be written: the one before could not be finished: " + problem +
+                                ".\nThe game goes on.");
         return false;
     }
-    if (!error.empty()) {
-        ShowFileError(game, "The game in slot " + std::to_string(slot) + " cannot be loaded: " + error +
-                                ".\nThe game goes on unchanged.");
-        return false;
+    // The newest pair, when whole, is kept as the previous one in the same change.
+    const SaveSlotFiles newest = AutosavePair(game.folders, kAutosaveBaseName);
+    SavegameBytes previous;
+    const bool keepPrevious = ReadExactly(newest.ints(), kSavegameIntBytes, previous.ints) &&
+                              ReadExactly(newest.texts(), kSavegameStrBytes, previous.texts);
+    const SaveResult result =
+        WriteAutosaveFiles(ops, game.folders, EncodeSavegame(game.world), keepPrevious ? &previous : nullptr);
+    if (result.outcome == SaveOutcome::Saved) return true;
+    ShowFileError(game, "The autosave could not be written: " + result.error +
+                            (result.outcome == SaveOutcome::NotSaved
+                                 ? ".\nThe autosaves before it are kept; the game goes on."
+                                 : ".\nIt is finished the next time the game starts or saves; the game goes on."));
+    return false;
+}
+
+bool AutosaveExists(const Game& game, Autosave which) {
+    const SaveSlotFiles files = AutosavePair(game.folders, BaseNameOf(which));
+    return FileOpens(files.ints()) && FileOpens(files.texts());
+}
+
+bool LoadAutosave(Game& game, Autosave which, FileOps& ops) {
+    std::string error;
+    if (AutosaveUnfinished(ops, game.folders)) {
+        const std::string problem = RecoverSaveFiles(ops, game.folders);
+        if (AutosaveUnfinished(ops, game.folders)) error = "an unfinished autosave could not be finished: " + problem;
     }
-    // A game saved inside a dungeon keeps its floor in the room grid.
-    game.world.floorReady = game.world.dungeonActive == 1;
-    return true;
+    return LoadFiles(game, AutosavePair(game.folders, BaseNameOf(which)),
+                     which == Autosave::Newest ? "The autosave" : "The previous autosave", error);
 }
 
 void ShowLoadedFloor(Game& game) {

@@ -22,6 +22,20 @@ bool SaveGame(Game& game, int slot, FileOps& ops = SystemFileOps());
 // game goes on unchanged.
 bool LoadGame(Game& game, int slot, FileOps& ops = SystemFileOps());
 
+// The autosave, outside the five slots: the newest and the one before it.
+enum class Autosave { Newest, Previous };
+
+// At the start of a human lord's turn: the newest autosave becomes the previous one and the world is
+// written as the newest, as one change made the way a slot is saved: a kill at any point leaves
+// either both old pairs or both new ones.
+// Does nothing when the player switched autosaving off. Returns false when the write failed; the
+// error dialog has then named the file.
+bool WriteAutosave(Game& game, FileOps& ops = SystemFileOps());
+// Whether both files of the autosave are there to be loaded.
+bool AutosaveExists(const Game& game, Autosave which);
+// Loads an autosave as LoadGame loads a slot: all or nothing, a damaged file is named and refused.
+bool LoadAutosave(Game& game, Autosave which, FileOps& ops = SystemFileOps());
+
 // The campaign screen became active. A game loaded while its hero was inside a dungeon resumes
 // there: the dungeon screen opens over the campaign, unless it is already showing or the game is over.
 void ResumeLoadedDungeon(Game& game);

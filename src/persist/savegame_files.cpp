@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kSlotFiles = 3;
+constexpr std::size_t kAutosaveFiles = 4;
 
 // A hidden name beside the slot's files: ".Savegame01.int.new". Named after the slot's own file name,
 // not after the target as found ignoring case, so that a recovery finds it whatever the case.
@@ -37,50 +38,65 @@ std::string Failed(const fs::path& file, const std::string& reason) {
 }
 
 struct Names {
-    std::array<fs::path, kSlotFiles> staged;
-    std::array<fs::path, kSlotFiles> aside;
+    std::vector<fs::path> staged;
+    std::vector<fs::path> aside;
 };
 
-// The hidden names of a slot's save, from the slot's own file names alone (no folder lookup).
-Names NamesOf(const fs::path& folder, const std::array<std::string, kSlotFiles>& files) {
+// The hidden names of a save, from its own file names alone (no folder lookup).
+Names NamesOf(const fs::path& folder, const std::vector<std::string>& files) {
     Names names;
-    for (std::size_t i = 0; i < kSlotFiles; ++i) {
-        names.staged[i] = Beside(folder, files[i], ".new");
-        names.aside[i] = Beside(folder, files[i], ".old");
+    for (const std::string& file : files) {
+        names.staged.push_back(Beside(folder, file, ".new"));
+        names.aside.push_back(Beside(folder, file, ".old"));
     }
     return names;
 }
 
-std::array<std::string, kSlotFiles> FileNamesOf(int slot) {
+std::vector<std::string> FileNamesOf(int slot) {
     const std::string base = SlotBaseName(slot);
     return {kSlotNamesFileName, base + ".str", base + ".int"};
 }
 
+std::vector<std::string> AutosaveFileNames() {
+    const std::string previous = kPreviousAutosaveBaseName, newest = kAutosaveBaseName;
+    return {previous + ".str", previous + ".int", newest + ".str", newest + ".int"};
+}
+
 fs::path MarkerOf(const fs::path& folder, int slot) { return Beside(folder, SlotBaseName(slot), ".saving"); }
+fs::path AutosaveMarker(const fs::path& folder) { return Beside(folder, kAutosaveBaseName, ".saving"); }
 
 Names NamesOf(const SaveSlotFiles& slot) {
-    return NamesOf(slot.folder, {slot.files[0].name, slot.files[1].name, slot.files[2].name});
+    std::vector<std::string> files;
+    for (const SaveSlotFiles::File& file : slot.files) files.push_back(file.name);
+    return NamesOf(slot.folder, files);
 }
 
 // One save into a slot, with what it has done so far, so that a failure can undo it.
 class SlotSave {
 public:
-    SlotSave(FileOps& ops, const SaveSlotFiles& slot) : ops_(ops), slot_(slot), names_(NamesOf(slot)) {}
+    SlotSave(FileOps& ops, const SaveSlotFiles& slot)
+        : ops_(ops),
+          slot_(slot),
+          names_(NamesOf(slot)),
+          count_(slot.files.size()),
+          movedAside_(count_),
+          movedIn_(count_) {}
 
-    SaveResult Run(const std::array<std::string_view, kSlotFiles>& contents) {
-        // All three are written before the first is waited for, so that their bytes go to the disk
-        // together: one flush of the disk rather than three.
-        std::array<int, kSlotFiles> fds{-1, -1, -1};
+    // `contents` holds one text per file of the save.
+    SaveResult Run(const std::vector<std::string_view>& contents) {
+        // All files are written before the first is waited for, so that their bytes go to the disk
+        // together: one flush of the disk rather than one per file.
+        std::vector<int> fds(count_, -1);
         auto closeOpen = [&]() {
             for (int& fd : fds)
                 if (fd >= 0) ops_.Close(std::exchange(fd, -1));
         };
-        for (std::size_t i = 0; i < kSlotFiles; ++i)
+        for (std::size_t i = 0; i < count_; ++i)
             if (int error = WriteFileUnflushed(ops_, names_.staged[i], contents[i], fds[i])) {
                 closeOpen();
                 return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
             }
-        for (std::size_t i = 0; i < kSlotFiles; ++i)
+        for (std::size_t i = 0; i < count_; ++i)
             if (int error = FinishFile(ops_, std::exchange(fds[i], -1))) {
                 closeOpen();
                 return NotSaved(Failed(slot_.files[i].target, ErrorText(error)));
@@ -90,7 +106,7 @@ public:
         if (int error = CreateMarker()) return NotSaved(Failed(slot_.folder, ErrorText(error)));
         if (int error = ops_.SyncFolder(slot_.folder)) return NotSaved(Failed(slot_.folder, ErrorText(error)));
 
-        for (std::size_t i = 0; i < kSlotFiles; ++i) {
+        for (std::size_t i = 0; i < count_; ++i) {
             const fs::path& target = slot_.files[i].target;
             if (ops_.Exists(target)) {
                 if (int error = ops_.Rename(target, names_.aside[i])) return Undo(Failed(target, ErrorText(error)));
@@ -104,7 +120,7 @@ public:
         // The slot holds the new game. The old files and the marker go; whatever of them a kill or a
         // failure leaves, a recovery removes (with or without the marker, an old file is then no
         // longer wanted).
-        for (std::size_t i = 0; i < kSlotFiles; ++i)
+        for (std::size_t i = 0; i < count_; ++i)
             if (movedAside_[i]) ops_.Remove(names_.aside[i]);
         ops_.Remove(slot_.marker);
         return {SaveOutcome::Saved, {}};
@@ -130,7 +146,7 @@ private:
     // this save", so that a kill during the undo is finished as a save. Once that lasts, the marker
     // goes.
     SaveResult Undo(std::string error) {
-        for (std::size_t n = kSlotFiles; n-- > 0;) {
+        for (std::size_t n = count_; n-- > 0;) {
             const fs::path& target = slot_.files[n].target;
             if (movedIn_[n] && ops_.Rename(target, names_.staged[n]) != 0) return {SaveOutcome::Unfinished, error};
             if (movedAside_[n] && ops_.Rename(names_.aside[n], target) != 0) return {SaveOutcome::Unfinished, error};
@@ -142,14 +158,15 @@ private:
     FileOps& ops_;
     const SaveSlotFiles& slot_;
     const Names names_;
-    std::array<bool, kSlotFiles> movedAside_{};
-    std::array<bool, kSlotFiles> movedIn_{};
+    const std::size_t count_;
+    std::vector<bool> movedAside_;
+    std::vector<bool> movedIn_;
 };
 
 // A save whose marker exists is finished: what is still staged moves in, what was kept aside goes.
 std::string FinishSave(FileOps& ops, const SaveSlotFiles& slot) {
     const Names names = NamesOf(slot);
-    for (std::size_t i = 0; i < kSlotFiles; ++i) {
+    for (std::size_t i = 0; i < slot.files.size(); ++i) {
         if (!ops.Exists(names.staged[i])) continue;
         if (int error = ops.Rename(names.staged[i], slot.files[i].target))
             return Failed(slot.files[i].target, ErrorText(error));
@@ -287,11 +304,39 @@ SaveSlotFiles SlotFiles(const Folders& folders, int slot) {
     return files;
 }
 
+SaveSlotFiles AutosavePair(const Folders& folders, const char* baseName) {
+    const std::string base = baseName;
+    SaveSlotFiles files;
+    files.folder = folders.user;
+    files.files = {SaveSlotFiles::File{base + ".str", folders.UserFile(base + ".str")},
+                   SaveSlotFiles::File{base + ".int", folders.UserFile(base + ".int")}};
+    files.marker = AutosaveMarker(folders.user);
+    return files;
+}
+
+SaveSlotFiles AutosaveFiles(const Folders& folders) {
+    SaveSlotFiles files;
+    files.folder = folders.user;
+    for (const std::string& name : AutosaveFileNames())
+        files.files.push_back(SaveSlotFiles::File{name, folders.UserFile(name)});
+    files.marker = AutosaveMarker(folders.user);
+    return files;
+}
+
 SaveResult WriteSaveSlot(FileOps& ops, const SaveSlotFiles& slot, const SavegameBytes& bytes, std::string_view names) {
     return SlotSave(ops, slot).Run({names, bytes.texts, bytes.ints});
 }
 
+SaveResult WriteAutosaveFiles(FileOps& ops, const Folders& folders, const SavegameBytes& bytes,
+                              const SavegameBytes* previous) {
+    if (previous)
+        return SlotSave(ops, AutosaveFiles(folders)).Run({previous->texts, previous->ints, bytes.texts, bytes.ints});
+    return SlotSave(ops, AutosavePair(folders, kAutosaveBaseName)).Run({bytes.texts, bytes.ints});
+}
+
 bool SaveUnfinished(FileOps& ops, const Folders& folders, int slot) { return ops.Exists(MarkerOf(folders.user, slot)); }
+
+bool AutosaveUnfinished(FileOps& ops, const Folders& folders) { return ops.Exists(AutosaveMarker(folders.user)); }
 
 std::string RecoverSaveFiles(FileOps& ops, const Folders& folders) {
     std::string problems;
@@ -312,6 +357,9 @@ std::string RecoverSaveFiles(FileOps& ops, const Folders& folders) {
         note(problem);
         unfinished = unfinished || !problem.empty();
     }
+    // The autosave: its four files (a write of the newest pair alone stages only some of them).
+    if (ops.Exists(AutosaveMarker(folders.user))) note(FinishSave(ops, AutosaveFiles(folders)));
+    else note(DiscardLeftovers(ops, NamesOf(folders.user, AutosaveFileNames()), 0, kAutosaveFiles, changed));
     // The descriptions' leftovers go only when no save is left to finish: they may belong to it.
     if (!unfinished) note(DiscardLeftovers(ops, NamesOf(folders.user, FileNamesOf(1)), 0, 1, changed));
     if (changed)

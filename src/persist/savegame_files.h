@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/file_ops.h"
 #include "core/folders.h"
@@ -28,24 +29,35 @@ inline constexpr int kSaveSlots = 5;
 inline constexpr const char* kSlotNamesFileName = "Savegamedata.str";
 inline constexpr std::size_t kSlotNamesBytes = kSaveSlots * kTextRecordBytes;
 
+// The autosave's pairs of files (".int" and ".str"), outside the slots. An autosave is written as a
+// save into a slot is, its files and the previous pair changed together: the previous pair takes the
+// newest pair's bytes and the newest the new game, or nothing changes.
+inline constexpr const char* kAutosaveBaseName = "Autosave";
+inline constexpr const char* kPreviousAutosaveBaseName = "AutosavePrevious";
+
 // "Savegame01" for slot 1 up to "Savegame05".
 std::string SlotBaseName(int slot);
 
-// The slot's files in the order a save moves them in: descriptions, texts, numbers.
+// The files one save changes together, in the order it moves them in; the game's texts and numbers
+// come last. A slot's: descriptions, texts, numbers.
 struct SaveSlotFiles {
     struct File {
         std::string name;              // "Savegame01.str": the staged files are named after it
         std::filesystem::path target;  // as the folder lookup finds it (the name ignoring case)
     };
     std::filesystem::path folder;
-    std::array<File, 3> files;
+    std::vector<File> files;
     std::filesystem::path marker;
 
-    const std::filesystem::path& names() const { return files[0].target; }
-    const std::filesystem::path& texts() const { return files[1].target; }
-    const std::filesystem::path& ints() const { return files[2].target; }
+    const std::filesystem::path& names() const { return files.front().target; }
+    const std::filesystem::path& texts() const { return files[files.size() - 2].target; }
+    const std::filesystem::path& ints() const { return files.back().target; }
 };
 SaveSlotFiles SlotFiles(const Folders& folders, int slot);
+// The pair of one autosave ("Autosave" or "AutosavePrevious"), for loading.
+SaveSlotFiles AutosavePair(const Folders& folders, const char* baseName);
+// What an autosave writes: the previous pair (texts, numbers) then the newest.
+SaveSlotFiles AutosaveFiles(const Folders& folders);
 
 enum class SaveOutcome {
     Saved,       // the slot holds the new game
@@ -59,6 +71,10 @@ struct SaveResult {
 
 // Writes the slot's two files and the five descriptions (`names`, kSlotNamesBytes) as one change.
 SaveResult WriteSaveSlot(FileOps& ops, const SaveSlotFiles& slot, const SavegameBytes& bytes, std::string_view names);
+// Writes the autosave as one change: `previous` (the newest pair's bytes) into the previous pair and
+// `bytes` into the newest; without `previous` (no whole newest pair yet) only the newest pair.
+SaveResult WriteAutosaveFiles(FileOps& ops, const Folders& folders, const SavegameBytes& bytes,
+                              const SavegameBytes* previous);
 
 // Finishes every save in the folder that was stopped after its point of no return, and removes what
 // any other left. Returns an empty string, else what could not be done (the slots concerned stay
@@ -67,6 +83,8 @@ std::string RecoverSaveFiles(FileOps& ops, const Folders& folders);
 
 // Whether a save into the slot was stopped and is not finished yet.
 bool SaveUnfinished(FileOps& ops, const Folders& folders, int slot);
+// Whether an autosave was stopped and is not finished yet.
+bool AutosaveUnfinished(FileOps& ops, const Folders& folders);
 
 // Replaces the saved part of `world` with the slot's game: checks both files first (each must have
 // exactly its size; the lords, positions and players must be ones the rules can run on), and only

@@ -70,6 +70,18 @@ void SaveLoadLoad(Game& game, int slot) {
     game.port.CloseScreen(Screen::TFSaveLoad);
 }
 
+void SaveLoadLoadAutosave(Game& game, Autosave which) {
+    PlayClick(game);
+    if (!AutosaveExists(game, which) || !LoadAutosave(game, which)) {
+        RefreshSaveScreen(game);
+        return;
+    }
+    ShowNotice(game, kGameLoaded);
+    RefreshSaveScreen(game);
+    BuildThemeDisplay(game);
+    game.port.CloseScreen(Screen::TFSaveLoad);
+}
+
 void SaveLoadBack(Game& game) {
     PlayClick(game);
     BuildThemeDisplay(game);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "persist/savegame.h"
 
 namespace varnholt {
 
@@ -28,6 +29,8 @@ void EditSlotDescription(Game& game, int slot, std::string text);
 void SaveLoadSave(Game& game, int slot);
 // The row's "Load": replaces the game with the slot's and closes the screen.
 void SaveLoadLoad(Game& game, int slot);
+// "Load autosave" and "Load previous autosave": as a slot's "Load".
+void SaveLoadLoadAutosave(Game& game, Autosave which);
 // "Back".
 void SaveLoadBack(Game& game);
 

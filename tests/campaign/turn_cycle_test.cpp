@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "core/properties.h"
+#include "persist/savegame.h"
+#include "persist/savegame_test_layout.h"
 #include "program/timers.h"
 #include "support/test_game.h"
 
@@ -40,6 +45,34 @@ TEST(TurnCycle, OnlyLordsInPlayTakeTurnsAndEachGetsFourMoves) {
     }
     EXPECT_EQ(order, (std::vector<int>{1, 3, 1, 3, 1}));
     EXPECT_FALSE(t.game.world.gameOver);
+}
+
+// The autosave is written as the human's turn begins, and a game started afresh from it (as after a
+// kill) goes on with the same lord, turn and world; the computer's turns and the tutorial's write none.
+TEST(TurnCycle, AHumanTurnStartsWithAnAutosaveThatLoadsTheSameWorld) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kComputer, 2, 2}, {2, lord::kHuman, 9, 9}});
+    t.game.world.lords[2][lord::kGold] = 777;
+    NextLord(t.game);  // lord 1, the computer, plays at once
+    EXPECT_FALSE(AutosaveExists(t.game, Autosave::Newest));
+    NextLord(t.game);
+    ASSERT_EQ(t.game.world.currentLord, 2);
+    ASSERT_TRUE(AutosaveExists(t.game, Autosave::Newest));
+    const auto atTurnStart = std::make_unique<World>(t.game.world);
+
+    TestGame restarted;
+    for (const char* file : {"Autosave.int", "Autosave.str"})
+        std::filesystem::copy_file(t.home.path() / file, restarted.home.path() / file);
+    ASSERT_TRUE(LoadAutosave(restarted.game, Autosave::Newest));
+    EXPECT_EQ(testing::FirstDifference(*atTurnStart, restarted.game.world), "");
+    EXPECT_EQ(restarted.game.world.currentLord, 2);
+    EXPECT_EQ(restarted.game.world.lords[2][lord::kGold], 777);
+
+    TestGame tutorial;
+    PlaceLords(tutorial.game, {{1, lord::kHuman, 2, 2}});
+    tutorial.game.tutorial.running = true;
+    NextLord(tutorial.game);
+    EXPECT_FALSE(AutosaveExists(tutorial.game, Autosave::Newest));
 }
 
 TEST(TurnCycle, CastleFieldsReturnToTheirLords) {

@@ -1,7 +1,9 @@
 #include "core/options.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
+#include "core/window_scale.h"
 
 namespace varnholt {
 namespace {
@@ -58,6 +60,17 @@ TEST(Options, TakesEveryOptionFromTheCommandLineOrItsVariable) {
     EXPECT_EQ(e.website, "w");
 }
 
+TEST(Options, FullScreenSwitchesAndFitScale) {
+    ProgramOptions o;
+    EXPECT_EQ(Read({{"scale", "fit"}, {"fullscreen", ""}}, {}, o), "");
+    EXPECT_EQ(o.fullScreen, true);
+    EXPECT_EQ(o.scale, ScaleSetting::kFit);
+    ProgramOptions w;
+    EXPECT_EQ(Read({{"windowed", ""}}, {}, w), "");
+    EXPECT_EQ(w.fullScreen, false);
+    EXPECT_FALSE(ProgramOptions{}.fullScreen.has_value()) << "no switch: the settings file decides";
+}
+
 TEST(Options, CommandLineWinsAndAnEmptyVariableCountsAsUnset) {
     ProgramOptions o;
     EXPECT_EQ(Read({{"scale", "2"}}, {{"VARNHOLT_SCALE", "3abc"}, {"VARNHOLT_HOME", ""}}, o), "");
@@ -73,10 +86,13 @@ TEST(Options, RefusesWhatItCannotUseAndNamesWhereItCameFrom) {
     for (const Case& c : {
              Case{{{"seed", "x1"}}, {}, "--seed needs a whole number from 0 to 4294967295, not \"x1\""},
              Case{{{"seed", "4294967296"}}, {}, "--seed needs a whole number"},
-             Case{{{"scale", "0"}}, {}, "--scale needs a whole number from 1 to 8, not \"0\""},
-             Case{{{"scale", "9"}}, {}, "--scale needs a whole number from 1 to 8"},
-             Case{{{"scale", "2.5"}}, {}, "--scale needs a whole number from 1 to 8"},
-             Case{{}, {{"VARNHOLT_SCALE", "3abc"}}, "VARNHOLT_SCALE needs a whole number from 1 to 8, not \"3abc\""},
+             Case{{{"scale", "0"}}, {}, "--scale needs \"fit\" or a whole number from 1 to 8, not \"0\""},
+             Case{{{"scale", "9"}}, {}, "--scale needs \"fit\" or a whole number from 1 to 8"},
+             Case{{{"scale", "2.5"}}, {}, "--scale needs \"fit\" or a whole number from 1 to 8"},
+             Case{{{"scale", "auto"}}, {}, "--scale needs \"fit\" or a whole number from 1 to 8"},
+             Case{{},
+                  {{"VARNHOLT_SCALE", "3abc"}},
+                  "VARNHOLT_SCALE needs \"fit\" or a whole number from 1 to 8, not \"3abc\""},
              Case{{{"home", ""}}, {}, "--home needs a folder, not \"\""},
              Case{{{"difficulty", "0"}}, {}, "--difficulty needs a whole number from 1 to 7"},
              Case{{{"difficulty", "8"}}, {}, "--difficulty needs a whole number from 1 to 7"},
@@ -99,11 +115,13 @@ TEST(Options, TheSettingsProgramKnowsOnlyItsOwnOptions) {
 TEST(Options, ScaleIsLoweredToWhatFitsWithAMessage) {
     struct Case {
         int asked, width, height;
-        int scale;
+        double scale;
         bool message;
     };
     for (const Case& c : {
-             Case{0, 1280, 800, 1, false},                                // the largest that fits
+             Case{0, 1280, 800, 1.33, false},  // below 2x nothing asked means "fit"
+             Case{0, 1920, 1080, 1.8, false},
+             Case{-1, 2560, 1400, 2.33, false},                           // "fit" is fractional even where 2x fits
              Case{0, 2560, 1400, 2, false}, Case{0, 700, 500, 1, false},  // a small screen still gets 1
              Case{2, 2560, 1400, 2, false},                               // asked and fits
              Case{3, 1280, 800, 1, true},                                 // 2400 x 1800 does not fit 1280 x 800
@@ -111,7 +129,7 @@ TEST(Options, ScaleIsLoweredToWhatFitsWithAMessage) {
              Case{4, 0, 0, 4, false},                                     // unknown screen: as asked
          }) {
         const ScaleChoice choice = ChooseScale(c.asked, "--scale", c.width, c.height);
-        EXPECT_EQ(choice.scale, c.scale) << c.asked << " on " << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(choice.scale, c.scale) << c.asked << " on " << c.width << "x" << c.height;
         EXPECT_EQ(!choice.message.empty(), c.message) << choice.message;
     }
     EXPECT_EQ(ChooseScale(3, "VARNHOLT_SCALE", 1280, 800).message,

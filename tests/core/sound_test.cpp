@@ -130,5 +130,30 @@ TEST(Sound, HigherFanfareCutsTheLowerOnesButNotTheReverse) {
     }
 }
 
+TEST(Sound, VolumesReachThePortAndMuteSilencesBoth) {
+    TestGame t;
+    t.game.settings.musicVolume = 40;
+    t.game.settings.effectsVolume = 70;
+    ApplyVolumes(t.game);
+    EXPECT_EQ(t.port.volumes[SoundKind::Music], 40);
+    EXPECT_EQ(t.port.volumes[SoundKind::Effects], 70);
+
+    SetMusicVolume(t.game, 130);  // kept inside 0..100
+    SetEffectsVolume(t.game, -5);
+    EXPECT_EQ(t.port.volumes[SoundKind::Music], 100);
+    EXPECT_EQ(t.port.volumes[SoundKind::Effects], 0);
+
+    SetEffectsVolume(t.game, 55);
+    ToggleMute(t.game);
+    EXPECT_EQ(t.port.volumes[SoundKind::Music], 0);
+    EXPECT_EQ(t.port.volumes[SoundKind::Effects], 0);
+    SetMusicVolume(t.game, 80);  // a change while muted is kept for later and stays silent
+    EXPECT_EQ(t.port.volumes[SoundKind::Music], 0);
+    ToggleMute(t.game);
+    EXPECT_EQ(t.port.volumes[SoundKind::Music], 80);
+    EXPECT_EQ(t.port.volumes[SoundKind::Effects], 55);
+    EXPECT_EQ(t.game.settings.musicVolume, 80);
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -230,6 +230,38 @@ TEST(SaveStoppedAtEveryStep, AKilledRecoveryIsCompletedByTheNextOne) {
     }
 }
 
+// An autosave killed at any of its file calls, then the recovery of the next start: the newest and
+// the previous pair are both the old ones or both moved on by one, never a mix.
+TEST(SaveStoppedAtEveryStep, AnAutosaveKeepsBothPairsOldOrMovesBothOn) {
+    const SavegameBytes older{"older numbers", "older texts"}, old{"old numbers", "old texts"},
+        fresh{"new numbers", "new texts"};
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE("killed at file call " + std::to_string(at));
+        TempFolder home;
+        const Folders folders{home.path(), home.path()};
+        const SaveSlotFiles files = AutosaveFiles(folders);  // previous texts, numbers; newest texts, numbers
+        for (const auto& [file, bytes] : {std::pair{files.files[0].target, older.texts},
+                                          {files.files[1].target, older.ints},
+                                          {files.files[2].target, old.texts},
+                                          {files.files[3].target, old.ints}})
+            std::ofstream(file, std::ios::binary) << bytes;
+        FaultyFileOps save(FaultyFileOps::Fault::Kill, at);
+        WriteAutosaveFiles(save, folders, fresh, &old);
+        FaultyFileOps whole;
+        EXPECT_EQ(RecoverSaveFiles(whole, folders), "");
+        std::vector<std::string> found;
+        for (const SaveSlotFiles::File& file : files.files) found.push_back(Bytes(file.target));
+        const std::vector<std::string> before{older.texts, older.ints, old.texts, old.ints};
+        const std::vector<std::string> after{old.texts, old.ints, fresh.texts, fresh.ints};
+        EXPECT_TRUE(found == before || found == after) << found[0] << " / " << found[2];
+        EXPECT_EQ(Listing(home.path()).size(), 4u) << "nothing staged is left";
+        if (!save.faulted()) {
+            EXPECT_TRUE(found == after);
+            break;
+        }
+    }
+}
+
 // Files a kill left behind while the progress file or the descriptions were written atomically are
 // removed at the next start; files of the player's that only look alike stay.
 TEST(SaveStoppedAtEveryStep, LeftTemporaryFilesAreRemovedAtStart) {

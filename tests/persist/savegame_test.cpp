@@ -294,5 +294,55 @@ TEST(Savegame, FailedWriteLeavesTheOldSlotIntact) {
     EXPECT_EQ(left, (std::vector<std::string>{"Savegame03.int", "Savegame03.str", "Savegamedata.str"}));
 }
 
+fs::path AutosaveFile(const TestGame& t, const char* base, const char* extension) {
+    return t.home.path() / (std::string(base) + extension);
+}
+
+// The autosave of one turn start, then of the next: the first is kept as the previous one, and a
+// fresh game (the program started again after a crash) loads either back whole.
+TEST(Autosave, KeepsThePreviousAndLoadsBackWhole) {
+    TestGame played;
+    testing::FillGameInProgress(played.game.world, 1);
+    ASSERT_TRUE(WriteAutosave(played.game));
+    auto firstTurn = std::make_unique<World>(played.game.world);
+    testing::FillGameInProgress(played.game.world, 2);
+    played.game.world.currentLord = 3;
+    ASSERT_TRUE(WriteAutosave(played.game));
+    EXPECT_EQ(fs::file_size(AutosaveFile(played, kPreviousAutosaveBaseName, ".int")), 655236u);
+
+    TestGame restarted;
+    EXPECT_FALSE(AutosaveExists(restarted.game, Autosave::Newest));
+    for (const char* base : {kAutosaveBaseName, kPreviousAutosaveBaseName})
+        for (const char* extension : {".int", ".str"})
+            fs::copy_file(AutosaveFile(played, base, extension), AutosaveFile(restarted, base, extension));
+    ASSERT_TRUE(AutosaveExists(restarted.game, Autosave::Newest));
+    ASSERT_TRUE(LoadAutosave(restarted.game, Autosave::Newest));
+    EXPECT_EQ(FirstDifference(played.game.world, restarted.game.world), "");
+    EXPECT_EQ(restarted.game.world.currentLord, 3);
+    ASSERT_TRUE(LoadAutosave(restarted.game, Autosave::Previous));
+    EXPECT_EQ(FirstDifference(*firstTurn, restarted.game.world), "");
+    EXPECT_TRUE(restarted.port.dialogs.empty());
+}
+
+TEST(Autosave, SwitchedOffWritesNothingAndDamagedIsRefused) {
+    TestGame t;
+    testing::FillGameInProgress(t.game.world, 1);
+    t.game.settings.autosave = false;
+    EXPECT_TRUE(WriteAutosave(t.game));
+    EXPECT_TRUE(fs::is_empty(t.home.path()));
+
+    t.game.settings.autosave = true;
+    ASSERT_TRUE(WriteAutosave(t.game));
+    const fs::path damaged = AutosaveFile(t, kAutosaveBaseName, ".str");
+    fs::resize_file(damaged, fs::file_size(damaged) - 1);
+    testing::FillGameInProgress(t.game.world, 2);
+    auto before = std::make_unique<World>(t.game.world);
+    t.port.Expect(Dialog::Error);
+    EXPECT_FALSE(LoadAutosave(t.game, Autosave::Newest));
+    EXPECT_EQ(FirstDifference(*before, t.game.world), "");
+    ASSERT_EQ(t.port.dialogs.size(), 1u);
+    EXPECT_NE(t.port.dialogs[0].text.find(damaged.string()), std::string::npos) << t.port.dialogs[0].text;
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -62,7 +62,7 @@ struct Home {
         fs::remove_all(path, ec);
     }
     fs::path file() const { return path / "GeneralData.int"; }
-    Folders folders() const { return Folders{ResolveDataFolder(""), path}; }
+    Folders folders() const { return Folders{ResolveDataFolder(""), path, path}; }
     fs::path path;
 };
 
@@ -153,7 +153,7 @@ private slots:
         QTEST(Label(w, "Tooltips"), "tooltipsLabel");
         QCOMPARE(ReadBytes(home.file()), bytes);  // reading a complete file writes nothing
 
-        QCOMPARE(w.size(), QSize(439, 375));
+        QCOMPARE(w.size(), QSize(439, 575));  // the switches, then the rows of the settings file
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.findChild<QLabel*>("TitlePanel")->text(), QString("Game settings:"));
         QCOMPARE(Button(w, "ExitButton")->text(), QString("Exit without saving"));

@@ -58,6 +58,7 @@ public:
         audio.push_back("close " + Name(channel));
     }
     void PlayEffect(const std::string& file) override { audio.push_back("effect " + file); }
+    void SetVolume(SoundKind kind, int percent) override { volumes[kind] = percent; }
 
     void StartTimer(TimerId timer, int intervalMs) override { timers[timer] = intervalMs; }
     void StopTimer(TimerId timer) override { timers.erase(timer); }
@@ -84,7 +85,8 @@ public:
     std::vector<Display> refreshes;
     std::map<Channel, std::string> openChannels;
     std::vector<std::string> audio;
-    std::map<TimerId, int> timers;  // running timers and their intervals
+    std::map<SoundKind, int> volumes;  // the last volume of each kind
+    std::map<TimerId, int> timers;     // running timers and their intervals
     std::vector<std::string> openedUrls;
     bool browserOpens = true;  // what OpenUrl answers
 

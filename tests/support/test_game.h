@@ -16,7 +16,7 @@ namespace varnholt::testing {
 
 struct TestGame {
     explicit TestGame(std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1234))
-        : game(port, std::move(random), Folders{home.path(), home.path()}) {
+        : game(port, std::move(random), Folders{home.path(), home.path(), home.path()}) {
         InstallGameHooks(game);
     }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ namespace varnholt::testing {
 // Counts what the screens asked the audio device to do.
 class RecordingAudio final : public ui::AudioBackend {
 public:
-    explicit RecordingAudio(int* clicks) : clicks_(clicks) {}
+    RecordingAudio(int* clicks, std::map<SoundKind, int>* volumes) : clicks_(clicks), volumes_(volumes) {}
     void Open(Channel, const std::string&) override {}
     void Start(Channel channel) override {
         if (channel == Channel::MediaPlayer4) ++*clicks_;
@@ -39,16 +40,18 @@ public:
     void Rewind(Channel) override {}
     void Close(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind kind, int percent) override { (*volumes_)[kind] = percent; }
 
 private:
     int* clicks_;
+    std::map<SoundKind, int>* volumes_;
 };
 
 // The real screens over a game with a temporary user folder.
 struct QtGame {
     explicit QtGame(uint32_t seed = 7)
-        : port(std::make_unique<RecordingAudio>(&clicks)),
-          game(port, std::make_unique<SeededRandom>(seed), Folders{ResolveDataFolder(""), home.path()}),
+        : port(std::make_unique<RecordingAudio>(&clicks, &volumes)),
+          game(port, std::make_unique<SeededRandom>(seed), Folders{ResolveDataFolder(""), home.path(), home.path()}),
           pictures(game.folders),
           registry({game, pictures}, port) {
         InstallGameHooks(game);
@@ -60,6 +63,7 @@ struct QtGame {
     }
 
     int clicks = 0;
+    std::map<SoundKind, int> volumes;  // the last volume of each kind the device was given
     TempFolder home;
     ui::QtPort port;
     Game game;

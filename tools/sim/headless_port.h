@@ -34,6 +34,7 @@ public:
     void RewindChannel(Channel) override {}
     void CloseChannel(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind, int) override {}
     // A started timer first ticks one interval from now, then every interval; starting a running
     // timer starts it afresh, as a restarted clock does.
     void StartTimer(TimerId timer, int intervalMs) override;

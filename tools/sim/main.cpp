@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
         std::cerr << "varnholt-sim: " << problem << "\n";
         return 2;
     }
-    const Folders folders{data, data};
+    const Folders folders{data, data, data};
     return options.fights.empty() ? RunGames(folders, options) : RunFights(folders, options);
 }

@@ -159,6 +159,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
     GameResult result;
     HeadlessPort port;
     Game game(port, std::make_unique<SeededRandom>(setup.seed), folders);
+    game.settings.autosave = false;  // the simulator keeps nothing on disk
     InstallGameHooks(game);
     if (!StartGame(game, setup)) {
         result.problem = "the scenario \"" + setup.scenario + "\" could not be read";

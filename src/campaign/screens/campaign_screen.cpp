@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/properties.h"
 #include "core/screens/hover_start.h"
+#include "core/screens/key_file.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/tutorial_slot.h"
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace varnholt::ui {
@@ -360,21 +362,12 @@ void TFCampaign1::RefreshDisplay(int display) {
 bool TFCampaign1::CanClose() { return CampaignMayClose(context_.game); }
 
 void TFCampaign1::keyPressEvent(QKeyEvent* event) {
-    // Arrow keys and the keypad move the army as a click on the matching move marker would.
-    // With Num Lock on, the keypad sends digits: 8 north, 6 east, 2 south, 4 west.
-    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    // The move keys of the key file (by default the arrow keys and the keypad's 8, 6, 2 and 4) move
+    // the army as a click on the matching move marker would.
+    constexpr std::array kMoves{KeyCommand::North, KeyCommand::East, KeyCommand::South, KeyCommand::West};
     int direction = -1;
-    switch (event->key()) {
-    case Qt::Key_Up: direction = 0; break;
-    case Qt::Key_Right: direction = 1; break;
-    case Qt::Key_Down: direction = 2; break;
-    case Qt::Key_Left: direction = 3; break;
-    case Qt::Key_8: direction = keypad ? 0 : -1; break;
-    case Qt::Key_6: direction = keypad ? 1 : -1; break;
-    case Qt::Key_2: direction = keypad ? 2 : -1; break;
-    case Qt::Key_4: direction = keypad ? 3 : -1; break;
-    default: break;
-    }
+    for (std::size_t d = 0; d < kMoves.size() && direction < 0; ++d)
+        if (KeyMatches(context_.game.keys, kMoves[d], *event)) direction = static_cast<int>(d);
     if (direction < 0) {
         ScreenBase::keyPressEvent(event);
         return;

@@ -23,6 +23,8 @@ public:
     virtual void Rewind(Channel channel) = 0;
     virtual void Close(Channel channel) = 0;
     virtual void PlayEffect(const std::string& file) = 0;
+    // 0..100 for every channel of the kind, including what is playing now.
+    virtual void SetVolume(SoundKind kind, int percent) = 0;
     // A backend that never plays to an end has nothing to report and may keep this default.
     virtual void SetFinishedListener(FinishedListener) {}
 };
@@ -35,6 +37,7 @@ public:
     void Rewind(Channel) override {}
     void Close(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind, int) override {}
 };
 
 }  // namespace varnholt::ui

@@ -125,16 +125,17 @@ std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, ch
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options) {
     std::string dataProblem, userProblem;
     Folders folders{ResolveDataFolder(options.dataFolder, &dataProblem),
-                    ResolveUserFolder(options.userFolder, &userProblem)};
+                    ResolveUserFolder(options.userFolder, &userProblem), ResolveConfigFolder(options.userFolder)};
     for (const std::string& problem : {dataProblem, userProblem})
         if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, problem.c_str());
     if (!dataProblem.empty() || !userProblem.empty()) return std::nullopt;
-    qCInfo(lcStart, "data folder %s, user folder %s", folders.data.c_str(), folders.user.c_str());
+    qCInfo(lcStart, "data folder %s, user folder %s, config folder %s", folders.data.c_str(), folders.user.c_str(),
+           folders.config.c_str());
     return folders;
 }
 
 std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, const ProgramOptions& options,
-                                               int& argc, char** argv) {
+                                               const PlayerSettings& settings, int& argc, char** argv) {
     if (options.scale == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return std::make_unique<QApplication>(argc, argv);
     qunsetenv("QT_SCALE_FACTOR");  // the screen is measured in its own pixels
@@ -147,11 +148,15 @@ std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, 
     firstCount = argc;
     auto application = std::make_unique<QApplication>(firstCount, firstArguments.data());
     QSize area;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry().size();
-    const ScaleChoice choice = ChooseScale(options.scale, options.scaleFrom, area.width(), area.height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = (settings.fullScreen ? screen->geometry() : screen->availableGeometry()).size();
+    const bool asked = options.scale != 0;
+    const ScaleChoice choice =
+        ChooseScale(asked ? options.scale : settings.scale.value,
+                    asked ? options.scaleFrom : std::string("the settings file's scale"), area.width(), area.height());
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
-    qCInfo(lcStart, "window scale %d on a free screen area of %d x %d", choice.scale, area.width(), area.height());
-    if (choice.scale == 1) return application;
+    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d", choice.scale, area.width(), area.height());
+    if (choice.scale == 1.0) return application;
     application.reset();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
     return std::make_unique<QApplication>(argc, argv);

@@ -15,6 +15,7 @@
 
 #include "core/folders.h"
 #include "core/options.h"
+#include "core/player_settings.h"
 
 namespace varnholt::ui {
 
@@ -46,17 +47,18 @@ CommandLine ParseCommandLine(const ProgramIdentity& identity, const QStringList&
 // Returns the exit code when the program should stop.
 std::optional<int> ReadCommandLine(const ProgramIdentity& identity, int argc, char** argv, ProgramOptions& options);
 
-// The data and user folders for the options; prints the problem and returns nothing when there is
+// The data, user and config folders for the options; prints the problem and returns nothing when there is
 // no data folder or no user folder.
 std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const ProgramOptions& options);
 
-// Makes the application object at the window scale: the asked scale, or the largest that fits the
-// primary screen. A scale that does not fit is lowered, with a message. Without an asked scale, a
-// scale factor the user set for Qt is left alone. Qt's scale factor must be set before the
-// application object exists, and only an application object can measure the screen: so the
-// application is made unscaled first, and made again only when the screen calls for another scale.
+// Makes the application object at the window scale: the scale asked on the command line or by
+// $VARNHOLT_SCALE, else the settings file's, on the primary screen (its whole area in full screen,
+// else its free area; see ChooseScale). A whole scale that does not fit is lowered, with a message.
+// Without an asked scale, a scale factor the user set for Qt is left alone. Qt's scale factor must
+// be set before the application object exists, and only an application object can measure the
+// screen: so the application is made unscaled first, and made again only for another scale than 1.
 std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, const ProgramOptions& options,
-                                               int& argc, char** argv);
+                                               const PlayerSettings& settings, int& argc, char** argv);
 
 // Once the application object exists: its name, version, desktop file name and window icon (the
 // icon pictures of the data folder), and the look of message boxes.

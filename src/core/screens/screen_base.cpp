@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "core/game.h"
 #include "core/screens/click_guard.h"
+#include "core/screens/key_dispatch.h"
+#include "core/screens/key_file.h"
 #include "core/screens/look.h"
 
 namespace varnholt::ui {
@@ -30,6 +33,7 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     ClickGuard::Instance();
+    InstallScreenKeys(*this, screen, context.game.keys);
 }
 
 void ScreenBase::RunModal() {
@@ -89,8 +93,9 @@ void ScreenBase::closeEvent(QCloseEvent* event) {
 }
 
 void ScreenBase::keyPressEvent(QKeyEvent* event) {
-    // Escape asks to close, like the window's close; the screen may refuse.
-    if (event->key() == Qt::Key_Escape) {
+    // The cancel key (Escape unless the key file says otherwise) asks to close, like the window's
+    // close; the screen may refuse.
+    if (KeyMatches(context_.game.keys, KeyCommand::Cancel, *event)) {
         close();
         return;
     }

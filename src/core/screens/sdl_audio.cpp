@@ -242,6 +242,15 @@ void SdlAudio::PlayEffect(const std::string& file) {
         Mix_PlayChannel(-1, chunk, 0);  // all effect channels busy: this one is dropped
 }
 
+void SdlAudio::SetVolume(SoundKind kind, int percent) {
+    if (!available_) return;
+    const int volume = std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+    for (int c = 0; c < kGameChannels; ++c)
+        if (KindOf(static_cast<Channel>(c)) == kind) Mix_Volume(MixerChannelOf(static_cast<Channel>(c)), volume);
+    if (kind == SoundKind::Effects)
+        for (int c = kGameChannels; c < kGameChannels + kEffectChannels; ++c) Mix_Volume(c, volume);
+}
+
 bool SdlAudio::Loaded(Channel channel) const {
     return available_ && (slot(channel).chunk != nullptr || slot(channel).stream != nullptr);
 }

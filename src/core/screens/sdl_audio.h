@@ -61,6 +61,9 @@ public:
     // Plays a file once on any free effect channel; decoded files are kept in a small cache.
     void PlayEffect(const std::string& file) override;
     void SetFinishedListener(FinishedListener listener) override { listener_ = std::move(listener); }
+    // Game channels of the kind, and for effects the effect channels too, get the volume at once
+    // (SDL2_mixer's 0..128 scale).
+    void SetVolume(SoundKind kind, int percent) override;
 
     // The mixing channel that plays a game channel (the effects use the channels after these).
     static int MixerChannelOf(Channel channel) { return static_cast<int>(channel); }

@@ -76,6 +76,26 @@ TFSaveLoad::TFSaveLoad(ScreenContext context, QWidget* parent)
     auto* back = new FlatButton("Back", this);
     back->setObjectName(QStringLiteral("Back"));
     back->setGeometry((kWidth - 150) / 2, kHeight - kFrameWidth - 50, 150, 34);
+
+    // The autosaves, written at the start of each of the player's turns, beside the slots.
+    struct AutosaveButton {
+        const char* name;
+        const char* caption;
+        Autosave which;
+        int left;
+    };
+    for (const AutosaveButton& a :
+         {AutosaveButton{"LoadAutosave", "Load autosave", Autosave::Newest, kLeft},
+          AutosaveButton{"LoadPreviousAutosave", "Load previous autosave", Autosave::Previous, kWidth - kLeft - 200}}) {
+        auto* button = new FlatButton(a.caption, this, 13);
+        button->setObjectName(QString::fromLatin1(a.name));
+        button->setGeometry(a.left, kHeight - kFrameWidth - 50, 200, 34);
+        connect(button, &QPushButton::clicked, this, [this, which = a.which] {
+            SaveLoadLoadAutosave(context_.game, which);
+            ShowRows();
+        });
+        autosaves_[a.which == Autosave::Newest ? 0 : 1] = button;
+    }
     connect(back, &QPushButton::clicked, this, [this] { SaveLoadBack(context_.game); });
 }
 
@@ -90,6 +110,8 @@ void TFSaveLoad::ShowRows() {
         row.save->setEnabled(state.saveEnabled);
         row.load->setEnabled(state.row(slot).loadEnabled);
     }
+    autosaves_[0]->setEnabled(AutosaveExists(context_.game, Autosave::Newest));
+    autosaves_[1]->setEnabled(AutosaveExists(context_.game, Autosave::Previous));
 }
 
 }  // namespace varnholt::ui

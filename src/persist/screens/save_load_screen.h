@@ -1,6 +1,7 @@
 #pragma once
 // TFSaveLoad, the save / load screen: five rows, one per slot, each with its description and the
-// buttons "Save" and "Load", and "Back" at the bottom. It draws Game::saveScreen and calls the rules.
+// buttons "Save" and "Load", and "Back" at the bottom between the two autosaves' "Load" buttons. It draws
+// Game::saveScreen and calls the rules.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ private:
     void ShowRows();
 
     std::array<Row, 5> rows_{};
+    std::array<FlatButton*, 2> autosaves_{};  // the newest and the previous autosave
 };
 
 }  // namespace varnholt::ui

@@ -1,11 +1,14 @@
 #include "program/screens/background_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "core/screens/picture_cache.h"
+#include "core/screens/screen_base.h"
 #include "program/program_start.h"
 
 namespace varnholt::ui {
@@ -36,12 +39,23 @@ void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QPixmap picture = context_.pictures.Get(kBackgroundPicture, QSize(1024, 768));
-    // As large as the window allows without cropping; the rest stays black.
-    QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatio);
+    // In a window as large as it allows without cropping, the rest black; in full screen it fills
+    // the screen, cropped at the sides or the top and bottom.
+    QSize scaled = picture.size().scaled(size(), isFullScreen() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), scaled);
     target.moveCenter(rect().center());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(target, picture);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Full screen on or off: the open screens stay in the middle of the background.
+    if (!isVisible()) return;
+    const QPoint middle = geometry().center();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && qobject_cast<ScreenBase*>(window))
+            window->move(middle - QPoint(window->width() / 2, window->height() / 2));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

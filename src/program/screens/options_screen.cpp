@@ -1,18 +1,21 @@
 #include "program/screens/options_screen.h"
 
 #include <QLabel>
+#include <QSlider>
 
 #include "core/game.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
 #include "core/screens/picture_cache.h"
+#include "core/screens/settings_file.h"
+#include "core/sound.h"
 #include "program/options_menu.h"
 
 namespace varnholt::ui {
 namespace {
 
 constexpr int kWidth = 380;
-constexpr int kHeight = 330;
+constexpr int kHeight = 420;
 constexpr QSize kButton(240, 40);
 constexpr int kButtonsTop = 128;
 constexpr int kButtonStep = 54;
@@ -31,6 +34,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
 };
+
+constexpr int kVolumesTop = 296;
+constexpr int kVolumeStep = 44;
+
+const char* const kSliderStyle =
+    "QSlider::groove:horizontal { height: 6px; background: rgb(48,44,40); border: 1px solid rgb(112,104,94); }"
+    "QSlider::sub-page:horizontal { background: rgb(150,118,52); }"
+    "QSlider::handle:horizontal { width: 12px; margin: -6px 0; background: rgb(201,162,74); "
+    "border: 1px solid rgb(30,20,10); }";
 
 }  // namespace
 
@@ -62,10 +74,62 @@ TFOptions::TFOptions(ScreenContext context, QWidget* parent)
         y += kButtonStep;
     }
 
+    struct Volume {
+        const char* name;
+        const char* caption;
+        int PlayerSettings::*value;
+        void (*set)(Game&, int);
+    };
+    int top = kVolumesTop;
+    for (const Volume& v :
+         {Volume{"MusicVolume", "Music volume", &PlayerSettings::musicVolume, &SetMusicVolume},
+          Volume{"EffectsVolume", "Effects volume", &PlayerSettings::effectsVolume, &SetEffectsVolume}}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(v.name) + QStringLiteral("Label"));
+        StyleCaption(label, 14);
+        label->setGeometry(40, top, 150, 28);
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(QString::fromLatin1(v.name));
+        slider->setRange(0, kMaxVolume);
+        slider->setPageStep(10);
+        slider->setStyleSheet(QString::fromLatin1(kSliderStyle));
+        slider->setGeometry(196, top + 4, 144, 22);
+        auto show = [label, caption = QString::fromLatin1(v.caption)](int value) {
+            label->setText(QStringLiteral("%1: %2").arg(caption).arg(value));
+        };
+        // Each step is heard at once; the settings file is written when the handle is let go.
+        connect(slider, &QSlider::valueChanged, this, [this, show, set = v.set](int value) {
+            show(value);
+            set(context_.game, value);
+            if (!draggingSlider_) SaveSettings();
+        });
+        connect(slider, &QSlider::sliderPressed, this, [this] { draggingSlider_ = true; });
+        connect(slider, &QSlider::sliderReleased, this, [this] {
+            draggingSlider_ = false;
+            SaveSettings();
+        });
+        volumes_.push_back({slider, v.value});
+        show(context_.game.settings.*v.value);
+        top += kVolumeStep;
+    }
+
     auto* hidden = new HiddenSquare(this);
     hidden->setObjectName(QStringLiteral("CheatTrigger"));
     hidden->setGeometry(kHiddenSquare);
     connect(hidden, &QPushButton::clicked, this, [this] { OptionsHiddenTrigger(context_.game); });
+}
+
+void TFOptions::OnOpening() {
+    for (const auto& [slider, value] : volumes_) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(context_.game.settings.*value);
+    }
+}
+
+void TFOptions::SaveSettings() {
+    const auto file = context_.game.folders.ConfigFile(kSettingsFileName);
+    if (const std::string error = WriteSettingsFile(file, context_.game.settings); !error.empty())
+        qWarning("varnholt: %s", error.c_str());
 }
 
 }  // namespace varnholt::ui

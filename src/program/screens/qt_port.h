@@ -58,6 +58,7 @@ public:
     void RewindChannel(Channel channel) override { audio_->Rewind(channel); }
     void CloseChannel(Channel channel) override { audio_->Close(channel); }
     void PlayEffect(const std::string& file) override { audio_->PlayEffect(file); }
+    void SetVolume(SoundKind kind, int percent) override { audio_->SetVolume(kind, percent); }
 
     void StartTimer(TimerId timer, int intervalMs) override;
     void StopTimer(TimerId timer) override;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +10,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSlider>
+#include <array>
 
 #include "core/screens/flat_button.h"
 #include "core/screens/look.h"
+#include "core/screens/settings_file.h"
+#include "core/window_scale.h"
 
 namespace varnholt::settings {
 namespace {
@@ -31,10 +36,21 @@ constexpr int kLabelWidth = 190;
 constexpr QRect kBannerLeft(30, 136, 40, 134);
 constexpr QRect kBannerRight(369, 136, 40, 134);
 constexpr int kUpperBar = 132;
-constexpr int kLowerBar = 278;
+constexpr int kSettingsTop = 290;  // the settings file's rows, below the three switches
+constexpr int kLowerBar = 478;
 constexpr QSize kButton(192, 44);
 constexpr int kButtonMargin = 22;
-constexpr int kButtonsTop = 300;
+constexpr int kButtonsTop = 500;
+
+// The scale list: what each entry writes to the settings file.
+constexpr std::array<const char*, 6> kScaleChoices{"auto", "fit", "1", "2", "3", "4"};
+constexpr std::array<const char*, 6> kScaleCaptions{"Automatic", "Fit the screen", "1x", "2x", "3x", "4x"};
+
+const char* const kSliderStyle =
+    "QSlider::groove:horizontal { height: 6px; background: rgb(48,44,40); border: 1px solid rgb(112,104,94); }"
+    "QSlider::sub-page:horizontal { background: rgb(150,118,52); }"
+    "QSlider::handle:horizontal { width: 12px; margin: -6px 0; background: rgb(201,162,74); "
+    "border: 1px solid rgb(30,20,10); }";
 
 // Parts of the game's generated hall picture: a stretch of plain wall and one of its banners.
 constexpr const char* kHallPicture = "background.jpg";
@@ -112,6 +128,8 @@ TVarnholtSettingsF::TVarnholtSettingsF(const Folders& folders, QWidget* parent)
     // The sound label carries its longer caption only until the settings are first shown.
     sound_.label->setText(QStringLiteral("Sound effects (On)"));
 
+    AddPlayerSettings();
+
     auto* exit = new ui::FlatButton("Exit without saving", this, 15);
     exit->setObjectName(QStringLiteral("ExitButton"));
     exit->setGeometry(kButtonMargin, kButtonsTop, kButton.width(), kButton.height());
@@ -138,6 +156,88 @@ void TVarnholtSettingsF::AddSwitch(Switch& row, const char* name, int top) {
     });
 }
 
+void TVarnholtSettingsF::AddPlayerSettings() {
+    auto caption = [this](const char* name, const char* text, int top) {
+        auto* label = new QLabel(Text(text), this);
+        label->setObjectName(Text(name) + QStringLiteral("Label"));
+        ui::StyleCaption(label, 15);
+        label->setGeometry(60, top - 2, 150, 30);
+        return label;
+    };
+    int top = kSettingsTop;
+    caption("FullScreen", "Full screen", top);
+    fullScreen_ = new SwitchBox(this);
+    fullScreen_->setObjectName(QStringLiteral("FullScreenCheck"));
+    fullScreen_->setGeometry(220, top, kBoxSize, kBoxSize);
+    connect(fullScreen_, &QCheckBox::toggled, this, [this](bool on) { settings_.fullScreen = on; });
+    caption("Autosave", "Autosave", top)->move(262, top - 2);
+    autosave_ = new SwitchBox(this);
+    autosave_->setObjectName(QStringLiteral("AutosaveCheck"));
+    autosave_->setGeometry(360, top, kBoxSize, kBoxSize);
+    connect(autosave_, &QCheckBox::toggled, this, [this](bool on) { settings_.autosave = on; });
+
+    top += 44;
+    caption("Scale", "Window scale", top);
+    scale_ = new QComboBox(this);
+    scale_->setObjectName(QStringLiteral("ScaleList"));
+    scale_->setGeometry(220, top, 166, 28);
+    scale_->setFont(ui::SerifFont(13));
+    scale_->setStyleSheet(ui::LookStyle(
+        "QComboBox { background: rgb(48,44,40); color: white; border: 1px solid @gold; padding-left: 6px; }"
+        "QComboBox QAbstractItemView { background: rgb(48,44,40); color: white; "
+        "selection-background-color: rgb(122,24,24); }"));
+    for (const char* text : kScaleCaptions) scale_->addItem(Text(text));
+    connect(scale_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index >= static_cast<int>(kScaleChoices.size())) return;
+        if (const auto scale = ParseScaleSetting(kScaleChoices[static_cast<std::size_t>(index)]))
+            settings_.scale = *scale;
+    });
+
+    struct Volume {
+        const char* name;
+        const char* text;
+        QSlider** slider;
+        int PlayerSettings::*value;
+    };
+    for (const Volume& v :
+         {Volume{"MusicVolume", "Music volume", &musicVolume_, &PlayerSettings::musicVolume},
+          Volume{"EffectsVolume", "Effects volume", &effectsVolume_, &PlayerSettings::effectsVolume}}) {
+        top += 44;
+        caption(v.name, v.text, top);
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(Text(v.name));
+        slider->setRange(0, kMaxVolume);
+        slider->setPageStep(10);
+        slider->setStyleSheet(Text(kSliderStyle));
+        slider->setGeometry(220, top + 4, 124, 22);
+        // The value beside the slider, so that the caption keeps its width.
+        QLabel* value = caption(v.name, "100", top);
+        value->setObjectName(Text(v.name) + QStringLiteral("Value"));
+        value->setGeometry(350, top - 2, 40, 30);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(slider, &QSlider::valueChanged, this, [this, value, v](int percent) {
+            settings_.*v.value = percent;
+            value->setText(QString::number(percent));
+        });
+        *v.slider = slider;
+    }
+}
+
+void TVarnholtSettingsF::ShowPlayerSettings() {
+    fullScreen_->setChecked(settings_.fullScreen);
+    autosave_->setChecked(settings_.autosave);
+    const std::string scale = ScaleSettingText(settings_.scale);
+    for (std::size_t i = 0; i < kScaleChoices.size(); ++i)
+        if (scale == kScaleChoices[i]) scale_->setCurrentIndex(static_cast<int>(i));
+    // A whole scale above the list's largest is kept as it is until another entry is chosen.
+    const PlayerSettings read = settings_;
+    musicVolume_->setValue(read.musicVolume);
+    effectsVolume_->setValue(read.effectsVolume);
+    settings_ = read;
+}
+
+std::filesystem::path TVarnholtSettingsF::settingsFile() const { return folders_.ConfigFile(kSettingsFileName); }
+
 std::filesystem::path TVarnholtSettingsF::file() const { return folders_.UserFile(kGeneralDataFileName); }
 
 bool TVarnholtSettingsF::LoadSettings() {
@@ -153,6 +253,14 @@ bool TVarnholtSettingsF::LoadSettings() {
     // An older file without the switches, or none at all: the switches are on, written at once.
     if (result.status != GeneralDataStatus::Read) Write(QStringLiteral("The previous file, if any, is unchanged."));
     ShowSettings();
+    // The settings file: a value that cannot be used shows its default, and the file is only
+    // rewritten by "Save changes & Exit".
+    const ui::SettingsRead read = ui::ReadSettingsFile(settingsFile());
+    settings_ = read.settings;
+    QString problems;
+    for (const std::string& problem : read.problems) problems += QString::fromStdString(problem) + QLatin1Char('\n');
+    if (!problems.isEmpty()) ShowError(problems);
+    ShowPlayerSettings();
     return true;
 }
 
@@ -174,7 +282,13 @@ void TVarnholtSettingsF::SaveAndExit() {
         ShowSwitch(*row);
     }
     // A failed write keeps the window open: the old file is intact and the player may try again.
-    if (Write(QStringLiteral("The previous file is unchanged and your changes are not saved yet."))) close();
+    if (!Write(QStringLiteral("The previous file is unchanged and your changes are not saved yet."))) return;
+    if (const std::string error = ui::WriteSettingsFile(settingsFile(), settings_); !error.empty()) {
+        ShowError(QStringLiteral("The settings could not be saved: %1.\nYour changes are not saved yet.")
+                      .arg(QString::fromStdString(error)));
+        return;
+    }
+    close();
 }
 
 bool TVarnholtSettingsF::Write(const QString& afterFailure) {

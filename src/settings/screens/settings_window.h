@@ -1,17 +1,21 @@
 #pragma once
 // The settings program's only window: three switches of the general data file (music, sound
-// effects, tool-tips), "Exit without saving" and "Save changes & Exit". The progress values of the
-// file are kept exactly as read and written back unchanged.
+// effects, tool-tips), the choices of the settings file (full screen, scale, volumes, autosave),
+// "Exit without saving" and "Save changes & Exit". The progress values of the general data file are
+// kept exactly as read and written back unchanged.
 
 #include <QWidget>
 #include <filesystem>
 
 #include "core/folders.h"
 #include "core/general_data_file.h"
+#include "core/player_settings.h"
 #include "core/screens/picture_cache.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QSlider;
 
 namespace varnholt::settings {
 
@@ -19,7 +23,7 @@ class TVarnholtSettingsF : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 439;
-    static constexpr int kHeight = 375;
+    static constexpr int kHeight = 575;
 
     explicit TVarnholtSettingsF(const Folders& folders, QWidget* parent = nullptr);
 
@@ -30,6 +34,8 @@ public:
     void CentreOnScreen();
 
     const GeneralData& data() const { return data_; }
+    const PlayerSettings& playerSettings() const { return settings_; }
+    std::filesystem::path settingsFile() const;
     std::filesystem::path file() const;
 
 signals:
@@ -56,6 +62,8 @@ private:
     // Writes all six records; false (after showing why) when the file could not be written.
     bool Write(const QString& afterFailure);
     void ShowError(const QString& text);
+    void AddPlayerSettings();
+    void ShowPlayerSettings();
 
     Folders folders_;
     ui::PictureCache pictures_;
@@ -63,6 +71,12 @@ private:
     Switch music_;
     Switch sound_;
     Switch tooltips_;
+    PlayerSettings settings_;
+    QCheckBox* fullScreen_ = nullptr;
+    QCheckBox* autosave_ = nullptr;
+    QComboBox* scale_ = nullptr;
+    QSlider* musicVolume_ = nullptr;
+    QSlider* effectsVolume_ = nullptr;
 };
 
 }  // namespace varnholt::settings

@@ -1,20 +1,25 @@
-// varnholtcfg: switches the game's music, sound effects and tool-tips in the general data file
-// without starting the game. It finds the file in the same user folder as the game.
+// varnholtcfg: switches the game's music, sound effects and tool-tips in the general data file and
+// sets the choices of the settings file (full screen, scale, volumes, autosave) without starting
+// the game. It finds both files in the same folders as the game.
 
 #include <QApplication>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/options.h"
+#include "core/screens/player_files.h"
 #include "core/screens/program_setup.h"
 #include "settings/screens/settings_window.h"
 
 int main(int argc, char** argv) {
     const varnholt::ui::ProgramIdentity identity{
         "varnholtcfg", "Varnholt settings",
-        "Switches the game's music, sound effects and tool-tips (the file GeneralData.int).",
+        "Switches the game's music, sound effects and tool-tips (the file GeneralData.int) and sets full "
+        "screen, the window scale, the volumes and the autosave (settings.ini in the config folder).",
         varnholt::SettingsOptionRows()};
     varnholt::ProgramOptions options;
     if (const std::optional<int> exitCode = varnholt::ui::ReadCommandLine(identity, argc, argv, options))
@@ -22,7 +27,10 @@ int main(int argc, char** argv) {
     const std::optional<varnholt::Folders> folders = varnholt::ui::ResolveFolders(identity, options);
     if (!folders) return 1;
     // The game's window scale, so that the settings window matches the game on the same screen.
-    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(identity, options, argc, argv);
+    // The window shows the settings file's problems itself; here only its scale counts.
+    std::vector<std::string> ignored;
+    const std::unique_ptr<QApplication> app = varnholt::ui::StartApplication(
+        identity, options, varnholt::ui::ReadPlayerSettings(*folders, options, ignored), argc, argv);
     varnholt::ui::SetUpApplication(identity, folders->data);
     QApplication::setQuitOnLastWindowClosed(false);
 

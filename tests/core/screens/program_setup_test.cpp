@@ -67,10 +67,11 @@ void ProgramSetupTest::refusesWithTheUsage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("problem");
     QTest::newRow("unknown single dash") << false << QStringList{"-f"} << "Unknown option 'f'";
-    QTest::newRow("unknown double dash") << false << QStringList{"--fullscreen"} << "Unknown option 'fullscreen'";
+    QTest::newRow("unknown double dash") << false << QStringList{"--colour"} << "Unknown option 'colour'";
     QTest::newRow("stray argument") << false << QStringList{"dragonhoard"} << "unexpected argument \"dragonhoard\"";
     QTest::newRow("missing value") << false << QStringList{"--seed"} << "Missing value after '--seed'";
-    QTest::newRow("bad value") << false << QStringList{"--scale=3abc"} << "--scale needs a whole number from 1 to 8";
+    QTest::newRow("bad value") << false << QStringList{"--scale=3abc"}
+                               << "--scale needs \"fit\" or a whole number from 1 to 8";
     QTest::newRow("empty home") << false << QStringList{"--home", ""} << "--home needs a folder";
     QTest::newRow("game option in settings") << true << QStringList{"--seed", "1"} << "Unknown option 'seed'";
 }
@@ -112,7 +113,7 @@ void ProgramSetupTest::environmentStandsInForAMissingOption() {
     QCOMPARE(fromEnvironment.options.website, std::string("https://w/"));
     const CommandLine refused = Parse(kSettings, {}, {{"VARNHOLT_SCALE", "3abc"}});
     QCOMPARE(refused.exitCode, std::optional<int>(2));
-    QVERIFY2(Contains(refused.error, "VARNHOLT_SCALE needs a whole number from 1 to 8, not \"3abc\""),
+    QVERIFY2(Contains(refused.error, "VARNHOLT_SCALE needs \"fit\" or a whole number from 1 to 8, not \"3abc\""),
              refused.error.c_str());
 }
 

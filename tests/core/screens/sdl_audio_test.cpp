@@ -59,6 +59,7 @@ private slots:
     void unplayableFilesAreReportedOnceByName();
     void oldestCachedEffectMakesRoomWhileOthersPlay();
     void impossibleDeviceRunsSilentAndSaysSoOnce();
+    void volumesReachTheMixerAtOnce();
 };
 
 void SdlAudioTest::musicAndEffectsPlayAtOnce() {
@@ -246,6 +247,24 @@ void SdlAudioTest::impossibleDeviceRunsSilentAndSaysSoOnce() {
     // The device opens again afterwards.
     SdlAudio again(ResolveDataFolder(""), Messages().reporter());
     QVERIFY(again.available());
+}
+
+void SdlAudioTest::volumesReachTheMixerAtOnce() {
+    testing::TempFolder empty;
+    SdlAudio audio(empty.path());
+    QVERIFY(audio.available());
+    audio.SetVolume(SoundKind::Music, 50);
+    audio.SetVolume(SoundKind::Effects, 0);
+    // Music channels at half of the mixer's 128, every other game channel and the effect channels silent.
+    for (int c = 0; c < SdlAudio::kGameChannels; ++c) {
+        const bool music = KindOf(static_cast<Channel>(c)) == SoundKind::Music;
+        QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(static_cast<Channel>(c)), -1), music ? 64 : 0);
+    }
+    QCOMPARE(Mix_Volume(SdlAudio::kGameChannels + SdlAudio::kEffectChannels - 1, -1), 0);
+    QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(Channel::MediaPlayer5), -1), 64);  // battle music is music
+    audio.SetVolume(SoundKind::Effects, 100);
+    QCOMPARE(Mix_Volume(SdlAudio::kGameChannels, -1), MIX_MAX_VOLUME);
+    QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(Channel::MediaPlayer4), -1), MIX_MAX_VOLUME);
 }
 
 QTEST_MAIN(SdlAudioTest)
