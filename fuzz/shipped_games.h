@@ -37,6 +37,7 @@ public:
     void RewindChannel(Channel) override {}
     void CloseChannel(Channel) override {}
     void PlayEffect(const std::string&) override {}
+    void SetVolume(SoundKind, int) override {}
     void StartTimer(TimerId timer, int) override { running_[static_cast<std::size_t>(timer)] = true; }
     void StopTimer(TimerId timer) override { running_[static_cast<std::size_t>(timer)] = false; }
     bool TimerRunning(TimerId timer) const override { return running_[static_cast<std::size_t>(timer)]; }
