@@ -257,11 +257,17 @@ bool Playthrough::AnswerPendingDialog(const std::string& awaited) {
     if (auto it = answers_.find(Name(dialog)); it != answers_.end()) button = it->second;
     else if (qobject_cast<ui::MessageScreen*>(dialog)) button = "Button1";
     else return false;
-    QWidget* control = Find(dialog, button);
-    if (!control || !control->isEnabled()) return false;
+    QWidget* control = nullptr;
+    for (std::size_t from = 0; from <= button.size() && !control;) {
+        const std::size_t bar = std::min(button.find('|', from), button.size());
+        QWidget* candidate = Find(dialog, button.substr(from, bar - from));
+        if (candidate && candidate->isVisible() && candidate->isEnabled()) control = candidate;
+        from = bar + 1;
+    }
+    if (!control) return false;
     std::string text;
     if (auto* message = qobject_cast<ui::MessageScreen*>(dialog)) text = message->bodyText().toStdString();
-    Note("answered " + Name(dialog) + " \"" + text + "\" with " + button);
+    Note("answered " + Name(dialog) + " \"" + text + "\" with " + control->objectName().toStdString());
     Press(control, QPoint());
     return true;
 }

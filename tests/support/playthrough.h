@@ -94,7 +94,8 @@ public:
     void ClickAt(QPoint at);
 
     // --- Dialogs that come up unasked: by default the first button ("Button1") of a message dialog is
-    // clicked; Answer() names the button of a dialog, also one of the other screens ("TFLevelUp").
+    // clicked; Answer() names the button of a dialog, also one of the other screens ("TFLevelUp"), or
+    // several separated by "|", of which the first one shown is clicked ("SellButton|BackButton").
     void Answer(const std::string& dialog, const std::string& button);
     // Answers the active dialog now, if there is one to answer. True when it did.
     bool AnswerDialog();

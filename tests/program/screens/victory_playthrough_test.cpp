@@ -72,7 +72,7 @@ public:
         p_.Answer("TFIntro3", "Continue");
         p_.Answer("TFLevelUp", "Continue");
         p_.Answer("TFGoldTreasure", "ContinueButton");
-        p_.Answer("TFItemTreasure", "SellButton");
+        p_.Answer("TFItemTreasure", "SellButton|BackButton");  // a found item, or a trader's
         p_.Answer("TFItemReplace", "BackButton");
         p_.Answer("TFCity", "Leave");
         p_.Answer("TFTrading", "Back");
