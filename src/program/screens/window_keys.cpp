@@ -24,13 +24,12 @@ void BindEverywhere(QWidget& owner, const KeyBindings& bindings, KeyCommand comm
 }  // namespace
 
 void ShowBackground(QWidget& background, bool fullScreen) {
-    if (fullScreen) {
-        background.showFullScreen();
-        return;
-    }
-    // Without a window manager a maximise request is ignored, so the window is given the full size.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) background.setGeometry(screen->availableGeometry());
-    background.showMaximized();
+    // Without a window manager a full-screen or maximise request is ignored, so the window is given
+    // the size it asks for first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        background.setGeometry(fullScreen ? screen->geometry() : screen->availableGeometry());
+    if (fullScreen) background.showFullScreen();
+    else background.showMaximized();
 }
 
 void InstallWindowKeys(Game& game, QWidget& background) {
