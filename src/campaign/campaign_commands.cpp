@@ -9,22 +9,35 @@
 #include "display/map_display.h"
 
 namespace varnholt {
+namespace {
+
+// Opens a screen that works for the current lord; the turn's hand-over waits until it closes, so the
+// lord it works for stays the one it was opened for.
+void ShowLordScreen(Game& game, Screen screen) {
+    ++game.lordScreensOpen;
+    game.port.ShowModal(screen);
+    --game.lordScreensOpen;
+}
+
+}  // namespace
 
 void CommandHire(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
+    if (!PlayersTurn(game)) return;
     NotifyTutorial(game, TutorialEvent::HireOpened);
     PlayClick(game);
-    game.port.ShowModal(Screen::TFHireTroops);
+    ShowLordScreen(game, Screen::TFHireTroops);
 }
 
 void CommandBuild(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
+    if (!PlayersTurn(game)) return;
     NotifyTutorial(game, TutorialEvent::BuildOpened);
     PlayClick(game);
     PlayCastleSound(game);
-    game.port.ShowModal(Screen::TFBuildings);
+    ShowLordScreen(game, Screen::TFBuildings);
 }
 
 void CommandOptions(Game& game) {

@@ -82,6 +82,8 @@ void NextLord(Game& game) {
     RedrawMap(game, true, true);
 }
 
+bool PlayersTurn(const Game& game) { return Controller(game.world, game.world.currentLord) == lord::kHuman; }
+
 void OnCampaignTimer1(Game& game) {
     // While a battle the computer lord started is running, the hand-over waits for it.
     if (game.world.battleStarted) return;
@@ -90,6 +92,8 @@ void OnCampaignTimer1(Game& game) {
 }
 
 void OnCampaignTimer3(Game& game) {
+    // The player's last step ended the turn while a screen of the lord's was opened: it waits for it.
+    if (game.lordScreensOpen > 0) return;
     game.port.StopTimer(TimerId::CampaignTimer3);
     NextLord(game);
 }
@@ -106,7 +110,7 @@ void SkipTurn(Game& game) {
         RefuseDuringBattle(game);
         return;
     }
-    if (Controller(game.world, game.world.currentLord) != lord::kHuman) return;
+    if (!PlayersTurn(game)) return;
     PlayClick(game);
     NextLord(game);
 }
@@ -121,6 +125,7 @@ void OpenPortal(Game& game) {
         RefuseDuringBattle(game);
         return;
     }
+    if (!PlayersTurn(game)) return;
     PlayClick(game);
     if (AskTwoChoice(game, "Return to your home castle...", "Do you really wish to return to your home castle?",
                      "icon_transfer.jpg", "Yes", "No") != 1)

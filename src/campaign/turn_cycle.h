@@ -16,8 +16,12 @@ inline constexpr const char* kBattleRefusal = "Sorry, but during a battle you ca
 void NextLord(Game& game);
 // Timer1: a computer turn is over (it idles while a battle that lord started is running).
 void OnCampaignTimer1(Game& game);
-// Timer3: a human turn's moves are spent.
+// Timer3: a human turn's moves are spent (it idles while the buildings or hiring screen is open).
 void OnCampaignTimer3(Game& game);
+
+// True while the current lord is a human's: the lord's commands work only then, not while the turn
+// hands on through the computer lords.
+bool PlayersTurn(const Game& game);
 
 // The campaign screen's "Skip turn" and magic portal commands.
 void SkipTurn(Game& game);

@@ -97,6 +97,7 @@ public:
     MapView map;
     HoverHelp hover;                  // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
+    int lordScreensOpen = 0;          // buildings or hiring screens open: the turn is not handed on meanwhile
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website;              // the game's page (game_page.h): the README unless the command line names one

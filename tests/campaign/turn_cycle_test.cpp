@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
+#include "campaign/campaign_commands.h"
 #include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_test_layout.h"
@@ -130,6 +132,37 @@ TEST(TurnCycle, Timer3EndsAHumanTurn) {
     HandleTick(t.game, TimerId::CampaignTimer3);
     EXPECT_EQ(t.game.world.currentLord, 2);
     EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+}
+
+// The turn ends with the player's last step a moment later (Timer3): a buildings or hiring screen the
+// player opens meanwhile keeps the turn until it closes, and while the turn hands on through the
+// computer lords, the lord commands do nothing (they would work for the computer lord).
+TEST(TurnCycle, TheLordsScreensKeepTheTurnAndWorkOnlyInAPlayersTurn) {
+    for (auto [command, screen] :
+         {std::pair{&CommandBuild, Screen::TFBuildings}, {&CommandHire, Screen::TFHireTroops}}) {
+        TestGame t;
+        PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
+        NextLord(t.game);
+        t.game.world.armies[1][army::kMovesLeft] = 0;
+        t.port.StartTimer(TimerId::CampaignTimer3, kTurnTimerMs);
+        t.port.onModal[screen] = [&] {
+            HandleTick(t.game, TimerId::CampaignTimer3);
+            EXPECT_EQ(t.game.world.currentLord, 1);
+            EXPECT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer3));
+        };
+        command(t.game);
+        ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{screen});
+        HandleTick(t.game, TimerId::CampaignTimer3);
+        ASSERT_EQ(t.game.world.currentLord, 2);
+        ASSERT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer1));
+
+        t.game.world.armies[2][army::kX] = 5;
+        for (auto refused : {&CommandBuild, &CommandHire, &OpenPortal, &SkipTurn}) refused(t.game);
+        EXPECT_EQ(t.port.modalScreens.size(), 1u);
+        EXPECT_TRUE(t.port.dialogs.empty());
+        EXPECT_EQ(t.game.world.armies[2][army::kX], 5);
+        EXPECT_EQ(t.game.world.currentLord, 2);
+    }
 }
 
 TEST(Portal, AsksThenMovesHomeAndEndsTheTurn) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 constexpr auto kPoll = 20ms;
 constexpr auto kProgramAnswer = 60s;
 constexpr std::size_t kFramesKept = 600;
+constexpr std::size_t kLogLinesShown = 40;  // of the script's log, printed with a failure
 
 constexpr std::array<const char*, 4> kMarkers{"MoveFieldN", "MoveFieldE", "MoveFieldS", "MoveFieldW"};
 constexpr std::array<int, 4> kStepX{0, 1, 0, -1};
@@ -140,6 +142,7 @@ std::vector<std::string> Playthrough::Log() const {
 void Playthrough::Fail(const std::string& why) { throw PlaythroughError(why + " (screen: " + ActiveScreen() + ")"); }
 
 void Playthrough::Shot(const std::string& what) {
+    Note("shot: " + what);
     OnProgram([&] {
         const QImage image = Composite();
         QByteArray jpeg;
@@ -219,7 +222,13 @@ std::string Playthrough::Run(const std::function<void(Playthrough&)>& script) {
     for (QTimer* t : context_->findChildren<QTimer*>()) t->stop();
     const char* keep = std::getenv("VARNHOLT_SHOTS");
     if (!failure.empty() || (keep && *keep)) WriteShots();
-    if (!failure.empty()) failure += "; screenshots in " + ShotsFolder();
+    if (!failure.empty()) {
+        // The last steps of the script, so a failure on a machine whose files are gone can be read.
+        const std::vector<std::string> log = Log();
+        const std::size_t from = log.size() > kLogLinesShown ? log.size() - kLogLinesShown : 0;
+        for (std::size_t i = from; i < log.size(); ++i) std::fprintf(stderr, "  | %s\n", log[i].c_str());
+        failure += "; screenshots in " + ShotsFolder();
+    }
     return failure;
 }
 

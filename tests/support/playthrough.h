@@ -116,7 +116,8 @@ public:
 
     // --- Records a screenshot of the active screen with what lies under it, named for the step.
     void Shot(const std::string& what);
-    // Lines of what happened (clicks, dialogs answered), for a failure report.
+    // Lines of what happened (clicks, dialogs answered, shots taken), for a failure report; a failed
+    // Run() prints the last of them.
     std::vector<std::string> Log() const;
 
     // The game; use it only inside Read().
