@@ -27,7 +27,13 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Built by appending: GCC 12's optimiser warns falsely about "..." + std::string in Release builds.
+std::string Quoted(const fs::path& path) {
+    std::string quoted(1, '"');
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
 
 }  // namespace
 

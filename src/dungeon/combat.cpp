@@ -199,7 +199,7 @@ void StartFight(Game& game, int m) {
     v.fight.opponentPicture = OpponentPicture(game, false);
     v.fight.opponentName = w.monsterTexts.get(m, monster::kNameText);
     v.fight.opponentLevel = lm;
-    v.fight.message = " ";
+    v.fight.message.assign(1, ' ');  // (not `= " "`: GCC 12 warns falsely about that in Release builds)
     v.fight.shown = true;
     UpdateHeroPanel(game);
     UpdateFightPictures(game);
