@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "core/options.h"
 #include "core/screens/audio_backend.h"
+#include "core/screens/deferred_audio.h"
 #include "core/screens/picture_cache.h"
 #include "core/screens/player_files.h"
 #include "core/screens/program_setup.h"
@@ -27,11 +28,15 @@
 
 namespace {
 
-// The sound device, or silence when none opens (the backend has said why on standard error).
+// The sound device, opened with the first sound, or silence when none opens (the backend has said
+// why on standard error).
 std::unique_ptr<varnholt::ui::AudioBackend> OpenSound(const varnholt::Folders& folders) {
-    auto sound = std::make_unique<varnholt::ui::SdlAudio>(folders.data);
-    if (sound->available()) return sound;
-    return std::make_unique<varnholt::ui::SilentAudio>();
+    return std::make_unique<varnholt::ui::DeferredAudio>(
+        [data = folders.data]() -> std::unique_ptr<varnholt::ui::AudioBackend> {
+            auto sound = std::make_unique<varnholt::ui::SdlAudio>(data);
+            if (sound->available()) return sound;
+            return std::make_unique<varnholt::ui::SilentAudio>();
+        });
 }
 
 }  // namespace

@@ -4,13 +4,18 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
 #include "core/screens/look.h"
+#include "core/screens/screen_probe.h"
 #include "core/version.h"
 
 namespace varnholt::ui {
@@ -138,9 +143,23 @@ std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, 
                                                const PlayerSettings& settings, int& argc, char** argv) {
     if (options.scale == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return std::make_unique<QApplication>(argc, argv);
-    qunsetenv("QT_SCALE_FACTOR");  // the screen is measured in its own pixels
+    const bool asked = options.scale != 0;
+    auto choose = [&](QSize area) {
+        return ChooseScale(asked ? options.scale : settings.scale.value,
+                           asked ? options.scaleFrom : std::string("the settings file's scale"), area.width(),
+                           area.height());
+    };
+    // The application is made at the scale the X server's answer gives; if its own measure of the
+    // screen disagrees (another platform, several monitors, Qt's own scaling of a dense screen), it
+    // is made again at the scale that measure gives.
+    const ScreenProbe probe(!settings.fullScreen);
+    const QSize probed = probe.area();
+    const double guess = probed.isEmpty() ? 1.0 : choose(probed).scale;
+    if (guess == 1.0) qunsetenv("QT_SCALE_FACTOR");
+    else qputenv("QT_SCALE_FACTOR", QByteArray::number(guess));
     // The first application takes Qt's options out of the argument list it is given, and keeps using
-    // the list while it lives: it gets a copy that lasts as long as the program.
+    // the list while it lives: when it may be made again, it gets a copy that lasts as long as the
+    // program.
     static std::vector<char*> firstArguments;
     static int firstCount = 0;
     firstArguments.assign(argv, argv + argc);
@@ -148,17 +167,25 @@ std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, 
     firstCount = argc;
     auto application = std::make_unique<QApplication>(firstCount, firstArguments.data());
     QSize area;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = (settings.fullScreen ? screen->geometry() : screen->availableGeometry()).size();
-    const bool asked = options.scale != 0;
-    const ScaleChoice choice =
-        ChooseScale(asked ? options.scale : settings.scale.value,
-                    asked ? options.scaleFrom : std::string("the settings file's scale"), area.width(), area.height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // In the screen's pixels before this program's scale factor, as the choice is made in them.
+        const QSizeF measured = (settings.fullScreen ? screen->geometry() : screen->availableGeometry()).size();
+        area = (measured * guess).toSize();
+    }
+    // Qt's sizes are rounded at the scale it was given: within that rounding the two measures agree,
+    // and the server's exact one stands.
+    const QSize difference = area - probed;
+    const int rounding = static_cast<int>(std::ceil(guess));
+    const bool probeHolds =
+        !probed.isEmpty() && std::abs(difference.width()) <= rounding && std::abs(difference.height()) <= rounding;
+    const ScaleChoice choice = choose(probeHolds ? probed : area);
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
-    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d", choice.scale, area.width(), area.height());
-    if (choice.scale == 1.0) return application;
+    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d (the X server's answer: %d x %d)", choice.scale,
+           area.width(), area.height(), probed.width(), probed.height());
+    if (choice.scale == guess) return application;
     application.reset();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
+    if (choice.scale == 1.0) qunsetenv("QT_SCALE_FACTOR");
+    else qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.scale));
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -166,7 +193,12 @@ QIcon ProgramIcon(const std::filesystem::path& dataFolder) {
     QIcon icon;
     for (const int size : kIconSizes) {
         const auto file = FindFileIgnoringCase(dataFolder, "varnholt_icon_" + std::to_string(size) + ".png");
-        if (!file.empty()) icon.addFile(QString::fromStdString(file.string()), QSize(size, size));
+        if (file.empty()) continue;
+        // Read as PNG by name: a reader left to find the format loads every image plugin and the
+        // libraries they need, which delayed the first window more than the pictures take to decode.
+        QImageReader reader(QString::fromStdString(file.string()), "png");
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage picture = reader.read(); !picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

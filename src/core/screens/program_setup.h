@@ -55,8 +55,9 @@ std::optional<Folders> ResolveFolders(const ProgramIdentity& identity, const Pro
 // $VARNHOLT_SCALE, else the settings file's, on the primary screen (its whole area in full screen,
 // else its free area; see ChooseScale). A whole scale that does not fit is lowered, with a message.
 // Without an asked scale, a scale factor the user set for Qt is left alone. Qt's scale factor must
-// be set before the application object exists, and only an application object can measure the
-// screen: so the application is made unscaled first, and made again only for another scale than 1.
+// be set before the application object exists: the scale is chosen on the X server's answer first
+// (screen_probe.h), and the application is made again only when its own measure of the screen
+// leads to another scale.
 std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, const ProgramOptions& options,
                                                const PlayerSettings& settings, int& argc, char** argv);
 

@@ -1,12 +1,14 @@
 // The command line of the two programs as Qt's parser reads it: both option spellings, Qt's own
-// options left to Qt, everything else refused with the usage; --help and --version; and the window
-// icon from the data folder.
+// options left to Qt, everything else refused with the usage; --help and --version; the window
+// icon from the data folder; and the screen's size asked of a real X server before Qt starts.
 
+#include <QProcess>
 #include <QTest>
 #include <map>
 
 #include "core/folders.h"
 #include "core/screens/program_setup.h"
+#include "core/screens/screen_probe.h"
 #include "core/version.h"
 
 using namespace varnholt;
@@ -43,6 +45,7 @@ private slots:
     void versionIsTheBuildsVersion();
     void environmentStandsInForAMissingOption();
     void windowIconHasEverySizeOfTheDataFolder();
+    void screenProbeAsksTheXServer();
 };
 
 void ProgramSetupTest::acceptsBothSpellingsAndQtsOwnOptions_data() {
@@ -124,6 +127,43 @@ void ProgramSetupTest::windowIconHasEverySizeOfTheDataFolder() {
     for (const int side : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QVERIFY(ui::ProgramIcon("/nonexistent").isNull());
+}
+
+// A virtual X server of a known size: the whole screen, then the free area a window manager publishes
+// (a panel at the top), and nothing where another Qt platform is named or there is no display.
+void ProgramSetupTest::screenProbeAsksTheXServer() {
+    // The server picks a free display and writes its number when it is ready; it keeps the root
+    // window's properties when its last client leaves, as a server with a window manager does.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                          QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x700x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY2(server.waitForStarted(), "Xvfb did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toLatin1());
+    qunsetenv("QT_QPA_PLATFORM");
+    QCOMPARE(ui::ScreenProbe(false).area(), QSize(1024, 700));
+    QCOMPARE(ui::ScreenProbe(true).area(), QSize(1024, 700));
+    QProcess panel;
+    panel.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    panel.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"),
+                 QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("0,30,1024,670")});
+    QVERIFY(panel.waitForFinished() && panel.exitCode() == 0);
+    QCOMPARE(ui::ScreenProbe(true).area(), QSize(1024, 670));
+    QCOMPARE(ui::ScreenProbe(false).area(), QSize(1024, 700));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QVERIFY(ui::ScreenProbe(false).area().isEmpty());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("DISPLAY");
+    QVERIFY(ui::ScreenProbe(false).area().isEmpty());
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (!oldDisplay.isEmpty()) qputenv("DISPLAY", oldDisplay);
+    server.terminate();
+    QVERIFY(server.waitForFinished());
 }
 
 QTEST_MAIN(ProgramSetupTest)

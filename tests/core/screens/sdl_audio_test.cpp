@@ -1,6 +1,6 @@
 // The SDL sound backend on the dummy driver: real generated files, several channels at once, the
 // channel operations, the end-of-playback report on the user-interface thread, and the silent
-// fallbacks for missing files and a missing device.
+// fallbacks for missing files and a missing device; and the device opened with the first sound.
 
 #include <SDL_mixer.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/screens/deferred_audio.h"
 #include "core/screens/sdl_audio.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +61,7 @@ private slots:
     void oldestCachedEffectMakesRoomWhileOthersPlay();
     void impossibleDeviceRunsSilentAndSaysSoOnce();
     void volumesReachTheMixerAtOnce();
+    void deviceOpensWithTheFirstSoundAndTakesTheVolumesSetBefore();
 };
 
 void SdlAudioTest::musicAndEffectsPlayAtOnce() {
@@ -265,6 +267,31 @@ void SdlAudioTest::volumesReachTheMixerAtOnce() {
     audio.SetVolume(SoundKind::Effects, 100);
     QCOMPARE(Mix_Volume(SdlAudio::kGameChannels, -1), MIX_MAX_VOLUME);
     QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(Channel::MediaPlayer4), -1), MIX_MAX_VOLUME);
+}
+
+void SdlAudioTest::deviceOpensWithTheFirstSoundAndTakesTheVolumesSetBefore() {
+    testing::TempFolder empty;
+    int opened = 0;
+    ui::DeferredAudio audio([&]() -> std::unique_ptr<ui::AudioBackend> {
+        ++opened;
+        return std::make_unique<SdlAudio>(empty.path());
+    });
+    audio.SetVolume(SoundKind::Music, 50);
+    QCOMPARE(opened, 0);
+    QCOMPARE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // no device yet
+
+    audio.Open(Channel::MediaPlayer1, "missing.wav");
+    audio.PlayEffect("missing.wav");
+    QCOMPARE(opened, 1);
+    QVERIFY(Mix_QuerySpec(nullptr, nullptr, nullptr) != 0);
+    QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(Channel::MediaPlayer1), -1), 64);
+    audio.SetVolume(SoundKind::Music, 100);
+    QCOMPARE(Mix_Volume(SdlAudio::MixerChannelOf(Channel::MediaPlayer1), -1), MIX_MAX_VOLUME);
+
+    // An opener with nothing to give leaves the game silent rather than without sound calls.
+    ui::DeferredAudio nothing([] { return std::unique_ptr<ui::AudioBackend>(); });
+    nothing.Start(Channel::MediaPlayer1);
+    QVERIFY(nothing.opened());
 }
 
 QTEST_MAIN(SdlAudioTest)

@@ -1,0 +1,34 @@
+#pragma once
+// The screen's size asked of the X server before Qt starts: the window scale is a setting of the
+// application object, so knowing the screen beforehand lets the program make that object once, at
+// the right scale. It is a guess the application checks (with several monitors the X screen spans
+// them all, while Qt measures the primary one). Empty where there is no X display to ask (another
+// Qt platform is named, no $DISPLAY) or the server does not answer.
+//
+// Keep the probe until the application object is made: a server with no other client (a bare
+// virtual display) resets itself when the probe's connection closes, and Qt's connection would wait
+// for that, longer than the probe saved.
+
+#include <QSize>
+
+struct xcb_connection_t;
+
+namespace varnholt::ui {
+
+class ScreenProbe {
+public:
+    // The X screen's size in its own pixels; with `freeAreaOnly`, the part the window manager leaves
+    // free of panels (its _NET_WORKAREA), where it says.
+    explicit ScreenProbe(bool freeAreaOnly);
+    ~ScreenProbe();
+    ScreenProbe(const ScreenProbe&) = delete;
+    ScreenProbe& operator=(const ScreenProbe&) = delete;
+
+    QSize area() const { return area_; }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    QSize area_;
+};
+
+}  // namespace varnholt::ui
