@@ -439,14 +439,21 @@ void Playthrough::MoveArmyTo(int x, int y, const std::function<bool()>& done, in
             const int l = w.currentLord;
             const Position at{l, w.armies[l][army::kX], w.armies[l][army::kY]};
             if (at.x == x && at.y == y) return {at, ""};
-            // A site on the way (a city, a dungeon) would open its screen: the way passes none but the
-            // goal when it can.
+            // A site on the way (a city, a dungeon) or a spawn (a dungeon entrance, a trader) would
+            // open its screen or take the army's turn: the way passes none but the goal when it can.
+            auto spawnAt = [&](int fx, int fy) {
+                for (int slot = 1; slot <= kSpawnSlots; ++slot) {
+                    const Record& spawn = w.spawns[slot];
+                    if (spawn[spawn::kActive] > 0 && spawn[spawn::kX] == fx && spawn[spawn::kY] == fy) return true;
+                }
+                return false;
+            };
             auto firstStep = [&](bool passSites) {
                 auto open = [&](int fx, int fy) {
                     return World::OnMap(fx, fy) && w.fieldValue(fx, fy, field::kTerrainClass) > 0 &&
                            StepDistance(w.lords[l][lord::kCastleX], w.lords[l][lord::kCastleY], fx, fy) <=
                                w.lords[l][lord::kCastleRange] &&
-                           (passSites || SiteAt(w, fx, fy) == 0);
+                           (passSites || (SiteAt(w, fx, fy) == 0 && !spawnAt(fx, fy)));
                 };
                 // Distances from the goal, so the army steps to a neighbour nearer to it.
                 std::array<std::array<int, kFieldGrid>, kFieldGrid> distance{};

@@ -105,7 +105,8 @@ public:
     void PassIntro();
     // Walks the current lord's army to field (x, y) by its move markers, one step at a time along a
     // shortest way over passable land; when its moves run out it waits for its next turn.
-    // A site on the way (a city, a dungeon) is passed only when there is no other way.
+    // A site on the way (a city, a dungeon) or a spawn (a dungeon entrance, a trader, a resource) is
+    // passed only when there is no other way.
     void MoveArmyTo(int x, int y, int timeoutMs = 180000);
     // The same, ending also as soon as `done` (run on the program's thread) holds: a walk that may end
     // on another field, as when a screen the army meets on its way moves the script on.

@@ -70,6 +70,9 @@ bool SdlAudio::OpenDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // The mixer marks a paused channel with SDL's milliseconds since its start: a pause made in the
+    // very first millisecond would read as no pause, and the channel would play on.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_AllocateChannels(kGameChannels + kEffectChannels);
     // The game channels are never handed out to effects.
     Mix_ReserveChannels(kGameChannels);
