@@ -15,6 +15,19 @@ bool GameInProgress(const World& w) {
     return w.lords.get(w.currentLord, lord::kInPlay) >= 1 && !w.gameOver;
 }
 
+// After a load from a slot or an autosave: a failed one leaves the screen open, its rows refreshed; a
+// loaded game is announced and the screen closes onto it.
+void FinishLoad(Game& game, bool loaded) {
+    if (!loaded) {
+        RefreshSaveScreen(game);
+        return;
+    }
+    ShowNotice(game, kGameLoaded);
+    RefreshSaveScreen(game);
+    BuildThemeDisplay(game);
+    game.port.CloseScreen(Screen::TFSaveLoad);
+}
+
 }  // namespace
 
 void ReadSlotNames(Game& game) {
@@ -60,26 +73,12 @@ void SaveLoadSave(Game& game, int slot) {
 void SaveLoadLoad(Game& game, int slot) {
     PlayClick(game);
     if (!IsSaveSlot(slot) || !game.saveScreen.row(slot).loadEnabled) return;
-    if (!LoadGame(game, slot)) {
-        RefreshSaveScreen(game);
-        return;
-    }
-    ShowNotice(game, kGameLoaded);
-    RefreshSaveScreen(game);
-    BuildThemeDisplay(game);
-    game.port.CloseScreen(Screen::TFSaveLoad);
+    FinishLoad(game, LoadGame(game, slot));
 }
 
 void SaveLoadLoadAutosave(Game& game, Autosave which) {
     PlayClick(game);
-    if (!AutosaveExists(game, which) || !LoadAutosave(game, which)) {
-        RefreshSaveScreen(game);
-        return;
-    }
-    ShowNotice(game, kGameLoaded);
-    RefreshSaveScreen(game);
-    BuildThemeDisplay(game);
-    game.port.CloseScreen(Screen::TFSaveLoad);
+    FinishLoad(game, AutosaveExists(game, which) && LoadAutosave(game, which));
 }
 
 void SaveLoadBack(Game& game) {
