@@ -192,8 +192,12 @@ void EnterField(Game& game, int x, int y) {
     Decide(s);
 
     if (w.battleStarted) return;
+    const int32_t battleBefore = game.battle.serial;
     EnterSiteField(game);
     EnterSpawnField(game);
+    // A city attacked or a site's defender met on this field started the player's battle: its end
+    // hands the turn on (EndBattle), so a turn handed on here too would run under the battle.
+    if (game.battle.serial != battleBefore) return;
     // A step that ended the game (the last castle taken without a battle) hands no turn on: the game's
     // end has stopped the campaign's timers, and a turn handed on later would play on a finished game.
     if (w.armies[p][army::kMovesLeft] < 1 && s.MoverHuman() && w.dungeonActive == 0 && !w.inDungeon && !w.gameOver)

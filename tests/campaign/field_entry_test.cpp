@@ -1,7 +1,9 @@
 #include "campaign/field_entry.h"
 #include "battle/battle_end.h"
 #include "core/dialogs.h"
+#include "core/lookups.h"
 #include "core/properties.h"
+#include "economy/city.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +259,40 @@ TEST(EnterField, SpentMovesOfAHumanStartTimer3UnlessInADungeon) {
         EnterField(t.game, 3, 4);
         EXPECT_EQ(t.port.TimerRunning(TimerId::CampaignTimer3), !inDungeon);
     }
+}
+
+// A city attacked with the step that spent the turn's moves starts the player's battle inside the
+// step: the battle's end hands the turn on, once; the step itself must not, or the next lords would
+// play under the running battle and the hand-over would wait for it for good.
+TEST(EnterField, CityBattleStartedByTheStepLeavesTheHandOverToTheBattle) {
+    TestGame t;
+    World& w = t.game.world;
+    Fixture(w, lord::kHuman);
+    Record& city = w.sites[1];
+    city[site::kActive] = 1;
+    city[site::kKind] = kCityKind;
+    city[site::kX] = 3;
+    city[site::kY] = 4;
+    city[site::kFirstGarrison] = 2;
+    static int handedOn = 0;
+    handedOn = 0;
+    t.game.hooks.handTurnOn = [](Game&) { ++handedOn; };
+    t.game.hooks.siteBattleWon = [](Game&, int) {};
+    t.port.onModal[Screen::TFCity] = [&t] { AttackCity(t.game); };
+    t.port.Expect(Dialog::PictureMessage);  // "A battle!"
+
+    EnterField(t.game, 3, 4);
+
+    EXPECT_TRUE(t.port.ScriptDone());
+    ASSERT_TRUE(t.game.battlePanelShowing);
+    EXPECT_EQ(w.armies[1][army::kMovesLeft], 0);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+    EXPECT_EQ(w.currentLord, 1);
+
+    w.enemySide.counts.fill(0);
+    EndBattle(t.game);
+    EXPECT_EQ(handedOn, 1);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
 }
 
 // The last computer lord's castle taken without a battle ends the game inside the step: the turn is
