@@ -1,5 +1,6 @@
 #include "core/screens/screen_base.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "core/game.h"
 #include "core/screens/click_guard.h"
@@ -26,6 +28,8 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     const auto& info = InfoOf(screen);
     setObjectName(QString::fromLatin1(info.className.data(), static_cast<qsizetype>(info.className.size())));
     setWindowTitle(QString::fromLatin1(info.caption.data(), static_cast<qsizetype>(info.caption.size())));
+    // Many screens share a caption; the role tells them apart to the window system (and its tests).
+    setWindowRole(objectName());
     setFixedSize(size);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -39,6 +43,12 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
 void ScreenBase::RunModal() {
     OnOpening();
     setWindowModality(Qt::ApplicationModal);
+    // Every screen is a window of the background's; a window manager keeps a window above the one it
+    // belongs to, so the screen is made the opener's own and opens above it.
+    if (QWidget* opener = QApplication::activeModalWidget(); opener && opener != this && opener->windowHandle()) {
+        create();
+        if (QWindow* own = windowHandle()) own->setTransientParent(opener->windowHandle());
+    }
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();

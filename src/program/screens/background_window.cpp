@@ -13,14 +13,24 @@
 
 namespace varnholt::ui {
 
+namespace {
+
+constexpr QSize kSmallestBackdrop(400, 300);
+
+}  // namespace
+
 TForm1::TForm1(ScreenContext context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Varnholt"));
+    setWindowRole(objectName());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
-    setMinimumSize(800, 600);
+    // Only a backdrop: the screens are windows of their own over it. A minimum of the screens' size
+    // would keep a window that leaves full screen (where the interface is scaled to the whole
+    // screen) taller than the free area below the title bar.
+    setMinimumSize(kSmallestBackdrop);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

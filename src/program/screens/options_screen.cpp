@@ -1,5 +1,8 @@
 #include "program/screens/options_screen.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSlider>
 
@@ -37,6 +40,7 @@ protected:
 
 constexpr int kVolumesTop = 296;
 constexpr int kVolumeStep = 44;
+constexpr int kVolumeFont = 14;
 
 const char* const kSliderStyle =
     "QSlider::groove:horizontal { height: 6px; background: rgb(48,44,40); border: 1px solid rgb(112,104,94); }"
@@ -48,7 +52,6 @@ const char* const kSliderStyle =
 
 TFOptions::TFOptions(ScreenContext context, QWidget* parent)
     : ScreenBase(context, Screen::TFOptions, QSize(kWidth, kHeight), parent) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     AddTitle(QStringLiteral("Options:"), 26);
 
     auto* emblem = new QLabel(this);
@@ -80,20 +83,32 @@ TFOptions::TFOptions(ScreenContext context, QWidget* parent)
         int PlayerSettings::*value;
         void (*set)(Game&, int);
     };
+    const Volume volumes[] = {
+        Volume{"MusicVolume", "Music volume", &PlayerSettings::musicVolume, &SetMusicVolume},
+        Volume{"EffectsVolume", "Effects volume", &PlayerSettings::effectsVolume, &SetEffectsVolume}};
+    // The captions take the room their longest text needs at the loudest volume; the sliders the rest.
+    const QFontMetrics metrics(SerifFont(kVolumeFont));
+    int labelWidth = 0;
+    for (const Volume& v : volumes)
+        labelWidth =
+            std::max(labelWidth,
+                     metrics.horizontalAdvance(QStringLiteral("%1: %2").arg(QLatin1String(v.caption)).arg(kMaxVolume)));
+    labelWidth += 8;
+    const int left = kFrameWidth + 18;
+    const int sliderLeft = left + labelWidth + 6;
+    const int sliderWidth = kWidth - kFrameWidth - 18 - sliderLeft;
     int top = kVolumesTop;
-    for (const Volume& v :
-         {Volume{"MusicVolume", "Music volume", &PlayerSettings::musicVolume, &SetMusicVolume},
-          Volume{"EffectsVolume", "Effects volume", &PlayerSettings::effectsVolume, &SetEffectsVolume}}) {
+    for (const Volume& v : volumes) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(v.name) + QStringLiteral("Label"));
-        StyleCaption(label, 14);
-        label->setGeometry(40, top, 150, 28);
+        StyleCaption(label, kVolumeFont);
+        label->setGeometry(left, top, labelWidth, 28);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QString::fromLatin1(v.name));
         slider->setRange(0, kMaxVolume);
         slider->setPageStep(10);
         slider->setStyleSheet(QString::fromLatin1(kSliderStyle));
-        slider->setGeometry(196, top + 4, 144, 22);
+        slider->setGeometry(sliderLeft, top + 4, sliderWidth, 22);
         auto show = [label, caption = QString::fromLatin1(v.caption)](int value) {
             label->setText(QStringLiteral("%1: %2").arg(caption).arg(value));
         };
