@@ -170,7 +170,7 @@ std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // In the screen's pixels before this program's scale factor, as the choice is made in them.
         const QSizeF measured = (settings.fullScreen ? screen->geometry() : screen->availableGeometry()).size();
-        area = (measured * guess).toSize();
+        area = (measured * guess).toSize() - probe.FrameSize();
     }
     // Qt's sizes are rounded at the scale it was given: within that rounding the two measures agree,
     // and the server's exact one stands.
@@ -178,10 +178,12 @@ std::unique_ptr<QApplication> StartApplication(const ProgramIdentity& identity, 
     const int rounding = static_cast<int>(std::ceil(guess));
     const bool probeHolds =
         !probed.isEmpty() && std::abs(difference.width()) <= rounding && std::abs(difference.height()) <= rounding;
-    const ScaleChoice choice = choose(probeHolds ? probed : area);
+    const QSize chosenFrom = probeHolds ? probed : area;
+    const ScaleChoice choice = choose(chosenFrom);
     if (!choice.message.empty()) std::fprintf(stderr, "%s: %s\n", identity.command, choice.message.c_str());
-    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d (the X server's answer: %d x %d)", choice.scale,
-           area.width(), area.height(), probed.width(), probed.height());
+    qCInfo(lcStart, "window scale %.2f on a screen area of %d x %d (the X server's answer: %d x %d, Qt's: %d x %d)",
+           choice.scale, chosenFrom.width(), chosenFrom.height(), probed.width(), probed.height(), area.width(),
+           area.height());
     if (choice.scale == guess) return application;
     application.reset();
     if (choice.scale == 1.0) qunsetenv("QT_SCALE_FACTOR");

@@ -9,6 +9,7 @@
 // virtual display) resets itself when the probe's connection closes, and Qt's connection would wait
 // for that, longer than the probe saved.
 
+#include <QMargins>
 #include <QSize>
 
 struct xcb_connection_t;
@@ -17,18 +18,22 @@ namespace varnholt::ui {
 
 class ScreenProbe {
 public:
-    // The X screen's size in its own pixels; with `freeAreaOnly`, the part the window manager leaves
-    // free of panels (its _NET_WORKAREA), where it says.
+    // The X screen's size in its own pixels; with `freeAreaOnly`, the inside of a window that fills
+    // the part the window manager leaves free of panels (its _NET_WORKAREA), less the frame it draws
+    // around a window (its answer to _NET_REQUEST_FRAME_EXTENTS), where it says.
     explicit ScreenProbe(bool freeAreaOnly);
     ~ScreenProbe();
     ScreenProbe(const ScreenProbe&) = delete;
     ScreenProbe& operator=(const ScreenProbe&) = delete;
 
     QSize area() const { return area_; }
+    // What the window manager's frame takes of a window's width and height (none in full screen).
+    QSize FrameSize() const { return {frame_.left() + frame_.right(), frame_.top() + frame_.bottom()}; }
 
 private:
     xcb_connection_t* connection_ = nullptr;
     QSize area_;
+    QMargins frame_;
 };
 
 }  // namespace varnholt::ui

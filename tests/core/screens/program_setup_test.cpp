@@ -130,7 +130,8 @@ void ProgramSetupTest::windowIconHasEverySizeOfTheDataFolder() {
 }
 
 // A virtual X server of a known size: the whole screen, then the free area a window manager publishes
-// (a panel at the top), and nothing where another Qt platform is named or there is no display.
+// (a panel at the top), a window's inside under a window manager, and nothing where another Qt
+// platform is named or there is no display.
 void ProgramSetupTest::screenProbeAsksTheXServer() {
     // The server picks a free display and writes its number when it is ready; it keeps the root
     // window's properties when its last client leaves, as a server with a window manager does.
@@ -155,6 +156,19 @@ void ProgramSetupTest::screenProbeAsksTheXServer() {
     QVERIFY(panel.waitForFinished() && panel.exitCode() == 0);
     QCOMPARE(ui::ScreenProbe(true).area(), QSize(1024, 670));
     QCOMPARE(ui::ScreenProbe(false).area(), QSize(1024, 700));
+    // Under a window manager a window's inside is the free area less the frame drawn around it (the
+    // manager publishes the whole screen as free: there is no panel); full screen has no frame.
+    QProcess manager;
+    manager.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(manager.waitForStarted(), "openbox did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(ui::ScreenProbe(true).area().height() < 680, 10000);
+    const QSize inside = ui::ScreenProbe(true).area();
+    QVERIFY2(inside.width() > 1000 && inside.width() <= 1024 && inside.height() > 620,
+             qPrintable(QStringLiteral("%1 x %2").arg(inside.width()).arg(inside.height())));
+    QCOMPARE(ui::ScreenProbe(false).area(), QSize(1024, 700));
+    manager.terminate();
+    QVERIFY(manager.waitForFinished());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QVERIFY(ui::ScreenProbe(false).area().isEmpty());
     qputenv("QT_QPA_PLATFORM", "xcb");
