@@ -36,9 +36,10 @@ constexpr std::array kScreenKeys{
     ScreenKey{Screen::TFMessage7, K::Choice3, "Button3"},
     ScreenKey{Screen::TFHelpMessage, K::Choice1, "Button1"},
     ScreenKey{Screen::TFGameOver, K::Choice1, "Button1"},
-    // The screens that only go on: the scenario's rules and the hero's new level.
+    // The screens that only go on: the scenario's rules, the hero's new level and the gold found.
     ScreenKey{Screen::TFIntro3, K::Confirm, "Continue"},
     ScreenKey{Screen::TFLevelUp, K::Confirm, "Continue"},
+    ScreenKey{Screen::TFGoldTreasure, K::Confirm, "ContinueButton"},
     // The campaign screen and its battle panel (the army's moves are the screen's own arrow keys).
     ScreenKey{Screen::TFCampaign1, K::SkipTurn, "SkipTurn"},
     ScreenKey{Screen::TFCampaign1, K::Hire, "Hire"},

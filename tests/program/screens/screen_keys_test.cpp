@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 
 #include "core/screens/key_dispatch.h"
@@ -66,6 +68,7 @@ private slots:
     void everyControlOfTheTableExists();
     void aKeyPressesItsControlOnlyWhereAClickCould();
     void volumesReachTheSoundDevice();
+    void volumeCaptionsFitAtFullVolume();
     void keyFileFallsBackLineByLine();
 };
 
@@ -100,6 +103,7 @@ void ScreenKeysTest::aKeyPressesItsControlOnlyWhereAClickCould() {
         {Screen::TFMessage1, "Button1", Qt::Key_Return},
         {Screen::TFMessage4, "Button2", Qt::Key_2},
         {Screen::TFIntro3, "Continue", Qt::Key_Return},
+        {Screen::TFGoldTreasure, "ContinueButton", Qt::Key_Return},
     };
     QtGame g;
     for (const Case& c : cases) {
@@ -152,6 +156,23 @@ void ScreenKeysTest::volumesReachTheSoundDevice() {
     ToggleMute(g.game);
     QCOMPARE(g.volumes[SoundKind::Music], 0);
     QCOMPARE(g.volumes[SoundKind::Effects], 0);
+}
+
+// The options screen's captions name the volume beside the slider: "Effects volume: 100" whole.
+void ScreenKeysTest::volumeCaptionsFitAtFullVolume() {
+    QtGame g;
+    QWidget* options = g.registry.screen(Screen::TFOptions);
+    for (const char* name : {"MusicVolume", "EffectsVolume"}) {
+        auto* slider = options->findChild<QSlider*>(QString::fromLatin1(name));
+        auto* caption = options->findChild<QLabel*>(QString::fromLatin1(name) + QStringLiteral("Label"));
+        QVERIFY(slider && caption);
+        slider->setValue(slider->maximum());
+        QVERIFY(caption->text().endsWith(QStringLiteral(": 100")));
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(needed <= caption->contentsRect().width(),
+                 qPrintable(caption->text() + " needs " + QString::number(needed) + " pixels"));
+        QVERIFY2(!caption->geometry().intersects(slider->geometry()), name);
+    }
 }
 
 void ScreenKeysTest::keyFileFallsBackLineByLine() {
