@@ -20,7 +20,9 @@ struct ShowMapState {
     std::string picture;
     std::string title;
     std::string description;
-    int32_t themeScenario = 1;           // whose theme information shows
+    int32_t themeScenario = 1;   // whose theme information shows
+    std::string monsterPicture;  // the dungeon monsters that will be played
+    std::string monsterText;
     std::array<LordChoiceRow, 4> lords;  // lords 1..4 at 0..3
     int32_t selectedLord = 1;            // the checked "Play this faction" button
     int32_t pictureLord = 1;             // the lord whose hero picture is "hero1.jpg"

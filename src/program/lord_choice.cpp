@@ -1,13 +1,42 @@
 #include "program/lord_choice.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/dialogs.h"
+#include "core/lookups.h"
 #include "core/properties.h"
+#include "core/scenario_files.h"
 #include "core/scenario_table.h"
 #include "core/sound.h"
 #include "core/tutorial_hooks.h"
 #include "program/new_game.h"
 
 namespace varnholt {
+namespace {
+
+// The monster files of the shipped scenarios, as the lord choice names their dungeon monsters.
+struct MonsterSet {
+    const char* file;
+    const char* picture;
+    const char* text;
+};
+constexpr MonsterSet kMonsterSets[] = {
+    {"beasts", "m1_scorpion.jpg", "Dungeon monsters: Animals && outcasts!"},
+    {"orcs", "m1_orc.jpg", "Dungeon monsters: Orcs && cohorts!"},
+    {"undead", "m1_skeleton.jpg", "Dungeon monsters: Undeads!"},
+    {"demons", "m1_nightscare.jpg", "Dungeon monsters: Demons!"},
+};
+
+// File names are matched ignoring case, as the game looks its files up.
+bool SameFileName(const std::string& a, const char* b) {
+    const std::string other(b);
+    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
 
 void PrepareShowMap(Game& game, const std::string& picture, int themeScenario) {
     ShowMapState& state = game.newGame.showMap;
@@ -17,6 +46,9 @@ void PrepareShowMap(Game& game, const std::string& picture, int themeScenario) {
     state.description = world.moduleTexts[3];
     state.themeScenario = themeScenario;
     game.world.shownScenario = themeScenario;
+    const ThemeInfo& theme = ThemeOf(IsScenarioNumber(themeScenario) ? themeScenario : 1);
+    state.monsterPicture = theme.monsterPicture;
+    state.monsterText = theme.monsterText;
 
     state.selectedLord = 0;
     for (int i = 1; i <= kLordCount; ++i) {
@@ -31,6 +63,22 @@ void PrepareShowMap(Game& game, const std::string& picture, int themeScenario) {
     state.pictureLord = state.selectedLord;
     state.startEnabled = true;
     state.startConfirmed = false;
+}
+
+void ShowThemeOfCustomScenario(Game& game) {
+    ShowMapState& state = game.newGame.showMap;
+    const World& world = game.world;
+    if (const int32_t theme = ScenarioNumber(world); IsScenarioNumber(theme)) {
+        state.themeScenario = theme;
+        state.monsterPicture = ThemeOf(theme).monsterPicture;
+        state.monsterText = ThemeOf(theme).monsterText;
+    }
+    const std::string& monsters = world.moduleTexts[kModuleMonsterName];
+    for (const MonsterSet& set : kMonsterSets)
+        if (SameFileName(monsters, set.file)) {
+            state.monsterPicture = set.picture;
+            state.monsterText = set.text;
+        }
 }
 
 const char* HeroPictureOf(const Game& game, int lord) {

@@ -20,6 +20,9 @@ inline constexpr const char* kTutorialBluePlayer =
 // number), the lords' rows with the first lord in play selected; "Start the game" enabled, the
 // start not confirmed.
 void PrepareShowMap(Game& game, const std::string& picture, int themeScenario);
+// A custom scenario plays the theme its settings name and the monsters its module names: the lord
+// choice shows those (scenario 2's stay only for a theme or monster file it does not know).
+void ShowThemeOfCustomScenario(Game& game);
 
 // The hero picture beside lord i's row.
 const char* HeroPictureOf(const Game& game, int lord);

@@ -14,10 +14,11 @@ namespace {
 
 // The module has been read: read the rest of the scenario, let the player choose a lord, and keep
 // the scenario only when the player starts it.
-void GoOnToLordChoice(Game& game, const std::string& picture, int themeScenario) {
+void GoOnToLordChoice(Game& game, const std::string& picture, int themeScenario, bool custom = false) {
     if (!ReadScenarioData(game)) return;
     ApplyNewGameDefaults(game.world);
     PrepareShowMap(game, picture, themeScenario);
+    if (custom) ShowThemeOfCustomScenario(game);
     game.port.ShowModal(Screen::TFShowMap);
     if (!game.newGame.showMap.startConfirmed) return;
     game.world.setModuleLoaded(true);
@@ -96,7 +97,7 @@ void PlayCustomScenario(Game& game) {
     if (!ReadModuleFile(game, name) || !game.world.moduleLoaded()) return;
     const std::string ownPicture = name + ".jpg";
     const bool hasPicture = IsSafeScenarioName(name) && !game.folders.ScenarioFile(ownPicture).empty();
-    GoOnToLordChoice(game, hasPicture ? ownPicture : kCustomScenarioPicture, kCustomThemeScenario);
+    GoOnToLordChoice(game, hasPicture ? ownPicture : kCustomScenarioPicture, kCustomThemeScenario, true);
 }
 
 // The corner is no button: it stays silent so that nothing gives it away.

@@ -47,13 +47,19 @@ struct ScenarioGame : TestGame {
     ScenarioGame() { game.folders.data = SharedScenarioData::Folder(); }
 
     // Writes "<name>.mod" and "<name>.map" with the given lords in play, each castle at (2 + 2i, 3).
-    void WriteScenario(const std::string& name, std::set<int> lordsInPlay = {1, 2, 3, 4}) {
+    // The map's settings name `theme`; the module names the monster file `monsters` (one of empty
+    // tables, written beside the scenario unless it is the shared one).
+    void WriteScenario(const std::string& name, std::set<int> lordsInPlay = {1, 2, 3, 4}, int32_t theme = 1,
+                       const std::string& monsters = "shared") {
         ScenarioModule module;
         module.values[0] = 0;
         module.texts[kModuleTitle] = "Title of " + name;
         module.texts[kModuleDescription] = "Description of " + name;
         module.texts[kModuleMapName] = name;
-        module.texts[kModuleMonsterName] = "shared";
+        module.texts[kModuleMonsterName] = monsters;
+        if (monsters != "shared")
+            ASSERT_EQ(WriteScenarioFile(home.path() / (monsters + ".mon"), EncodeMonsters(*std::make_unique<World>())),
+                      "");
         module.texts[kModuleItemName] = "shared";
         ASSERT_EQ(WriteScenarioFile(home.path() / (name + ".mod"), EncodeModule(module)), "");
 
@@ -64,7 +70,7 @@ struct ScenarioGame : TestGame {
             map->lords[i][lord::kCastleY] = 3;
             map->factionNames[static_cast<std::size_t>(i)] = "Map faction " + std::to_string(i);
         }
-        map->scenarioSettings[2] = 1;
+        map->scenarioSettings[2] = theme;
         ASSERT_EQ(WriteScenarioFile(home.path() / (name + ".map"), EncodeMap(*map)), "");
     }
 
@@ -286,7 +292,7 @@ TEST(CustomScenario, EmptyBoxLooksForDotModAndReportsIt) {
     EXPECT_FALSE(t.game.world.moduleLoaded());
 }
 
-TEST(CustomScenario, OwnPictureOrTheDefaultAndTheSecondScenariosTheme) {
+TEST(CustomScenario, OwnPictureOrTheDefault) {
     for (bool ownPicture : {true, false}) {
         ScenarioGame t;
         t.WriteScenario("myquest");
@@ -297,10 +303,45 @@ TEST(CustomScenario, OwnPictureOrTheDefaultAndTheSecondScenariosTheme) {
 
         SCOPED_TRACE(ownPicture ? "with its picture" : "without a picture");
         EXPECT_EQ(t.game.newGame.showMap.picture, ownPicture ? "myquest.jpg" : "m1_action_help.jpg");
-        EXPECT_EQ(t.game.newGame.showMap.themeScenario, 2);
-        EXPECT_EQ(t.game.world.shownScenario, 2);
+        EXPECT_EQ(t.game.world.shownScenario, 2) << "a custom scenario's progress counts as scenario 2's";
         EXPECT_EQ(t.game.newGame.showMap.title, "Title of myquest");
         EXPECT_TRUE(t.game.world.moduleLoaded());
+    }
+}
+
+// The lord choice shows the theme and the dungeon monsters a custom scenario will be played with:
+// the theme its settings name and the monsters of the file its module names.
+TEST(CustomScenario, LordChoiceShowsTheThemeAndMonstersThatWillBePlayed) {
+    struct Case {
+        int32_t theme;
+        const char* monsters;
+        int32_t shownTheme;
+        const char* monsterPicture;
+        const char* monsterText;
+    };
+    const Case cases[] = {
+        {1, "beasts", 1, "m1_scorpion.jpg", "Dungeon monsters: Animals && outcasts!"},
+        {1, "Undead", 1, "m1_skeleton.jpg", "Dungeon monsters: Undeads!"},
+        {12, "orcs", 12, "m1_orc.jpg", "Dungeon monsters: Orcs && cohorts!"},
+        {9, "demons", 9, "m1_nightscare.jpg", "Dungeon monsters: Demons!"},
+        // A monster file of its own: the theme's monsters are named.
+        {9, "mybeasts", 9, "m1_skeleton.jpg", "Dungeon monsters: Undeads!"},
+        // No theme the game knows: scenario 2's information.
+        {0, "shared", 2, "m1_orc.jpg", "Dungeon monsters: Orcs && cohorts!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.theme) + " " + c.monsters);
+        ScenarioGame t;
+        t.WriteScenario("myquest", {1, 2}, c.theme, c.monsters);
+        t.game.newGame.customName = "myquest";
+        ShowMapState seen;
+        t.port.onModal[Screen::TFShowMap] = [&] { seen = t.game.newGame.showMap; };
+        PlayCustomScenario(t.game);
+        ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFShowMap});
+        EXPECT_EQ(seen.themeScenario, c.shownTheme);
+        EXPECT_EQ(seen.monsterPicture, c.monsterPicture);
+        EXPECT_EQ(seen.monsterText, c.monsterText);
+        EXPECT_EQ(t.game.world.shownScenario, 2);
     }
 }
 

@@ -177,9 +177,10 @@ void TFShowMap::OnOpening() {
 
     const int theme = IsScenarioNumber(state.themeScenario) ? state.themeScenario : 1;
     const ThemeInfo& info = ThemeOf(theme);
-    const std::array<std::pair<const char*, const char*>, 3> boxes{{{info.monsterPicture, info.monsterText},
-                                                                    {info.themePicture, info.themeText},
-                                                                    {kSecondThemePicture, kSecondThemeText}}};
+    const std::array<std::pair<const char*, const char*>, 3> boxes{
+        {{state.monsterPicture.c_str(), state.monsterText.c_str()},
+         {info.themePicture, info.themeText},
+         {kSecondThemePicture, kSecondThemeText}}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const bool shown = i < 2 || theme == 1;
         themePictures_[i]->setVisible(shown);
