@@ -13,6 +13,7 @@ void ResetTutorial(Game& game) {
     game.port.Refresh(Display::MainMenuTutorial);
     game.tutorial.view = TutorialView{};
     game.port.StopTimer(TimerId::TutorialPointer);
+    DrawArmyWhole(game);
     RefreshTutorialDisplays(game);
     // Left during a heroic lesson: the combat panel shows the heroic commands only when one is ready.
     if (game.dungeon.fight.shown) UpdateFightPictures(game);

@@ -27,6 +27,9 @@ constexpr int kGridPointerWidth = 85;
 constexpr int kGridPointerHeight = 40;
 constexpr int kGridPanelWidth = 233;
 constexpr int kGridPanelHeight = 177;
+// The map's fields, and the army drawn in a corner of its castle's field while the castle is shown.
+constexpr int kMapField = 50;
+constexpr int kArmyBesideCastle = 25;
 
 constexpr std::array<Display, 9> kTutorialDisplays{
     Display::TutorialSelectMap, Display::TutorialShowMap,   Display::TutorialDifficulty,
@@ -163,6 +166,43 @@ void ShowHeroicCommands(Game& game) {
     game.port.Refresh(Display::DungeonFight);
 }
 
+// The castle steps point at a castle whose army may stand on it, and the army's picture would hide the
+// castle: while such a step shows, that army is drawn small in the field's lower right corner, so the
+// castle shows where the arrow aims and the army beside it. Any other step draws it whole again.
+int CastleLordOf(int32_t step) {
+    const std::string target = TutorialStepAt(step).target;
+    const std::string prefix = "Castle_Player";
+    if (target.rfind(prefix, 0) != 0 || target.size() != prefix.size() + 1) return 0;
+    const int l = target.back() - '0';
+    return World::IsLord(l) ? l : 0;
+}
+
+void ShowCastleOf(Game& game, int shownLord) {
+    const World& w = game.world;
+    bool changed = false;
+    for (int l = 1; l <= kLordCount; ++l) {
+        PlacedPicture& army = game.map.armies[static_cast<std::size_t>(l)];
+        const int left = (w.armies[l][army::kX] - 1) * kMapField, top = (w.armies[l][army::kY] - 1) * kMapField;
+        const bool onCastle =
+            w.armies[l][army::kX] == w.lords[l][lord::kCastleX] && w.armies[l][army::kY] == w.lords[l][lord::kCastleY];
+        const bool whole = army.size == kMapField && army.left == left && army.top == top;
+        const bool aside = army.size == kArmyBesideCastle && army.left == left + kMapField - kArmyBesideCastle &&
+                           army.top == top + kMapField - kArmyBesideCastle;
+        if (l == shownLord && onCastle && whole) {
+            army.left += kMapField - kArmyBesideCastle;
+            army.top += kMapField - kArmyBesideCastle;
+            army.size = kArmyBesideCastle;
+            changed = true;
+        } else if (l != shownLord && aside) {
+            army.left = left;
+            army.top = top;
+            army.size = kMapField;
+            changed = true;
+        }
+    }
+    if (changed) game.port.Refresh(Display::Map);
+}
+
 void EndOfRun(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
@@ -175,12 +215,15 @@ void EndOfRun(Game& game) {
 
 }  // namespace
 
+void DrawArmyWhole(Game& game) { ShowCastleOf(game, 0); }
+
 void RefreshTutorialDisplays(Game& game) {
     for (Display d : kTutorialDisplays) game.port.Refresh(d);
 }
 
 void EnterTutorialStep(Game& game, int32_t step) {
     game.tutorial.step = step;
+    ShowCastleOf(game, CastleLordOf(step));
     // Effects that come before the new panel.
     for (const TutorialSpawn& spawn : kTutorialSpawns)
         if (spawn.step == step) PlaceTutorialSpawn(game, spawn.slot, spawn.kind, spawn.x, spawn.y);

@@ -47,6 +47,8 @@ bool TutorialHook(Game& game, int32_t step);
 // The conquest battle has ended. It normally ends at kTutorialBattleStep; a battle over while its
 // explanation panels were still up skips them, so the tutorial never waits for a battle that is gone.
 void TutorialBattleEnded(Game& game);
+// An army the castle steps drew small beside its castle is drawn whole again (the tutorial ends).
+void DrawArmyWhole(Game& game);
 // Redraws the tutorial widgets of every screen that hosts them.
 void RefreshTutorialDisplays(Game& game);
 

@@ -17,17 +17,26 @@ constexpr const char* kCR = kTutorialClickRight;
 constexpr const char* kEnemyCastle = "Castle_Player3";
 constexpr const char* kTown = "Mission2";
 
+// The panels' own places, where the screen's places would cover a control: on the scenario selection
+// between "Back" and the page button, below the scenarios; on the lord choice over the scenario's
+// picture, clear of the lords' rows; on the buildings screen over the castle picture, or, while a
+// building's panel stands over the castle, in the lower right corner beside "Back".
+constexpr TutorialPanelPlace kBelowScenarios{214, 498, 372, 88};
+constexpr TutorialPanelPlace kOverScenarioPicture{16, 56, 196, 182};
+constexpr TutorialPanelPlace kOverCastle{250, 80, 233, 177};
+constexpr TutorialPanelPlace kBesideBuildingsBack{430, 394, 256, 112};
+
 constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     // kTutorialWelcomeStep: the welcome panel of the main menu has its own widgets.
     {},
     {S::SelectMap, P::Do, "Tutorial: #1",
      "Here you choose the scenario to play. At first only the first scenario is open; every scenario you win "
      "unlocks the next one.",
-     "Click on \"The Dragon Hoard\"", kCL, "Scenario1"},
+     "Click on \"The Dragon Hoard\"", kCL, "Scenario1", false, true, kBelowScenarios},
     {S::ShowMap, P::Do, "Tutorial #2:",
      "On this screen it is possible to change some of the game settings, like which faction you want to play, your "
      "name, etc. We do not need to make any changes.",
-     "Click on \"Start the gane\"", kCR, "StartGame"},
+     "Click on \"Start the gane\"", kCR, "StartGame", false, false, kOverScenarioPicture},
     {S::Campaign, P::Look, "Tutorial: #3",
      "This is the strategy screen. Here you manage your army, upgrade your castle and explore the realm. To the left "
      "you can see the picture of your hero/lord and his level. The hero level determines his skill && experience.",
@@ -35,7 +44,7 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Campaign, P::Look, "Tutorial: #4",
      "On the left you find your actions: hire troops, build, the magic portal, options, move and skip turn. Rest the "
      "mouse on one of them for a short hint, or click on it with the right mouse button for a full explanation.",
-     "", kVL, "Build"},
+     "", kVL, "Build", false, true},
     {S::Campaign, P::Look, "Tutorial: #5",
      "At the bottom of the screen you can see the amount of gold you own (you start with 1000), your honor and the "
      "other resources. You will need those to hire soldiers, upgrade your castle and other actions.",
@@ -61,19 +70,19 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     {S::Campaign, P::Do, "Tutorial: #11",
      "Excellent. Now we have gotten some wood. Lets take a look at what we are still missing to build the first "
      "building  - barracks. ",
-     "Click on \"Build\"", kCL, "Build"},
+     "Click on \"Build\"", kCL, "Build", false, true},
     {S::Buildings, P::Do, "Tutorial: #12",
      "On this screen you can upgrade your castle. The first building we need is the \"barrack\". This will make it "
      "possible for you to hire soldiers.",
-     "Click on \"Barracks\"", kCL, "Building1"},
+     "Click on \"Barracks\"", kCL, "Building1", false, false, kOverCastle},
     {S::Buildings, P::Do, "Tutorial: #13",
      "Lets see...you will need 1000 gold, 1 honor, 2 wood and 2 iron. You have already gotten the gold and two wood "
      "resources. Lets go and find the rest!",
-     "Click on \"Back\"", kCR, "Back"},
+     "Click on \"Back\"", kCR, "Back", false, false, kBesideBuildingsBack},
     {S::Campaign, P::Do, "Tutorial: #14",
      "Now we need iron. The blinking arrow marks where some iron lies. Move your army there as you did with the "
      "wood.",
-     "Move your army to the iron.", kCR, "FieldH5"},
+     "Move your army to the iron.", kCL, "FieldH5"},
     {S::Campaign, P::Do, "Tutorial: #15",
      "Perfect. We still need one honor point. You can get honor points by doing honorful deeds including crawling "
      "dungeons. Lets go and find && enter a dungeon!",
@@ -153,18 +162,18 @@ constexpr std::array<TutorialStep, kTutorialLastStep + 1> kSteps{{
     // kTutorialRunEndedStep: the text depends on how the run ended (EndOfRunText).
     {S::Campaign, P::Look, "Tutorial: #40"},
     {S::Campaign, P::Do, "Tutorial: #41", "Lets go and build barracks. With barracks we can hire soldiers!",
-     "Click on \"Build\"", kCL, "Build"},
+     "Click on \"Build\"", kCL, "Build", false, true},
     {S::Buildings, P::Do, "Tutorial: #42",
      "On this screen you can upgrade your castle. The barracks are at the upper left.", "Click on \"Barracks\"", kCL,
-     "Building1"},
+     "Building1", false, false, kOverCastle},
     {S::Buildings, P::Do, "Tutorial: #43", "Fine! We got all resources we need, so lets go and build the barracks!",
-     "Click on \"Build\"", kCL, "Build"},
+     "Click on \"Build\"", kCL, "Build", false, false, kBesideBuildingsBack},
     {S::Buildings, P::Do, "Tutorial: #44", "Perfect! Lets leave this menu now and hire some soldiers!",
-     "Click on \"Back\"", kCR, "Back"},
+     "Click on \"Back\"", kCR, "Back", false, false, kOverCastle},
     {S::Campaign, P::Do, "Tutorial: #45",
      "Now we should hire some soldiers. You possibly do not have enough money, so we will give you some additional "
      "gold to speed it up.",
-     "Click on \"Hire\"", kCL, "Hire"},
+     "Click on \"Hire\"", kCL, "Hire", false, true},
     {S::HireTroops, P::Do, "Tutorial: #46",
      "Please hire at least two additional soldiers. The purpose of soldiers is to be the first line of defense and "
      "take damage. ",

@@ -77,6 +77,16 @@ inline constexpr const char* kTutorialClickRight = "tutorialclick_right.jpg";
 // The pointer's target on the dungeon's room grid, placed by the rule of DungeonPointer.
 inline constexpr const char* kTutorialDungeonGrid = "DungeonGrid";
 
+// Where a step's do or look panel stands when none of its screen's places leaves every control in
+// view: the top left corner and size in the screen's pixels. A panel lower than usual puts its
+// instruction on the row of its buttons. A zero width keeps the screen's places.
+struct TutorialPanelPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct TutorialStep {
     TutorialScreen screen = TutorialScreen::None;
     TutorialPanel panel = TutorialPanel::None;
@@ -87,6 +97,7 @@ struct TutorialStep {
     const char* target = "";    // object name of the control pointed at on the step's screen
     bool lowPanel = false;      // the panel takes the screen's second place (the dungeon's fight lessons)
     bool pointerAbove = false;  // the pointer stands above its target, where its sides are crowded
+    TutorialPanelPlace place{};
 };
 
 // The row of a step; steps outside 0..57 read as an empty row.

@@ -1,5 +1,12 @@
 #include "support/pointer_aim.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace varnholt::testing {
@@ -17,6 +24,55 @@ bool IsTutorialPanel(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (w->objectName().startsWith(QLatin1String("TutorialPanel"))) return true;
     return false;
+}
+
+bool IsTutorialWidget(const QWidget* w) {
+    return w->objectName() == QLatin1String("TutorialHand") ||
+           w->objectName().startsWith(QLatin1String("TutorialPanel"));
+}
+
+// The tutorial's widget that holds w (or is w), nullptr when w is the screen's own.
+const QWidget* TutorialHolder(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (IsTutorialWidget(w)) return w;
+    return nullptr;
+}
+
+bool IsControl(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w))
+        return true;
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The named widgets from below the screen down to w: "Panel33/PanelBack".
+std::string NamedPath(QWidget* screen, const QWidget* w) {
+    std::string path;
+    for (; w && w != screen; w = w->parentWidget()) {
+        if (w->objectName().isEmpty()) continue;
+        path = path.empty() ? Name(w) : Name(w) + "/" + path;
+    }
+    return path.empty() ? "an unnamed control" : path;
+}
+
+// The topmost visible widget at p, looking through the tutorial's widgets other than `keep`: what
+// the player would see there without them.
+QWidget* TopmostWithoutTutorial(QWidget* screen, QPoint p, const QWidget* keep) {
+    QWidget* at = screen;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        const QObjectList& children = at->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* w = qobject_cast<QWidget*>(*it);
+            if (!w || w->isWindow() || !w->isVisible() || !InScreen(screen, w).contains(p)) continue;
+            if (w != keep && IsTutorialWidget(w)) continue;
+            at = w;
+            deeper = true;
+            break;
+        }
+    }
+    return at;
 }
 
 QWidget* Shown(QWidget* screen, const std::string& name) {
@@ -44,6 +100,32 @@ QWidget* NamedWidgetAt(QWidget* screen, QPoint p) {
     for (; at && at != screen; at = at->parentWidget())
         if (!at->objectName().isEmpty()) return at;
     return nullptr;
+}
+
+std::vector<CoveredControl> CoveredControls(QWidget* screen) {
+    constexpr int kSampleStep = 2;
+    std::vector<QWidget*> covers;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (w->isVisible() && IsTutorialWidget(w) && TutorialHolder(w->parentWidget()) == nullptr) covers.push_back(w);
+    std::vector<CoveredControl> covered;
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || control->isWindow() || !IsControl(control)) continue;
+        const QWidget* holder = TutorialHolder(control);
+        if (holder && holder->objectName() == QLatin1String("TutorialHand")) continue;
+        const QRect at = InScreen(screen, control);
+        for (QWidget* cover : covers) {
+            if (cover == holder) continue;
+            const QRect overlap = at & InScreen(screen, cover);
+            bool hidden = false;
+            for (int y = overlap.top(); y <= overlap.bottom() && !hidden; y += kSampleStep)
+                for (int x = overlap.left(); x <= overlap.right() && !hidden; x += kSampleStep) {
+                    const QWidget* seen = TopmostWithoutTutorial(screen, QPoint(x, y), holder);
+                    hidden = seen == control || control->isAncestorOf(seen);
+                }
+            if (hidden) covered.push_back({Name(cover), NamedPath(screen, control)});
+        }
+    }
+    return covered;
 }
 
 PointerAim AimOfPointer(QWidget* screen, QWidget* hand) {
@@ -91,6 +173,12 @@ PointerAim AimOfPointer(QWidget* screen, QWidget* hand) {
     a.control = Name(aimed);
     if (!InScreen(screen, target).contains(a.aim)) {
         a.problem = "the arrow aims at " + a.control + ", not at " + a.target;
+        return a;
+    }
+    // A picture drawn over the target hides it (an army on its castle); a click area over it does not.
+    const auto* picture = qobject_cast<const QLabel*>(aimed);
+    if (aimed != target && !target->isAncestorOf(aimed) && picture && !picture->pixmap().isNull()) {
+        a.problem = "the arrow aims at " + a.control + ", which hides " + a.target;
         return a;
     }
     a.explained = InScreen(screen, aimed);

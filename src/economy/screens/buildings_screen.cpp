@@ -129,11 +129,12 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
     }
     build_ = new FlatButton("Build", panel_);
     build_->setObjectName(QStringLiteral("Build"));
-    build_->setGeometry(20, kPanel.height() - 52, 130, 32);
+    // "Build" and "Back" stand at the panel's ends with room between them for the tutorial's pointer.
+    build_->setGeometry(20, kPanel.height() - 52, 100, 32);
     connect(build_, &QPushButton::clicked, this, [this] { Build(); });
     auto* panelBack = new FlatButton("Back", panel_);
     panelBack->setObjectName(QStringLiteral("PanelBack"));
-    panelBack->setGeometry(kPanel.width() - 150, kPanel.height() - 52, 130, 32);
+    panelBack->setGeometry(kPanel.width() - 120, kPanel.height() - 52, 100, 32);
     connect(panelBack, &QPushButton::clicked, this, [this] {
         PlayClick(context_.game);
         HidePanel();

@@ -90,7 +90,7 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     Game& game = context_.game;
 
     do_ = MakePanel("TutorialPanel1");
-    auto* doLayout = new QVBoxLayout(do_);
+    auto* doLayout = doLayout_ = new QVBoxLayout(do_);
     doLayout->setContentsMargins(8, 6, 8, 6);
     doLayout->setSpacing(3);
     doHeading_ = Line(do_, 13, true);
@@ -99,7 +99,7 @@ TutorialOverlay::TutorialOverlay(QWidget* host, ScreenContext context, TutorialS
     doLayout->addWidget(doHeading_);
     doLayout->addWidget(doText_, 1);
     doLayout->addWidget(doInstruction_);
-    auto* row = new QHBoxLayout;
+    auto* row = doRow_ = new QHBoxLayout;
     auto* hide = new FlatButton("Hide", do_, 11);
     hide->setObjectName(QStringLiteral("TutorialHide"));
     row->addWidget(hide);
@@ -243,7 +243,30 @@ TutorialOverlay::Aim TutorialOverlay::AimOf(const TutorialView& view) const {
     return aim;
 }
 
+// The do panel at its size: one lower than usual puts its instruction beside "Hide" and "Exit".
+void TutorialOverlay::ShapeDoPanel(QSize size) {
+    do_->resize(size);
+    const bool wide = size.height() < kPanel.height();
+    const bool inRow = doRow_->indexOf(doInstruction_) >= 0;
+    if (wide == inRow) return;
+    (inRow ? static_cast<QLayout*>(doRow_) : doLayout_)->removeWidget(doInstruction_);
+    if (wide) doRow_->insertWidget(0, doInstruction_, 1);
+    else doLayout_->insertWidget(2, doInstruction_);
+}
+
 void TutorialOverlay::PlacePanel(QWidget* panel, const TutorialView& view) {
+    // A step that names its panel's place stands there (see TutorialPanelPlace).
+    const TutorialPanelPlace& place = TutorialStepAt(context_.game.tutorial.step).place;
+    const bool placed = place.width > 0 && view.screen == TutorialStepAt(context_.game.tutorial.step).screen;
+    const QSize size = placed ? QSize(place.width, place.height) : kPanel;
+    if (panel == do_) ShapeDoPanel(size);
+    else panel->resize(size);
+    if (placed) {
+        panel->move(place.left, place.top);
+        panel->show();
+        panel->raise();
+        return;
+    }
     auto inside = [&](QPoint at) {
         at.setX(std::clamp(at.x(), 0, std::max(0, host_->width() - panel->width())));
         at.setY(std::clamp(at.y(), 0, std::max(0, host_->height() - panel->height())));

@@ -13,7 +13,9 @@
 #include "core/tutorial_view.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace varnholt::ui {
@@ -53,6 +55,7 @@ private:
     QRect TargetRect(const std::string& target) const;
     void PlacePanel(QWidget* panel, const TutorialView& view);
     void PlaceHand(const TutorialView& view);
+    void ShapeDoPanel(QSize size);
 
     QWidget* host_;
     ScreenContext context_;
@@ -64,6 +67,8 @@ private:
     QLabel* doHeading_ = nullptr;
     QLabel* doText_ = nullptr;
     QLabel* doInstruction_ = nullptr;
+    QVBoxLayout* doLayout_ = nullptr;
+    QHBoxLayout* doRow_ = nullptr;
     QFrame* look_ = nullptr;
     QLabel* lookHeading_ = nullptr;
     QLabel* lookText_ = nullptr;

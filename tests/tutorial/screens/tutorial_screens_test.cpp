@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -95,16 +96,78 @@ void EnterSmallFloor(Game& game) {
     w.inDungeon = true;
 }
 
-// The problem of the pointer of `step` on its screen, "" when there is none. The pointer is checked
-// in its shown phase (it blinks): its blink is held, so a slow machine's late tick cannot hide it.
-std::string PointerProblem(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+// Holds the pointer in its shown phase (it blinks), so a slow machine's late tick cannot hide it, and
+// lets the screen draw the step.
+void HoldPointerShown(QtGame& g) {
     g.port.StopTimer(TimerId::TutorialPointer);
-    g.game.tutorial.view.pointerOn = true;
+    g.game.tutorial.view.pointerOn = !g.game.tutorial.view.pointer.empty();
     RefreshTutorialDisplays(g.game);
     QCoreApplication::processEvents();
+}
+
+// The problem of the pointer of `step` on its screen, "" when there is none.
+std::string PointerProblem(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+    HoldPointerShown(g);
     if (!Shown(screen, "TutorialHand")) return "step " + std::to_string(step) + ": no pointer shows";
     const testing::PointerAim aim = AimOfPointer(screen, Named(screen, "TutorialHand"));
     return aim.problem.empty() ? std::string() : "step " + std::to_string(step) + ": " + aim.problem;
+}
+
+// Where the tutorial means to stand over a control and that does the player no harm: the steps, the
+// tutorial's widget, the start of the control's named path, and why.
+struct AllowedCover {
+    int32_t first, last;
+    const char* cover;    // TutorialHand or a panel
+    const char* control;  // the start of the control's named path (CoveredControl::control)
+    const char* why;
+};
+constexpr const char* kLookStepMarker =
+    "a look step: the player is not asked to move, the marker (a click area) lies under the pointer's see-through "
+    "ground beside the arrow, and the pointer takes no clicks";
+constexpr const char* kEmptySlot = "an empty backpack slot: nothing shows there and a click does nothing";
+constexpr const char* kLargePanel =
+    "a large lesson panel, read and left with its Continue: in the dungeon the tutorial refuses moving and leaving "
+    "until the first room step; the orders are what the battle's panel explains, and the army cannot move in a battle";
+constexpr const char* kFightLesson =
+    "a fight lesson: the fight's actions are refused until the lessons end, and each lesson's pointer stands on the "
+    "action beside the one it explains, as the combat panel's actions stand close together";
+constexpr AllowedCover kAllowedCovers[] = {
+    {kTutorialOwnCastleStep, kTutorialOwnCastleStep, "TutorialHand", "MapPanel/MoveFieldW", kLookStepMarker},
+    {kTutorialExperienceStep, kTutorialProvisionsStep, "TutorialPanel3", "BackpackRow/BackpackSlot4", kEmptySlot},
+    {kTutorialExperienceStep, kTutorialProvisionsStep, "TutorialPanel3", "BackpackRow/BackpackSlot5", kEmptySlot},
+    {kTutorialLeaveStep, kTutorialLeaveStep, "TutorialHand", "BackpackRow/BackpackSlot1", kEmptySlot},
+    {kTutorialItemKindsStep, kTutorialItemScreenAgainStep, "TutorialPanel4", "ActionRow/", kLargePanel},
+    {kTutorialItemKindsStep, kTutorialItemScreenAgainStep, "TutorialPanel4", "BackpackRow/", kLargePanel},
+    {kTutorialCombatScreenStep, kTutorialRetreatStep, "TutorialHand", "CombatPanel/", kFightLesson},
+    {kTutorialCombatScreenStep, kTutorialWinFightStep, "TutorialPanel3", "BackpackRow/BackpackSlot4", kEmptySlot},
+    {kTutorialCombatScreenStep, kTutorialWinFightStep, "TutorialPanel3", "BackpackRow/BackpackSlot5", kEmptySlot},
+    {kTutorialOrdersStep, kTutorialOrdersStep, "TutorialPanel5", "MapPanel/MoveField", kLargePanel},
+    {kTutorialOrdersStep, kTutorialOrdersStep, "TutorialPanel5", "BattlePanel/", kLargePanel},
+};
+
+bool Allowed(int32_t step, const testing::CoveredControl& c) {
+    for (const AllowedCover& a : kAllowedCovers)
+        if (step >= a.first && step <= a.last && c.cover == a.cover && c.control.rfind(a.control, 0) == 0) return true;
+    return false;
+}
+
+// What fails a player at `step` on its screen: the pointer's problem, when the step has a pointer, and
+// every control that the pointer or a tutorial panel hides and the allowances do not name.
+QStringList StepProblems(QtGame& g, ui::ScreenBase* screen, int32_t step) {
+    QStringList problems;
+    if (!g.game.tutorial.view.pointer.empty()) {
+        if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
+            problems << QString::fromStdString(problem);
+    } else {
+        HoldPointerShown(g);
+    }
+    Shot(screen, ("tutorial_step_" + std::to_string(step)).c_str());
+    for (const testing::CoveredControl& c : testing::CoveredControls(screen))
+        if (!Allowed(step, c))
+            problems << QStringLiteral("step %1: %2 covers %3")
+                            .arg(step)
+                            .arg(QString::fromStdString(c.cover), QString::fromStdString(c.control));
+    return problems;
 }
 
 }  // namespace
@@ -120,6 +183,7 @@ private slots:
     void everyPointerShowsWhatItExplains();
     void pointerIsSeeThroughAroundItsArrow();
     void pointerFollowerNamesWhatFailsAPlayer();
+    void coverFinderNamesTheControlsTheTutorialHides();
     void everyPanelOffersExit();
     void itemScreenPanelsShowTheExampleItem();
     void dungeonScreenStandsAsTheStepsDescribeIt();
@@ -361,17 +425,15 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     hire->hide();
 }
 
-// Scenario 1 played at every step that shows a pointer: each aims at a visible control that neither
-// it nor a panel covers, and stays inside its screen.
+// Scenario 1 played at every step that shows a pointer or a panel: each pointer aims at a visible
+// control that neither it nor a panel covers, and stays inside its screen; and neither the pointer nor
+// a panel hides any other control a player may need, but for the allowances.
 void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     QtGame g;
     Game& game = g.game;
     StartScenarioOne(g);
     QStringList problems;
-    auto note = [&](ui::ScreenBase* screen, int32_t step) {
-        if (const std::string problem = PointerProblem(g, screen, step); !problem.empty())
-            problems << QString::fromStdString(problem);
-    };
+    auto note = [&](ui::ScreenBase* screen, int32_t step) { problems << StepProblems(g, screen, step); };
     auto check = [&](Screen which, std::initializer_list<int32_t> steps) {
         auto* screen = g.screen<ui::ScreenBase>(which);
         screen->show();
@@ -396,14 +458,24 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
         campaign->show();
         game.tutorial.step = kTutorialCampaignStep;
         TutorialReachedCampaign(game);
-        if (const std::string problem = PointerProblem(g, campaign, kTutorialCampaignStep); !problem.empty())
-            problems << QString::fromStdString(problem);
+        note(campaign, kTutorialCampaignStep);
         campaign->hide();
     }
     check(Screen::TFCampaign1,
           {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep, kTutorialOwnCastleStep,
-           kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep, kTutorialIronStep,
-           kTutorialDungeonStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
+           kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep});
+    // The army stands where the steps before led it: on the wood, on the iron, by the dungeon.
+    auto armyAt = [&](int x, int y) {
+        game.world.armies[1][army::kX] = x;
+        game.world.armies[1][army::kY] = y;
+        RedrawMap(game, true, false);
+    };
+    armyAt(kTutorialSpawns[0].x, kTutorialSpawns[0].y);
+    check(Screen::TFCampaign1, {kTutorialIronStep});
+    armyAt(kTutorialSpawns[1].x, kTutorialSpawns[1].y);
+    check(Screen::TFCampaign1, {kTutorialDungeonStep});
+    armyAt(kTutorialSpawns[2].x, kTutorialSpawns[2].y);
+    check(Screen::TFCampaign1, {kTutorialRunEndedStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
     check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep});
     {
         // "Build" stands on the barracks' panel, which the barracks tile of the step before opens.
@@ -425,13 +497,12 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
     check(Screen::TForm3,
           {kTutorialDungeonHeroStep, kTutorialHealthStep, kTutorialExperienceStep, kTutorialProvisionsStep,
-           kTutorialLeaveStep, kTutorialBackpackStep, kTutorialFirstItemStep, kTutorialFirstRoomStep});
+           kTutorialLeaveStep, kTutorialBackpackStep, kTutorialItemKindsStep, kTutorialItemScreenStep,
+           kTutorialItemOfferStep, kTutorialItemScreenAgainStep, kTutorialFirstItemStep, kTutorialFirstRoomStep});
     // The item found screen, open while the tutorial gives its item.
     QTimer::singleShot(0, [&] {
         auto* found = UiDriver::Modal();
-        if (const std::string problem = PointerProblem(g, static_cast<ui::ScreenBase*>(found), kTutorialItemStep);
-            !problem.empty())
-            problems << QString::fromStdString(problem);
+        problems << StepProblems(g, static_cast<ui::ScreenBase*>(found), kTutorialItemStep);
         UiDriver::Click(found, "KeepButton");
     });
     EnterTutorialStep(game, kTutorialItemStep);
@@ -440,13 +511,17 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     game.dungeon.fight.opponentPicture = game.world.monsterTexts.get(1, monster::kPictureText) + ".jpg";
     game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
-    check(Screen::TForm3, {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep,
-                           kTutorialStrikeStep, kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep});
+    check(Screen::TForm3,
+          {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep, kTutorialStrikeStep,
+           kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep, kTutorialWinFightStep});
     // The heroic lessons show Strike, Heal and Retreat; after them they show only while a heroic move is
     // ready, which it is not.
     QVERIFY(!Named(dungeon, "Strike")->isVisibleTo(dungeon));
     QVERIFY(Named(dungeon, "HeroicNotAvailable")->isVisibleTo(dungeon));
+    // The opponent slain: the floor again.
     game.dungeon.fight.shown = false;
+    dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
+    check(Screen::TForm3, {kTutorialFightWonStep});
     game.world.dungeonActive = 0;
     game.world.inDungeon = false;
 
@@ -462,10 +537,10 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     for (TimerId t : {TimerId::EnemyClock, TimerId::CommandDelay, TimerId::PlayerLogoFlash, TimerId::EnemyLogoFlash})
         g.port.StopTimer(t);
     campaign->hide();
-    check(Screen::TFCampaign1,
-          {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep, kTutorialHeroBonusStep});
+    check(Screen::TFCampaign1, {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep,
+                                kTutorialHeroBonusStep, kTutorialOrdersStep, kTutorialBattleStep, kTutorialLastStep});
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
-    QVERIFY2(problems.isEmpty(), "the pointers above fail a player");
+    QVERIFY2(problems.isEmpty(), "the pointers and panels above fail a player");
 }
 
 // Only the arrow hides the screen: around it the pointer lets the screen through.
@@ -545,6 +620,63 @@ void TutorialScreensTest::pointerFollowerNamesWhatFailsAPlayer() {
         else
             QVERIFY2(problem.find(c.problem) != std::string::npos,
                      qPrintable(QString::fromLatin1(c.what) + ": got \"" + QString::fromStdString(problem) + "\""));
+    }
+}
+
+// The cover finder the pointer check uses: it names a control a panel or the pointer hides, also a
+// panel's own button under the pointer, and leaves out what is no control, disabled, or hidden already
+// by the screen's own widgets.
+void TutorialScreensTest::coverFinderNamesTheControlsTheTutorialHides() {
+    struct Case {
+        const char* what;
+        QRect panel;
+        QRect hand;
+        const char* found;  // "cover: control", or "" for none
+    };
+    const Case cases[] = {
+        {"a panel over a button", QRect(60, 10, 100, 60), QRect(), "TutorialPanel1: Play"},
+        {"a panel over a label", QRect(60, 90, 100, 60), QRect(), ""},
+        {"a panel over a disabled button", QRect(60, 190, 100, 60), QRect(), ""},
+        {"a panel over a button the screen hides", QRect(240, 10, 100, 60), QRect(), ""},
+        {"the pointer over the panel's Exit", QRect(250, 200, 100, 60), QRect(220, 220, 85, 40),
+         "TutorialHand: TutorialPanel1/TutorialExit"},
+        {"the pointer beside a button", QRect(250, 200, 100, 60), QRect(102, 15, 85, 40), ""},
+    };
+    for (const Case& c : cases) {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto* play = new QPushButton(QStringLiteral("Play"), &screen);
+        play->setObjectName(QStringLiteral("Play"));
+        play->setGeometry(20, 20, 80, 30);
+        auto* note = new QLabel(QStringLiteral("Note"), &screen);
+        note->setGeometry(20, 100, 80, 30);
+        auto* off = new QPushButton(QStringLiteral("Off"), &screen);
+        off->setObjectName(QStringLiteral("Off"));
+        off->setGeometry(20, 200, 80, 30);
+        off->setEnabled(false);
+        auto* under = new QPushButton(QStringLiteral("Under"), &screen);
+        under->setObjectName(QStringLiteral("Under"));
+        under->setGeometry(200, 20, 80, 30);
+        auto* own = new QLabel(&screen);  // the screen's own picture over "Under"
+        own->setGeometry(190, 10, 110, 60);
+        auto* panel = new QWidget(&screen);
+        panel->setObjectName(QStringLiteral("TutorialPanel1"));
+        panel->setGeometry(c.panel);
+        auto* exit = new QPushButton(QStringLiteral("Exit"), panel);
+        exit->setObjectName(QStringLiteral("TutorialExit"));
+        exit->setGeometry(10, 20, 60, 24);
+        if (!c.hand.isNull()) {
+            auto* hand = new QWidget(&screen);
+            hand->setObjectName(QStringLiteral("TutorialHand"));
+            hand->setGeometry(c.hand);
+        }
+        screen.show();
+        QStringList found;
+        for (const testing::CoveredControl& covered : testing::CoveredControls(&screen))
+            found << QString::fromStdString(covered.cover + ": " + covered.control);
+        const QString got = found.join(QStringLiteral(", "));
+        QVERIFY2(got == QString::fromLatin1(c.found),
+                 qPrintable(QString::fromLatin1(c.what) + ": got \"" + got + "\""));
     }
 }
 
