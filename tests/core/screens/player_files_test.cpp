@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/file_ops.h"
 #include "core/screens/key_file.h"
 #include "core/screens/player_files.h"
 #include "core/screens/settings_file.h"
@@ -61,7 +62,7 @@ void PlayerFilesTest::keyDefaultsAreWrittenOnlyIntoTheConfigFolder() {
     QFETCH(QString, written);
     Home home;
     PlayerSettings settings;
-    settings.keyFile = keyFile.arg(QString::fromStdString(home.root.path().string())).toStdString();
+    settings.keyFile = keyFile.replace("%1", QString::fromStdString(home.root.path().string())).toStdString();
     std::vector<std::string> problems;
 
     const KeyBindings keys = ui::ReadPlayerKeys(home.folders(), settings, problems);
