@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "core/general_data_file.h"
+#include "core/key_file_reader.h"
 #include "core/little_endian.h"
 #include "core/scenario_records.h"
 #include "core/scenario_table.h"
+#include "persist/savegame_files.h"
 #include "shipped_games.h"
 
 namespace {
@@ -70,6 +72,27 @@ int main(int argc, char** argv) {
     Write(general / "three_records", Records({4, 2, 9}));
     Write(general / "four_records", Records({4, 2, 9, 0}));
     Write(general / "five_and_a_half", Records({4, 2, 9, 0, 0}) + "ab");
+
+    // The key file the game writes, and one a player edited (a bad line, a key taken, a command twice).
+    const fs::path keys = root / "key_file_fuzz";
+    Write(keys / "defaults", KeyFileText(KeyBindings{}));
+    Write(keys / "edited",
+          "# mine\nhire = J\nportal = J\nnorth = W Num+8\nnorth = Up\nbuild = \nno-such = K\r\nnoequals\n");
+
+    // Settings files as the game writes them (Qt's format), and with quoting, comments and a list.
+    const fs::path settings = root / "settings_file_fuzz";
+    Write(settings / "defaults",
+          "[display]\nfullscreen=false\nscale=auto\n\n[game]\nautosave=true\nkey-file=keys.txt\n\n"
+          "[sound]\neffects-volume=100\nmusic-volume=100\n");
+    Write(settings / "edited",
+          "; mine\n[General]\nx=1\n[display]\nfullscreen=yes\nscale=9\n[game]\nautosave=false\n"
+          "key-file=\"/home/me/a, b\\x41.txt\" ; comment\n[sound]\nmusic-volume=-1\neffects-volume=7,8\n");
+
+    // Slot descriptions: five written ones, a fresh (empty) file's, and one cut inside a record.
+    const fs::path slots = root / "slot_names_fuzz";
+    Write(slots / "five", EncodeSlotNames({"Turn 3, the orcs", "", "Before the dragon", std::string(255, 'd'), "e"}));
+    Write(slots / "fresh", EncodeSlotNames({}));
+    Write(slots / "cut", EncodeSlotNames({"first", "second", "", "", ""}).substr(0, 700));
 
     // Edits of the decoder target's game: none, the lords it checks, a text's length byte, a cut file.
     const fs::path savegame = root / "savegame_fuzz";

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace varnholt {
 namespace {
@@ -96,5 +99,106 @@ int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
+
+namespace {
+
+// What is wrong with a file of this type, or nothing for a regular file.
+std::string TypeProblem(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is not a regular file (a named pipe)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "is not a regular file (a socket)";
+    return "is not a regular file";
+}
+
+std::string LargerThan(std::uint64_t limit) { return "is larger than " + std::to_string(limit) + " bytes"; }
+
+}  // namespace
+
+OpenedFile OpenRegularFile(const std::filesystem::path& file, std::uint64_t limit) {
+    OpenedFile opened;
+    // The type is looked at before the open: opening a device may already do something.
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return opened;
+        opened.outcome = FileReadOutcome::Failed;
+        opened.error = "cannot be opened: " + ErrorText(errno);
+        return opened;
+    }
+    opened.outcome = FileReadOutcome::Failed;
+    if (std::string wrong = TypeProblem(info.st_mode); !wrong.empty()) {
+        opened.error = std::move(wrong);
+        return opened;
+    }
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        opened.error = "cannot be opened: " + ErrorText(errno);
+        return opened;
+    }
+    // The name may have been given to something else since the look.
+    if (fstat(fd, &info) != 0) opened.error = "cannot be read: " + ErrorText(errno);
+    else opened.error = TypeProblem(info.st_mode);
+    if (opened.error.empty() && static_cast<std::uint64_t>(info.st_size) > limit) opened.error = LargerThan(limit);
+    if (!opened.error.empty()) {
+        close(fd);
+        return opened;
+    }
+    opened.outcome = FileReadOutcome::Read;
+    opened.fd = fd;
+    opened.size = static_cast<std::uint64_t>(info.st_size);
+    return opened;
+}
+
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit, Oversize oversize) {
+    FileRead result;
+    const OpenedFile opened = OpenRegularFile(file, oversize == Oversize::Refuse ? limit : UINT64_MAX);
+    result.outcome = opened.outcome;
+    result.error = opened.error;
+    if (opened.outcome != FileReadOutcome::Read) return result;
+    // A file that grows while it is read is cut one byte past the limit, to tell it was larger.
+    const std::size_t wanted = oversize == Oversize::Refuse && limit < SIZE_MAX ? limit + 1 : limit;
+    result.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(opened.size, wanted)));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == result.bytes.size()) {
+            if (got >= wanted) break;
+            result.bytes.resize(std::min(wanted, got + 4096));  // grown since the size was taken
+        }
+        const ssize_t n = read(opened.fd, result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.outcome = FileReadOutcome::Failed;
+            result.error = "cannot be read: " + ErrorText(errno);
+            break;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(opened.fd);
+    result.bytes.resize(got);
+    if (result.outcome == FileReadOutcome::Read && oversize == Oversize::Refuse && got > limit) {
+        result.outcome = FileReadOutcome::Failed;
+        result.error = LargerThan(limit);
+    }
+    if (result.outcome != FileReadOutcome::Read) result.bytes.clear();
+    return result;
+}
+
+std::string StartOfText(std::string_view text) {
+    constexpr std::size_t kQuoted = 40;
+    if (text.size() <= kQuoted) return std::string(text);
+    // Cut before a character that continues a UTF-8 sequence, so the quote stays readable.
+    std::size_t cut = kQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string FileProblem(const std::filesystem::path& file, const std::string& wrong) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + string in release builds.
+    std::string text(1, '"');
+    text.append(file.string()).append("\" ").append(wrong);
+    return text;
+}
 
 }  // namespace varnholt

@@ -1,9 +1,11 @@
 #pragma once
 // The few file-system calls the player's files are written with, behind an interface so that a test
 // can stop a save after any one of them (as a kill would) or make one of them fail. Every call
-// returns 0 on success, else the errno value of the failure.
+// returns 0 on success, else the errno value of the failure. Below them, the checked open and read
+// every reader of a file from outside goes through.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -50,5 +52,45 @@ int WriteWholeFile(FileOps& ops, const std::filesystem::path& file, std::string_
 
 // The text of an errno value ("No space left on device").
 std::string ErrorText(int error);
+
+// Reading a file that comes from outside the program (the player's files, custom scenarios): only a
+// regular file counts, after following symbolic links. A folder, a FIFO or a device is refused before
+// it is opened, and the open never waits (O_NONBLOCK), so a FIFO put in a file's place while we look
+// cannot block the game either. What is wrong is said so that it reads after the file's quoted name:
+// "\"keys.txt\" is a folder".
+enum class FileReadOutcome {
+    Read,     // the file's bytes, or its open descriptor
+    Missing,  // no such file (also a symbolic link to nothing)
+    Failed,   // it exists but cannot be used; `error` says why
+};
+
+struct OpenedFile {
+    FileReadOutcome outcome = FileReadOutcome::Missing;
+    int fd = -1;             // open for reading when Read; the caller closes it
+    std::uint64_t size = 0;  // the file's size when it was opened
+    std::string error;
+};
+// Opens `file` for reading when it is a regular file of at most `limit` bytes.
+OpenedFile OpenRegularFile(const std::filesystem::path& file, std::uint64_t limit = UINT64_MAX);
+
+// What to do with a file larger than the limit.
+enum class Oversize {
+    Refuse,     // "is larger than N bytes"
+    ReadStart,  // read its first `limit` bytes; the rest is no concern of the reader's
+};
+struct FileRead {
+    FileReadOutcome outcome = FileReadOutcome::Missing;
+    std::string bytes;
+    std::string error;
+};
+// The whole of a regular file of at most `limit` bytes (or its start, with Oversize::ReadStart).
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit, Oversize oversize = Oversize::Refuse);
+
+// A text from a file to quote in a message: at most its first 40 characters, then "..." when it goes
+// on, so that a huge line or a file that is not what it should be is not echoed whole.
+std::string StartOfText(std::string_view text);
+
+// "\"/home/me/keys.txt\" is a folder": a file's full name in quotes and what is wrong with it.
+std::string FileProblem(const std::filesystem::path& file, const std::string& wrong);
 
 }  // namespace varnholt

@@ -1,12 +1,9 @@
 #include "core/general_data_file.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/file_ops.h"
 #include "core/little_endian.h"
 
 namespace varnholt {
@@ -18,15 +15,14 @@ constexpr int kProgressRecords = 3;
 }  // namespace
 
 GeneralDataReadResult ReadGeneralDataFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {GeneralDataStatus::Failed, {}, std::strerror(errno)};
     // More than six records is no concern of ours: only the first 24 bytes are read.
-    std::array<char, kRecords * 4> bytes{};
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {GeneralDataStatus::Failed, {}, "the file cannot be read"};
-    return DecodeGeneralData(std::string_view(bytes.data(), static_cast<std::size_t>(in.gcount())));
+    const FileRead read = ReadRegularFile(file, kRecords * 4, Oversize::ReadStart);
+    switch (read.outcome) {
+    case FileReadOutcome::Missing: return {};
+    case FileReadOutcome::Failed: return {GeneralDataStatus::Failed, {}, "it " + read.error};
+    case FileReadOutcome::Read: break;
+    }
+    return DecodeGeneralData(read.bytes);
 }
 
 GeneralDataReadResult DecodeGeneralData(std::string_view bytes) {

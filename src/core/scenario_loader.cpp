@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/dialogs.h"
+#include "core/file_ops.h"
 #include "core/loaded_world.h"
 #include "core/scenario_files.h"
 
@@ -34,15 +35,32 @@ bool IsSafeScenarioName(const std::string& name) {
 }
 
 bool ReadModuleFile(Game& game, const std::string& baseName) {
-    std::filesystem::path file;
-    if (IsSafeScenarioName(baseName)) file = game.folders.ScenarioFile(baseName + kModuleExtension);
-    ScenarioModule module;
-    bool ok = !file.empty() && ReadModuleFileInto(file, module).empty();
-    // A module whose file names are not plain names could reach outside the scenario folders.
-    for (const DataFile& data : kDataFiles)
-        ok = ok && IsSafeScenarioName(module.texts[static_cast<std::size_t>(data.moduleText)]);
-    if (!ok) {
+    if (!IsSafeScenarioName(baseName)) {
         ShowNotice(game, kScenarioNotFound);
+        return false;
+    }
+    const std::string name = baseName + kModuleExtension;
+    std::filesystem::path file = game.folders.ScenarioFile(name);
+    // Something else of that name (a folder, a FIFO) is not missing: the reader says what it is.
+    for (const std::filesystem::path& folder : {game.folders.user, game.folders.data}) {
+        std::error_code ec;
+        if (file.empty() && !folder.empty() && std::filesystem::exists(folder / name, ec)) file = folder / name;
+    }
+    if (file.empty()) {
+        ShowNotice(game, kScenarioNotFound);
+        return false;
+    }
+    ScenarioModule module;
+    std::string error = ReadModuleFileInto(file, module);
+    // A module whose file names are not plain names could reach outside the scenario folders.
+    for (const DataFile& data : kDataFiles) {
+        const std::string& named = module.texts[static_cast<std::size_t>(data.moduleText)];
+        if (error.empty() && !IsSafeScenarioName(named))
+            error = "\"" + file.filename().string() + "\" names its " + data.what + " file \"" + StartOfText(named) +
+                    "\", which is not a plain file name";
+    }
+    if (!error.empty()) {
+        ShowFileError(game, "The scenario file " + error + ".\nThis scenario cannot be played.");
         return false;
     }
     game.world.moduleValues = module.values;

@@ -1,10 +1,12 @@
 #include "core/scenario_records.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "core/file_ops.h"
 
 namespace varnholt {
 namespace {
@@ -35,21 +37,20 @@ RecordReader::RecordReader(std::string_view bytes)
       recordsLeft_(recordCount_) {}
 
 RecordReader::RecordReader(const std::filesystem::path& file) {
-    file_ = std::fopen(file.c_str(), "rb");
+    // Only the records a reader needs are read, so no limit on the size: a device or a FIFO in the
+    // file's place is refused, and a regular file is read no further than those records.
+    const OpenedFile opened = OpenRegularFile(file);
+    if (opened.outcome != FileReadOutcome::Read) {
+        error_ = opened.outcome == FileReadOutcome::Missing ? "cannot be opened: " + ErrorText(ENOENT) : opened.error;
+        return;
+    }
+    file_ = fdopen(opened.fd, "rb");
     if (!file_) {
-        error_ = std::string("cannot be opened: ") + std::strerror(errno);
+        error_ = "cannot be read: " + ErrorText(errno);
+        close(opened.fd);
         return;
     }
-    struct stat info {};
-    if (fstat(fileno(file_), &info) != 0) {
-        error_ = std::string("cannot be read: ") + std::strerror(errno);
-        return;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error_ = "is not a file";
-        return;
-    }
-    recordCount_ = static_cast<std::size_t>(info.st_size) / kRecordBytes;
+    recordCount_ = static_cast<std::size_t>(opened.size / kRecordBytes);
     recordsLeft_ = recordCount_;
 }
 

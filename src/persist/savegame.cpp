@@ -1,8 +1,7 @@
 #include "persist/savegame.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "core/atomic_file.h"
 #include "core/dialogs.h"
@@ -28,12 +27,13 @@ int UnfinishedSlot(FileOps& ops, const Folders& folders) {
     return 0;
 }
 
-// The whole file when it has exactly `size` bytes; nothing else.
+// The whole file when it is a regular file of exactly `size` bytes; nothing else (a folder, a FIFO or
+// a device in its place is no autosave to keep).
 bool ReadExactly(const std::filesystem::path& file, std::size_t size, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad() && out.size() == size;
+    FileRead read = ReadRegularFile(file, size);
+    if (read.outcome != FileReadOutcome::Read || read.bytes.size() != size) return false;
+    out = std::move(read.bytes);
+    return true;
 }
 
 // Loads a save's files into the world as LoadGame describes; `what` names them in the messages ("The

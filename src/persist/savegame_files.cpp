@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -84,6 +83,13 @@ public:
 
     // `contents` holds one text per file of the save.
     SaveResult Run(const std::vector<std::string_view>& contents) {
+        // A folder in a file's place would be moved aside and left there, where no recovery can remove
+        // it: nothing is saved instead. (A link or a FIFO of the name is replaced, never written through.)
+        for (const SaveSlotFiles::File& file : slot_.files) {
+            std::error_code ec;
+            if (fs::is_directory(fs::symlink_status(file.target, ec)))
+                return {SaveOutcome::NotSaved, FileProblem(file.target, "is a folder")};
+        }
         // All files are written before the first is waited for, so that their bytes go to the disk
         // together: one flush of the disk rather than one per file.
         std::vector<int> fds(count_, -1);
@@ -203,12 +209,14 @@ public:
 
     // `buffer` (kBlock bytes) may be shared by streams read one after the other.
     FileStream(const fs::path& file, std::size_t expected, unsigned char* buffer) : file_(file), buffer_(buffer) {
-        fd_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat info {};
-        if (fd_ < 0 || fstat(fd_, &info) != 0) {
-            error_ = Failed(file, std::strerror(errno));
-        } else if (static_cast<std::size_t>(info.st_size) != expected) {
-            error_ = Failed(file, "the file has " + std::to_string(info.st_size) + " bytes, " +
+        const OpenedFile opened = OpenRegularFile(file);
+        fd_ = opened.fd;
+        if (opened.outcome == FileReadOutcome::Missing) {
+            error_ = Failed(file, std::strerror(ENOENT));
+        } else if (opened.outcome == FileReadOutcome::Failed) {
+            error_ = FileProblem(file, opened.error);
+        } else if (opened.size != expected) {
+            error_ = Failed(file, "the file has " + std::to_string(opened.size) + " bytes, " +
                                       std::to_string(expected) + " expected");
         }
         at_ = end_ = buffer_;
@@ -402,32 +410,33 @@ std::string LoadSaveSlot(const SaveSlotFiles& slot, World& world, bool& partlyRe
 }
 
 bool FileOpens(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    return static_cast<bool>(in);
+    const OpenedFile opened = OpenRegularFile(file);
+    if (opened.fd >= 0) close(opened.fd);
+    return opened.outcome == FileReadOutcome::Read;
+}
+
+SlotNamesRead DecodeSlotNames(std::string_view bytes) {
+    SlotNamesRead result;
+    for (std::size_t s = 0; s < kSaveSlots && (s + 1) * kTextRecordBytes <= bytes.size(); ++s)
+        result.names[s] = TextRecordAt(bytes, s);
+    if (bytes.size() < kSlotNamesBytes)
+        result.error =
+            "the file has " + std::to_string(bytes.size()) + " bytes, " + std::to_string(kSlotNamesBytes) + " expected";
+    return result;
 }
 
 SlotNamesRead ReadSlotNamesFile(const fs::path& file) {
+    // Only the five records are read; what follows them is no concern of ours.
+    const FileRead read = ReadRegularFile(file, kSlotNamesBytes, Oversize::ReadStart);
     SlotNamesRead result;
-    std::error_code ec;
-    if (!fs::exists(file, ec) && !ec) {
+    if (read.outcome == FileReadOutcome::Missing) {
         result.missing = true;
-        return result;
+    } else if (read.outcome == FileReadOutcome::Failed) {
+        result.error = FileProblem(file, read.error);
+    } else {
+        result = DecodeSlotNames(read.bytes);
+        if (!result.error.empty()) result.error = Failed(file, result.error);
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = Failed(file, std::strerror(errno));
-        return result;
-    }
-    std::string bytes(kSlotNamesBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    for (std::size_t s = 0; s < kSaveSlots && (s + 1) * kTextRecordBytes <= got; ++s)
-        result.names[s] = TextRecordAt(bytes, s);
-    if (got < kSlotNamesBytes)
-        result.error = Failed(
-            file, "the file has " + std::to_string(got) + " bytes, " + std::to_string(kSlotNamesBytes) + " expected");
     return result;
 }
 

@@ -93,16 +93,19 @@ bool AutosaveUnfinished(FileOps& ops, const Folders& folders);
 // that fails half-way (a failing disk) leaves it partly read, and sets `partlyRead`.
 std::string LoadSaveSlot(const SaveSlotFiles& slot, World& world, bool& partlyRead);
 
-// Whether the file can be opened for reading; reports nothing.
+// Whether the file is a regular file that can be opened for reading; reports nothing.
 bool FileOpens(const std::filesystem::path& file);
 
 struct SlotNamesRead {
     std::array<std::string, kSaveSlots> names{};
     bool missing = false;  // there is no such file
-    std::string error;     // why it could not be read (whole); the complete records are in `names`
+    std::string error;     // the file and why it could not be read (whole); the complete records are in `names`
 };
 
+// Reads the first five records of the file (a regular file only).
 SlotNamesRead ReadSlotNamesFile(const std::filesystem::path& file);
+// The descriptions in the bytes of such a file; a short one gives its complete records and an error.
+SlotNamesRead DecodeSlotNames(std::string_view bytes);
 // The five descriptions as the file holds them.
 std::string EncodeSlotNames(const std::array<std::string, kSaveSlots>& names);
 // Writes all five records atomically. Returns an empty string on success, else the reason.

@@ -263,12 +263,23 @@ TEST(ScenarioLoader, UnsafeNamesAreNotFound) {
     Module("../x").Write(t.game.folders.user / "escape.mod");
     Module("land", "beasts", "sub/gear").Write(t.game.folders.user / "nested.mod");
 
-    const std::vector<std::string> names = {"../x",   "a/b",    "",       std::string("a\x01") + "b",
-                                            "escape", "nested", "nothere"};
+    const std::vector<std::string> names = {"../x", "a/b", "", std::string("a\x01") + "b", "nothere"};
     for (const std::string& name : names) {
         t.port.Expect(Dialog::Notice);
         EXPECT_FALSE(ReadModuleFile(t.game, name)) << name;
         EXPECT_EQ(t.port.dialogs.back().text, kScenarioNotFound) << name;
+        EXPECT_FALSE(t.game.world.moduleLoaded());
+        EXPECT_TRUE(t.game.world.moduleTexts[kModuleMapName].empty()) << name;
+    }
+    // A module that is there but names its files with paths is refused as what it is.
+    const std::pair<const char*, const char*> unusable[] = {
+        {"escape", "\"escape.mod\" names its map file \"../x\", which is not a plain file name"},
+        {"nested", "\"nested.mod\" names its item file \"sub/gear\", which is not a plain file name"}};
+    for (const auto& [name, wrong] : unusable) {
+        t.port.Expect(Dialog::Error);
+        EXPECT_FALSE(ReadModuleFile(t.game, name)) << name;
+        EXPECT_EQ(t.port.dialogs.back().text,
+                  std::string("The scenario file ") + wrong + ".\nThis scenario cannot be played.");
         EXPECT_FALSE(t.game.world.moduleLoaded());
         EXPECT_TRUE(t.game.world.moduleTexts[kModuleMapName].empty()) << name;
     }

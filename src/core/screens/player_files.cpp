@@ -24,18 +24,26 @@ PlayerSettings ReadPlayerSettings(const Folders& folders, const ProgramOptions& 
 }
 
 KeyBindings ReadPlayerKeys(const Folders& folders, const PlayerSettings& settings, std::vector<std::string>& problems) {
-    const std::filesystem::path named(settings.keyFile);
-    const auto file = named.is_absolute() ? named : folders.ConfigFile(settings.keyFile);
+    // The settings allow a name in the config folder or a full path (IsKeyFileSetting).
+    const std::filesystem::path named(IsKeyFileSetting(settings.keyFile) ? settings.keyFile : kDefaultKeyFileName);
+    const bool inConfig = !named.is_absolute();
+    const auto file = inConfig ? folders.ConfigFile(named.string()) : named;
     KeyFileRead read = ReadKeyFile(file);
-    if (read.missing) {
+    const std::string quoted = "The key file \"" + file.string() + "\"";
+    if (read.missing && inConfig) {
+        // The defaults, for the player to edit; only ever into the config folder.
         std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);  // a failure shows in the write
+        std::filesystem::create_directories(file.parent_path(), ec);  // the config folder; a failure shows in the write
         if (const std::string error = WriteKeyFile(file, read.bindings); !error.empty())
-            std::fprintf(stderr, "varnholt: the key file \"%s\" could not be written: %s\n", file.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "varnholt: %s could not be written: %s\n", quoted.c_str(), error.c_str());
+    } else if (read.missing) {
+        std::fprintf(stderr, "varnholt: %s does not exist; the default keys are used\n", quoted.c_str());
     }
-    for (const std::string& problem : read.problems)
-        problems.push_back("The key file \"" + file.string() + "\", " + problem);
+    if (!read.fileError.empty()) problems.push_back(quoted + " " + read.fileError + "; the default keys are used");
+    for (const std::string& problem : read.problems) problems.push_back(quoted + ", " + problem);
+    if (read.moreProblems > 0)
+        problems.push_back(quoted + " has " + std::to_string(read.moreProblems) + " more " +
+                           (read.moreProblems == 1 ? "problem" : "problems") + ".");
     return read.bindings;
 }
 

@@ -17,9 +17,9 @@ namespace varnholt::ui {
 PlayerSettings ReadPlayerSettings(const Folders& folders, const ProgramOptions& options,
                                   std::vector<std::string>& problems);
 
-// The key file the settings name (in the config folder unless a full path); a missing one is
-// written with the defaults for the player to edit. Lines that could not be used are added to
-// `problems`, naming the file and the line.
+// The key file the settings name (in the config folder unless a full path); a missing one in the
+// config folder is written with the defaults for the player to edit (nothing is written elsewhere).
+// What could not be used is added to `problems`, naming the file: the first few lines and a count.
 KeyBindings ReadPlayerKeys(const Folders& folders, const PlayerSettings& settings, std::vector<std::string>& problems);
 
 }  // namespace varnholt::ui
