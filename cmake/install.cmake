@@ -8,6 +8,7 @@
 #   share/icons/hicolor/           the program icon, 16 to 256 pixels and scalable
 #   share/man/man6, man1           manual pages (docs/man/<program>.<section>.in), gzipped
 #   share/doc/varnholt/            README, CREDITS, the scenario format, the copyright and changelog
+#   share/lintian/overrides/       the lintian tags that do not apply, with reasons (packaging/)
 #
 # Two install components, one Debian package each: `game` (varnholt: the programs and everything
 # else) and `data` (varnholt-data, architecture all: share/varnholt and its own share/doc folder).
@@ -120,6 +121,9 @@ foreach(component game data)
   endif()
   install(FILES "${CMAKE_BINARY_DIR}/packaging/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz"
           DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}" COMPONENT ${component})
+  # What lintian reports that does not apply to these packages, each with the reason.
+  install(FILES "${CMAKE_SOURCE_DIR}/packaging/${package}.lintian-overrides"
+          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides" RENAME ${package} COMPONENT ${component})
 endforeach()
 
 # The Debian packages: varnholt_<version>_<architecture>.deb, its library dependencies found by
