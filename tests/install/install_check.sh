@@ -24,12 +24,24 @@ cmake --install "$build" --prefix "$work/installed" > "$work/install.log" 2>&1 |
 mv "$work/installed" "$work/p"
 p=$work/p
 
-# The layout.
-for file in games/varnholt games/varnholtcfg games/varnholt-editor bin/varnholt-scenario bin/varnholt-sim \
+# The layout: every program in games/ (nothing in bin/), and the documents of both packages.
+for file in games/varnholt games/varnholtcfg games/varnholt-editor games/varnholt-scenario games/varnholt-sim \
             share/applications/varnholt.desktop share/applications/varnholt-editor.desktop share/icons/hicolor/scalable/apps/varnholt.svg \
-            share/doc/varnholt/README.md share/doc/varnholt/CREDITS.md; do
+            share/doc/varnholt/README.md share/doc/varnholt/CREDITS.md \
+            share/doc/varnholt/copyright share/doc/varnholt/changelog.Debian.gz \
+            share/doc/varnholt-data/copyright share/doc/varnholt-data/changelog.Debian.gz; do
   [ -e "$p/$file" ] || fail "$file is not installed"
 done
+[ ! -e "$p/bin" ] || fail "bin/ is installed: $(ls "$p/bin")"
+
+# The copyright file is machine-readable (Debian copyright format 1.0) and names the licences of the
+# code, the icons and the soundfont; the changelog's newest entry is this version.
+head -n 1 "$p/share/doc/varnholt/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not in the Debian copyright format"
+for licence in 'License: GPL-2+' 'License: CC-BY-3.0' 'TimGM6mb'; do
+  grep -q "$licence" "$p/share/doc/varnholt/copyright" || fail "the copyright file does not name $licence"
+done
+changelog_version=$(gzip -dc "$p/share/doc/varnholt/changelog.Debian.gz" | sed -n '1s/^varnholt (\([^)-]*\)-[^)]*).*/\1/p')
 
 # The data: everything the game names, and nothing that is not game data.
 others=$(find "$p/share/varnholt" -mindepth 1 \( -type d -o -name '.*' -o \
@@ -42,7 +54,7 @@ QT_QPA_PLATFORM=offscreen "$asset_check" "$asset_list" "$p/share/varnholt" > "$w
 for entry in "$p"/share/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
   for program in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry"); do
-    [ -x "$p/games/$program" ] || [ -x "$p/bin/$program" ] || fail "$(basename "$entry") starts $program, which is not installed"
+    [ -x "$p/games/$program" ] || fail "$(basename "$entry") starts $program, which is not installed"
   done
   icon=$(sed -n 's/^Icon=//p' "$entry")
   [ -e "$p/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$(basename "$entry") shows the icon $icon, which is not installed"
@@ -50,18 +62,23 @@ done
 
 # AppStream metadata: valid, and its newest release is the programs' version.
 metainfo=$(ls "$p"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "$metainfo" > "$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "$(basename "$metainfo") does not validate"; }
 version=$("$p/games/varnholt" --version)
 [ "$version" = "$("$p/games/varnholtcfg" --version | sed 's/^varnholtcfg/varnholt/')" ] || fail "the programs differ in version"
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "varnholt $release" = "$version" ] || fail "the newest release in the metadata is $release, the programs say \"$version\""
+[ "varnholt $changelog_version" = "$version" ] || fail "the changelog's newest version is $changelog_version, the programs say \"$version\""
 
-# Manual pages: one for every program, each rendering without a warning.
-for program in "$p"/games/* "$p"/bin/*; do
-  ls "$p"/share/man/man*/"$(basename "$program")".[16] > /dev/null 2>&1 || fail "$(basename "$program") has no manual page"
+# Manual pages: one for every program, gzipped without a name or time stamp (gzip -n: the flags
+# byte has no name and the time is 0), each rendering without a warning.
+for program in "$p"/games/*; do
+  ls "$p"/share/man/man*/"$(basename "$program")".[16].gz > /dev/null 2>&1 || fail "$(basename "$program") has no manual page"
 done
 for page in "$p"/share/man/man*/*; do
+  read -r m1 m2 _ flags t1 t2 t3 t4 < <(od -An -tu1 -N8 "$page")
+  [ "$m1 $m2" = "31 139" ] || fail "$(basename "$page") is not gzipped"
+  (( (flags & 8) == 0 && t1 + t2 + t3 + t4 == 0 )) || fail "$(basename "$page") keeps a name or time stamp (gzip -n)"
   warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done

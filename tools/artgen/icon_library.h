@@ -1,6 +1,6 @@
 #pragma once
-// The game-icons.net set as the npm package ships it (icons.json): every icon is an SVG body on a
-// 512 x 512 view box, drawn in "currentColor". We render an icon as an alpha mask and let the
+// The game-icons.net icons in the npm package's JSON form (data/art/icons/game-icons.json keeps the
+// ones the recipes use): every icon is an SVG body on a 512 x 512 view box, drawn in "currentColor". We render an icon as an alpha mask and let the
 // painters fill it with gradients, outlines and shadows.
 
 #include <QByteArray>
@@ -12,7 +12,7 @@ namespace artgen {
 
 class IconLibrary {
 public:
-    // Loads icons.json; returns false with a message when the file is missing or malformed.
+    // Loads the icon file; returns false with a message when the file is missing or malformed.
     bool Load(const QString& path, QString& error);
     bool Has(const QString& name) const;
     // The icon's SVG body, following aliases; empty when unknown.
