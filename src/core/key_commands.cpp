@@ -8,6 +8,7 @@ constexpr unsigned kMapAndEditor = kCampaignMap | kCommandEditor;
 constexpr std::array<KeyCommandInfo, kKeyCommandCount> kCommands{{
     {KeyCommand::FullScreen, "full-screen", "F11 Alt+Return Alt+Enter", kEveryScreen, "full screen on or off"},
     {KeyCommand::Mute, "mute", "M", kEveryScreen, "all sound off or back on"},
+    {KeyCommand::Screenshot, "screenshot", "F12", kEveryScreen, "a picture of the window into the pictures folder"},
     {KeyCommand::Confirm, "confirm", "Return Enter", kEveryScreen, "a dialog's default button"},
     {KeyCommand::Cancel, "cancel", "Esc", kEveryScreen, "a dialog's cancel button"},
     {KeyCommand::Choice1, "choice-1", "1", kMessages, "a message's first button"},

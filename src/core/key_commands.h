@@ -15,6 +15,7 @@ namespace varnholt {
 enum class KeyCommand {
     FullScreen,
     Mute,
+    Screenshot,
     Confirm,  // a dialog's default button
     Cancel,   // a dialog's cancel button
     Choice1,  // a message's first, second and third button

@@ -57,9 +57,10 @@ struct ScenarioGame : TestGame {
         module.texts[kModuleDescription] = "Description of " + name;
         module.texts[kModuleMapName] = name;
         module.texts[kModuleMonsterName] = monsters;
-        if (monsters != "shared")
+        if (monsters != "shared") {
             ASSERT_EQ(WriteScenarioFile(home.path() / (monsters + ".mon"), EncodeMonsters(*std::make_unique<World>())),
                       "");
+        }
         module.texts[kModuleItemName] = "shared";
         ASSERT_EQ(WriteScenarioFile(home.path() / (name + ".mod"), EncodeModule(module)), "");
 

@@ -16,6 +16,7 @@
 
 #include "core/screens/settings_file.h"
 #include "core/sound.h"
+#include "program/screens/screenshot.h"
 
 namespace varnholt::ui {
 namespace {
@@ -91,6 +92,10 @@ void InstallWindowKeys(Game& game, QWidget& background) {
         const auto file = game.folders.ConfigFile(kSettingsFileName);
         if (const std::string error = WriteSettingsFile(file, game.settings); !error.empty())
             qWarning("varnholt: %s", error.c_str());
+    });
+    filter->Bind(game.keys.of(KeyCommand::Screenshot), [&game, &background] {
+        if (const auto file = TakeScreenshot(background, game.folders.user); !file.empty())
+            qCInfo(lcWindowKeys, "screenshot %s", file.c_str());
     });
     filter->Bind(game.keys.of(KeyCommand::Mute), [&game] {
         ToggleMute(game);

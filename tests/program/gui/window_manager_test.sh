@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a window manager decides, checked in a real window under openbox with real key presses: the
-# keys that work everywhere (F11 and Alt+Enter for full screen, M for the sound) work on the main
-# menu, on the campaign map and while a dialog is open over it; each screen opened from the options
-# (save/load, the hidden corner's question, the question of "Exit to main menu") opens above it.
+# keys that work everywhere (F11 and Alt+Enter for full screen, M for the sound, F12 for a
+# screenshot) work on the main menu, on the campaign map and while a dialog is open over it; the
+# windows fit the screen, frames included; each screen opened from the options (save/load, the
+# hidden corner's question, the question of "Exit to main menu") opens above it.
 #
 #   window_manager_test.sh GAME
 set -euo pipefail
@@ -48,7 +49,9 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 start_game() {  # arguments for the game
   rm -rf "$work/home" && mkdir -p "$work/home"
   : > "$work/game.err"
-  env -u QT_QPA_PLATFORM -u VARNHOLT_SCALE -u QT_SCALE_FACTOR SDL_AUDIODRIVER=dummy \
+  rm -rf "$work/desk" && mkdir -p "$work/desk"
+  env -u QT_QPA_PLATFORM -u VARNHOLT_SCALE -u QT_SCALE_FACTOR -u XDG_PICTURES_DIR SDL_AUDIODRIVER=dummy \
+    HOME="$work/desk" XDG_CONFIG_HOME="$work/desk/.config" XDG_RUNTIME_DIR="$work/desk" \
     QT_LOGGING_RULES="varnholt.screens.info=true;varnholt.keys.info=true" \
     "$game" --home "$work/home" --windowed --seed 1 "$@" > /dev/null 2> "$work/game.err" &
   game_pid=$!
@@ -150,6 +153,16 @@ done
 wait_for "TFCampaign1 shown"
 sleep 2
 check_everywhere_keys "the campaign map"
+# F12 saves the window as a PNG in the pictures folder, the size of the window.
+xdotool key F12
+wait_for 'varnholt.keys: screenshot '
+shot=$(sed -n 's/.*varnholt.keys: screenshot //p' "$work/game.err" | tail -n 1)
+case "$shot" in "$work/desk/Pictures/Varnholt/"*.png) ;; *) fail "the screenshot went to $shot" ;; esac
+[ -s "$shot" ] || fail "the screenshot $shot is empty"
+shot_size=$(identify -format '%wx%h' "$shot")
+window_size=$(xwininfo -id "$(window_with_role TForm1)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$shot_size" = "$window_size" ] || fail "the screenshot is $shot_size, the window $window_size"
+
 xdotool key o
 wait_for "TFOptions shown"
 expect_on_top TFOptions
