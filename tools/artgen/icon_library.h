@@ -1,7 +1,8 @@
 #pragma once
 // The game-icons.net icons in the npm package's JSON form (data/art/icons/game-icons.json keeps the
-// ones the recipes use): every icon is an SVG body on a 512 x 512 view box, drawn in "currentColor". We render an icon as an alpha mask and let the
-// painters fill it with gradients, outlines and shadows.
+// ones the recipes use): every icon is an SVG body on a 512 x 512 view box, drawn in
+// "currentColor". We render an icon as an alpha mask and let the painters fill it with gradients,
+// outlines and shadows.
 
 #include <QByteArray>
 #include <QHash>
