@@ -9,13 +9,6 @@
 namespace varnholt {
 namespace {
 
-constexpr const char* kFullScreen = "display/fullscreen";
-constexpr const char* kScale = "display/scale";
-constexpr const char* kMusicVolume = "sound/music-volume";
-constexpr const char* kEffectsVolume = "sound/effects-volume";
-constexpr const char* kAutosave = "game/autosave";
-constexpr const char* kKeyFile = "game/key-file";
-
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\v\f");
     if (first == std::string_view::npos) return {};
@@ -146,17 +139,17 @@ public:
     }
 
     void Scale(ScaleSetting& out) {
-        const auto text = Text(kScale);
+        const auto text = Text(setting::kScale);
         if (!text) return;
         if (auto scale = ParseScaleSetting(*text)) out = *scale;
-        else Problem(kScale, *text, "auto, fit or a whole number from 1 to 8", ScaleSettingText(out));
+        else Problem(setting::kScale, *text, "auto, fit or a whole number from 1 to 8", ScaleSettingText(out));
     }
 
     void KeyFile(std::string& out) {
-        const auto text = Text(kKeyFile);
+        const auto text = Text(setting::kKeyFile);
         if (!text) return;
         if (IsKeyFileSetting(*text)) out = *text;
-        else Problem(kKeyFile, *text, "a file name in the config folder or a full path", out);
+        else Problem(setting::kKeyFile, *text, "a file name in the config folder or a full path", out);
     }
 
 private:
@@ -183,11 +176,11 @@ SettingsRead ParseSettingsText(std::string_view text, const std::filesystem::pat
     SettingsRead result;
     PlayerSettings& s = result.settings;
     Reader read(text, file, result.problems);
-    read.Switch(kFullScreen, s.fullScreen);
+    read.Switch(setting::kFullScreen, s.fullScreen);
     read.Scale(s.scale);
-    read.Volume(kMusicVolume, s.musicVolume);
-    read.Volume(kEffectsVolume, s.effectsVolume);
-    read.Switch(kAutosave, s.autosave);
+    read.Volume(setting::kMusicVolume, s.musicVolume);
+    read.Volume(setting::kEffectsVolume, s.effectsVolume);
+    read.Switch(setting::kAutosave, s.autosave);
     read.KeyFile(s.keyFile);
     return result;
 }

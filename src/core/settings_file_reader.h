@@ -20,6 +20,16 @@
 
 namespace varnholt {
 
+// The keys of the settings file, for its reader here and its writer in the screens.
+namespace setting {
+inline constexpr const char* kFullScreen = "display/fullscreen";
+inline constexpr const char* kScale = "display/scale";
+inline constexpr const char* kMusicVolume = "sound/music-volume";
+inline constexpr const char* kEffectsVolume = "sound/effects-volume";
+inline constexpr const char* kAutosave = "game/autosave";
+inline constexpr const char* kKeyFile = "game/key-file";
+}  // namespace setting
+
 // A settings file is a few hundred bytes; anything beyond this is not one.
 inline constexpr std::size_t kSettingsFileLimit = 64 * 1024;
 

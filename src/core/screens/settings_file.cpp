@@ -9,13 +9,6 @@
 namespace varnholt::ui {
 namespace {
 
-constexpr const char* kFullScreen = "display/fullscreen";
-constexpr const char* kScale = "display/scale";
-constexpr const char* kMusicVolume = "sound/music-volume";
-constexpr const char* kEffectsVolume = "sound/effects-volume";
-constexpr const char* kAutosave = "game/autosave";
-constexpr const char* kKeyFile = "game/key-file";
-
 QString Key(const char* key) { return QString::fromLatin1(key); }
 
 }  // namespace
@@ -29,12 +22,12 @@ std::string WriteSettingsFile(const std::filesystem::path& file, const PlayerSet
         existing.outcome == FileReadOutcome::Failed)
         return FileProblem(file, existing.error);
     QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
-    settings.setValue(Key(kFullScreen), s.fullScreen ? "true" : "false");
-    settings.setValue(Key(kScale), QString::fromStdString(ScaleSettingText(s.scale)));
-    settings.setValue(Key(kMusicVolume), s.musicVolume);
-    settings.setValue(Key(kEffectsVolume), s.effectsVolume);
-    settings.setValue(Key(kAutosave), s.autosave ? "true" : "false");
-    settings.setValue(Key(kKeyFile), QString::fromStdString(s.keyFile));
+    settings.setValue(Key(setting::kFullScreen), s.fullScreen ? "true" : "false");
+    settings.setValue(Key(setting::kScale), QString::fromStdString(ScaleSettingText(s.scale)));
+    settings.setValue(Key(setting::kMusicVolume), s.musicVolume);
+    settings.setValue(Key(setting::kEffectsVolume), s.effectsVolume);
+    settings.setValue(Key(setting::kAutosave), s.autosave ? "true" : "false");
+    settings.setValue(Key(setting::kKeyFile), QString::fromStdString(s.keyFile));
     settings.sync();
     switch (settings.status()) {
     case QSettings::NoError: return {};
