@@ -185,6 +185,12 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit, O
     return result;
 }
 
+std::string_view TrimmedOf(std::string_view text, std::string_view spaces) {
+    const auto first = text.find_first_not_of(spaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
 std::string StartOfText(std::string_view text) {
     constexpr std::size_t kQuoted = 40;
     if (text.size() <= kQuoted) return std::string(text);

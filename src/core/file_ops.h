@@ -86,6 +86,9 @@ struct FileRead {
 // The whole of a regular file of at most `limit` bytes (or its start, with Oversize::ReadStart).
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit, Oversize oversize = Oversize::Refuse);
 
+// `text` without the `spaces` at its start and end (the text files' readers trim their lines).
+std::string_view TrimmedOf(std::string_view text, std::string_view spaces);
+
 // A text from a file to quote in a message: at most its first 40 characters, then "..." when it goes
 // on, so that a huge line or a file that is not what it should be is not echoed whole.
 std::string StartOfText(std::string_view text);

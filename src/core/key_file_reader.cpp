@@ -8,12 +8,7 @@
 namespace varnholt {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
+std::string_view Trimmed(std::string_view text) { return TrimmedOf(text, " \t\r"); }
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;

@@ -9,12 +9,7 @@
 namespace varnholt {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\v\f");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\v\f");
-    return text.substr(first, last - first + 1);
-}
+std::string_view Trimmed(std::string_view text) { return TrimmedOf(text, " \t\r\v\f"); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
