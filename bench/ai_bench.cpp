@@ -95,7 +95,7 @@ void BM_AllComputerGameTurn(benchmark::State& state) {
         state.PauseTiming();
         c.Reset();
         state.ResumeTiming();
-        for (int l = 0; l < kLordCount; ++l) NextLord(c.game);
+        for (int l = 0; l < kLordCount; ++l) EndTurnNow(c.game);
     }
 }
 BENCHMARK(BM_AllComputerGameTurn);

@@ -1,6 +1,6 @@
 // The campaign map's redraws and a turn passing through four lords, on a port that does nothing.
 // Compare within one run: a near-only redraw against a full one, and a full turn cycle against
-// a full redraw (NextLord redraws twice near the army).
+// a full redraw (a hand-over redraws twice near the army).
 
 #include <benchmark/benchmark.h>
 
@@ -75,12 +75,12 @@ void BM_RedrawMapNear(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawMapNear);
 
-void BM_NextLordThroughFourLords(benchmark::State& state) {
+void BM_TurnHandedOnThroughFourLords(benchmark::State& state) {
     Campaign c;
     for (auto _ : state)
-        for (int i = 0; i < kLordCount; ++i) NextLord(c.game);
+        for (int i = 0; i < kLordCount; ++i) EndTurnNow(c.game);
 }
-BENCHMARK(BM_NextLordThroughFourLords);
+BENCHMARK(BM_TurnHandedOnThroughFourLords);
 
 }  // namespace
 

@@ -135,9 +135,10 @@ void PlayOn(Game& game) {
     // Turn hand-overs: a computer turn runs inside, its timer hands on; a human turn is skipped. A
     // battle that began runs on the enemy clock (the player gives no command) until it ends.
     for (int handOver = 0; handOver < 6 && !w.gameOver; ++handOver) {
-        if (game.port.TimerRunning(TimerId::CampaignTimer1)) HandleTick(game, TimerId::CampaignTimer1);
-        else NextLord(game);
-        for (int tick = 0; tick < 300 && w.battleStarted && !w.gameOver; ++tick) HandleTick(game, TimerId::EnemyClock);
+        if (game.port.TimerRunning(TimerId::ComputerTurnDone)) HandleTick(game, TimerId::ComputerTurnDone);
+        else EndTurnNow(game);
+        for (int tick = 0; tick < 300 && BattleRunning(game) && !w.gameOver; ++tick)
+            HandleTick(game, TimerId::EnemyClock);
     }
     if (w.gameOver || !World::IsLord(w.currentLord) || w.lords[w.currentLord][lord::kInPlay] <= 0) return;
 

@@ -8,6 +8,7 @@
 #include "core/picture_names.h"
 #include "core/properties.h"
 #include "display/status_report.h"
+#include "events/field_entry.h"
 
 namespace varnholt {
 namespace {
@@ -49,9 +50,9 @@ void Move(Game& game, int l, const Destination& destination) {
         int x = own[army::kX], y = own[army::kY];
         if (x != destination.x) x += destination.x > x ? 1 : -1;
         else y += destination.y > y ? 1 : -1;
-        game.hooks.EnterField(game, x, y);
+        EnterField(game, x, y);
     } else if (step) {
-        game.hooks.EnterField(game, step->x, step->y);
+        EnterField(game, step->x, step->y);
     }
 }
 

@@ -61,13 +61,9 @@ namespace {
 
 void FightBetweenComputerLords(Game& game, int mover, int holder) {
     World& w = game.world;
-    if (!World::IsLord(mover) || !World::IsLord(holder)) {
-        w.battleStarted = false;
-        return;
-    }
+    if (!World::IsLord(mover) || !World::IsLord(holder)) return;
     w.enemySide.neutralPicture = 0;
     AutoBattle(game, mover, holder);
-    w.battleStarted = false;
     WriteBackSide(w, w.playerSide);
     WriteBackSide(w, w.enemySide);
     if (!HasTroops(w, mover)) {

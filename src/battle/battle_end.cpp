@@ -39,9 +39,9 @@ void Defeat(Game& game) {
     else DefendOwnCastle(game);
 }
 
-void StopCampaignTimers(Game& game) {
-    game.port.StopTimer(TimerId::CampaignTimer1);
-    game.port.StopTimer(TimerId::CampaignTimer3);
+// The game is over: no turn goes on, and no clock of the campaign or the battle ticks.
+void EndTheGame(Game& game) {
+    ChangeTurn(game, TurnEvent::GameEnds);
     game.port.StopTimer(TimerId::InGameHelp);
     StopBattleTimers(game);
 }
@@ -88,7 +88,7 @@ void RaiseUndead(Game& game, BattleSide& side) {
                            "rise to serve you as undeads you sure do.");
 }
 
-void EndBattle(Game& game) {
+BattleOutcome EndBattle(Game& game) {
     World& w = game.world;
     NotifyTutorial(game, TutorialEvent::BattleEnded);
     StopBattleMusic(game);
@@ -111,24 +111,27 @@ void EndBattle(Game& game) {
     WriteBackSide(w, enemy);
     UpdateStatusPanel(game);
 
+    BattleOutcome outcome = BattleOutcome::Undecided;
     if (playerOut && enemyOut) {
+        outcome = BattleOutcome::Draw;
         SendArmyHome(w, player.army);
         SendArmyHome(w, enemy.army);
     } else if (enemyOut) {
+        outcome = BattleOutcome::Won;
         Victory(game);
         SendArmyHome(w, enemy.army);
     } else if (playerOut) {
+        outcome = BattleOutcome::Lost;
         Defeat(game);
         SendArmyHome(w, player.army);
     }
 
     RedrawMap(game, true, false);
-    // Cleared before the turn is handed on: a battle the next lords start must keep the flag it sets.
-    w.battleStarted = false;
     const int current = w.currentLord;
-    if (w.lords.get(current, lord::kController) == lord::kHuman && w.armies.get(current, army::kMovesLeft) < 1 &&
-        !w.gameOver)
-        game.hooks.HandTurnOn(game);
+    const bool movesSpent =
+        w.lords.get(current, lord::kController) == lord::kHuman && w.armies.get(current, army::kMovesLeft) < 1;
+    ChangeTurn(game, movesSpent ? TurnEvent::BattleEndsTurn : TurnEvent::BattleEnds);
+    return outcome;
 }
 
 void CheckGameEnd(Game& game) {
@@ -143,9 +146,9 @@ void CheckGameEnd(Game& game) {
         ShowGameOver(game, "Victory!", "m1_victory.jpg", kVictoryText);
         UnlockNextScenario(game);
         UnlockNextDifficulty(game);
-        StopCampaignTimers(game);
+        EndTheGame(game);
     } else {
-        StopCampaignTimers(game);
+        EndTheGame(game);
         PlaySpecialFanfare(game);
         ShowGameOver(game, kGameLostTitle, "m1_castle2.jpg", kGameLostText);
     }

@@ -12,8 +12,13 @@ inline constexpr const char* kVictoryText =
     "time.";
 inline constexpr int kHighestUnlock = 12;
 
-// The aftermath of a battle that has ended (victory, defeat, draw or either retreat).
-void EndBattle(Game& game);
+// How a battle ended, from the player's side. A retreat leaves it undecided.
+enum class BattleOutcome { Undecided, Won, Lost, Draw };
+
+// The aftermath of a battle that has ended (victory, defeat, draw or either retreat). The turn
+// goes on from where the battle began, or, when it spent the human lord's last moves, as soon as
+// the action or tick that ended it returns.
+BattleOutcome EndBattle(Game& game);
 
 // The soul sacrifice of a side's lord: a quarter of its lost battalions (at least one of every kind
 // that lost any) rise again.

@@ -102,10 +102,8 @@ void GiveBattleCommand(Game& game, int command) {
     if (!game.battlePanelShowing || w.battleOver) return;
     if (TutorialRefuses(game, TutorialAction::BattleCommand)) return;
     HideHelpPanels(game);
-    const int32_t serial = game.battle.serial;
     PlayerStrike(game, command);
-    // The strike may have ended the battle, and its end may already have handed the turn on.
-    if (w.battleOver || serial != game.battle.serial) return;
+    if (w.battleOver) return;  // the strike ended the battle
     RefreshHealth(game);
     BattleView& view = game.battle.view;
     view.hourglassesShown = true;
@@ -134,7 +132,6 @@ void PlayerStrike(Game& game, int command) {
 
 void EnemyRound(Game& game) {
     World& w = game.world;
-    const int32_t serial = game.battle.serial;
     const int32_t command = ChooseCommand(game, EnemyFighter(w), PlayerFighter(w));
     if (command != kRetreatCommand) {
         StrikeWithAll(game, EnemyFighter(w), PlayerFighter(w), ArcherHalving::AfterBonus);
@@ -148,7 +145,7 @@ void EnemyRound(Game& game) {
         SendArmyHome(w, w.enemySide.army);
         EndBattle(game);
     }
-    if (serial == game.battle.serial) CheckBattleEnd(game);
+    CheckBattleEnd(game);
 }
 
 void RefreshHealth(Game& game) {

@@ -10,6 +10,7 @@ namespace varnholt {
 
 void StartBattle(Game& game, int playerArmy, int enemyArmy) {
     World& w = game.world;
+    ChangeTurn(game, TurnEvent::BattleStarts);
     w.battleOver = false;
     ShowPictureMessage(game, kBattlePicture, "A battle!", "Your army is under attack!");
     PlayBattleMusic(game);
@@ -28,7 +29,6 @@ void StartBattle(Game& game, int playerArmy, int enemyArmy) {
     FillSide(w, enemy, enemyArmy);
 
     BattleState& battle = game.battle;
-    battle.serial += 1;
     game.battlePanelShowing = true;
     player.initialHitPoints = SideHitPoints(w, player);
     enemy.initialHitPoints = SideHitPoints(w, enemy);

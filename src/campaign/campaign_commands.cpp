@@ -14,9 +14,9 @@ namespace {
 // Opens a screen that works for the current lord; the turn's hand-over waits until it closes, so the
 // lord it works for stays the one it was opened for.
 void ShowLordScreen(Game& game, Screen screen) {
-    ++game.lordScreensOpen;
+    ChangeTurn(game, TurnEvent::LordScreenOpens);
     game.port.ShowModal(screen);
-    --game.lordScreensOpen;
+    ChangeTurn(game, TurnEvent::LordScreenCloses);
 }
 
 }  // namespace

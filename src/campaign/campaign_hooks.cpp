@@ -1,13 +1,9 @@
 #include "campaign/campaign_hooks.h"
 
-#include "campaign/field_entry.h"
-#include "campaign/turn_cycle.h"
+#include "campaign/actions.h"
 
 namespace varnholt {
 
-void InstallCampaignHooks(GameHooks& hooks) {
-    hooks.handTurnOn = &NextLord;
-    hooks.enterField = &EnterField;
-}
+void InstallCampaignHooks(GameHooks& hooks) { hooks.applyAction = &Apply; }
 
 }  // namespace varnholt

@@ -1,6 +1,5 @@
 #pragma once
-// What the campaign answers for the layers below it: the turn's hand-over after a battle and a
-// computer lord's step onto a field.
+// What the campaign answers for the layers below it: the players' actions.
 
 #include "core/hooks.h"
 

@@ -30,7 +30,6 @@ void ReclaimCastleFields(World& w) {
 bool AdvanceToNextLordInPlay(Game& game) {
     World& w = game.world;
     for (int advance = 0; advance < kMaxLordAdvances; ++advance) {
-        game.port.StopTimer(TimerId::CampaignTimer1);
         w.currentLord += 1;
         if (w.currentLord > kLordCount) {
             w.currentLord = 1;
@@ -45,17 +44,19 @@ bool AdvanceToNextLordInPlay(Game& game) {
 
 void PlayComputerTurn(Game& game) {
     World& w = game.world;
+    ChangeTurn(game, TurnEvent::ComputerTurnStarts);
     for (int step = 0; step < kMaxComputerSteps; ++step) {
         ComputerTurnStep(game);
         if (w.armies[w.currentLord][army::kMovesLeft] <= 0) break;
     }
-    game.port.StartTimer(TimerId::CampaignTimer1, kTurnTimerMs);
+    ChangeTurn(game, TurnEvent::ComputerStepsDone);
 }
 
-}  // namespace
-
-void NextLord(Game& game) {
+// Ends the current lord's turn and starts the next one's: a human lord's waits for the player, a
+// computer lord's is played at once.
+void HandTurnOn(Game& game) {
     World& w = game.world;
+    ChangeTurn(game, TurnEvent::TurnHandedOn);
     if (!w.gameOver) {
         RedrawMap(game, false, true);
         ReclaimCastleFields(w);
@@ -68,6 +69,7 @@ void NextLord(Game& game) {
         const int l = w.currentLord;
         if (w.lords[l][lord::kInPlay] > 0 && !w.gameOver) {
             if (Controller(w, l) == lord::kHuman) {
+                ChangeTurn(game, TurnEvent::HumanTurnStarts);
                 // The tutorial's steps are not part of a saved game, so its turns are not autosaved.
                 if (!game.tutorial.running) WriteAutosave(game);
                 RunTurnStartWarnings(game);
@@ -75,27 +77,38 @@ void NextLord(Game& game) {
         }
     }
     if (w.gameOver) {
-        game.port.StopTimer(TimerId::CampaignTimer1);
+        ChangeTurn(game, TurnEvent::GameEnds);
         w.campaignClosedByGameEnd = true;
         game.port.CloseScreen(Screen::TFCampaign1);
     }
     RedrawMap(game, true, true);
 }
 
-bool PlayersTurn(const Game& game) { return Controller(game.world, game.world.currentLord) == lord::kHuman; }
+}  // namespace
 
-void OnCampaignTimer1(Game& game) {
-    // While a battle the computer lord started is running, the hand-over waits for it.
-    if (game.world.battleStarted) return;
-    game.port.StopTimer(TimerId::CampaignTimer1);
-    NextLord(game);
+void SettleTurn(Game& game) {
+    if (game.turn.phase == TurnPhase::HandOnNow) HandTurnOn(game);
 }
 
-void OnCampaignTimer3(Game& game) {
+void EndTurnNow(Game& game) {
+    ChangeTurn(game, TurnEvent::TurnGivenUp);
+    SettleTurn(game);
+}
+
+bool PlayersTurn(const Game& game) { return Controller(game.world, game.world.currentLord) == lord::kHuman; }
+
+void OnComputerTurnTimer(Game& game) {
+    // While a battle the computer lord started is running, the hand-over waits for it.
+    if (BattleRunning(game)) return;
+    game.port.StopTimer(TimerId::ComputerTurnDone);
+    if (game.turn.phase == TurnPhase::ComputerDone) ChangeTurn(game, TurnEvent::TurnGivenUp);
+}
+
+void OnEndOfMovesTimer(Game& game) {
     // The player's last step ended the turn while a screen of the lord's was opened: it waits for it.
-    if (game.lordScreensOpen > 0) return;
-    game.port.StopTimer(TimerId::CampaignTimer3);
-    NextLord(game);
+    if (game.turn.phase == TurnPhase::LordScreen) return;
+    game.port.StopTimer(TimerId::EndOfMoves);
+    if (game.turn.phase == TurnPhase::MovesSpent) ChangeTurn(game, TurnEvent::TurnGivenUp);
 }
 
 void RefuseDuringBattle(Game& game) {
@@ -112,7 +125,7 @@ void SkipTurn(Game& game) {
     }
     if (!PlayersTurn(game)) return;
     PlayClick(game);
-    NextLord(game);
+    ChangeTurn(game, TurnEvent::TurnGivenUp);
 }
 
 void OpenPortal(Game& game) {
@@ -136,7 +149,7 @@ void OpenPortal(Game& game) {
     w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
     w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
     RedrawMap(game, true, false);
-    NextLord(game);
+    ChangeTurn(game, TurnEvent::TurnGivenUp);
 }
 
 }  // namespace varnholt

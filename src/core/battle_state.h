@@ -57,9 +57,6 @@ struct BattleState {
     int32_t commandDelayTicks = 0;
     bool enemyClockRunning = false;
     bool commandDelayRunning = false;
-    // Counts the battles started, so a handler can tell whether the battle it acted on has been
-    // followed by another one while it ran (the end of a battle may hand the turn on).
-    int32_t serial = 0;
     int32_t lastHint = 0;         // the battle's hover hint shown last (its control + 1), 0 = none
     int32_t editorSelection = 0;  // the command chosen in the command editor, kept while the program runs
     BattleView view;

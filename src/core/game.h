@@ -24,6 +24,7 @@
 #include "core/status_report_view.h"
 #include "core/theme_display_view.h"
 #include "core/trade_offer.h"
+#include "core/turn.h"
 #include "core/tutorial_view.h"
 #include "core/world.h"
 
@@ -97,7 +98,7 @@ public:
     MapView map;
     HoverHelp hover;                  // what the campaign map shows
     bool battlePanelShowing = false;  // the battle panel covers the campaign screen's commands
-    int lordScreensOpen = 0;          // buildings or hiring screens open: the turn is not handed on meanwhile
+    TurnState turn;                   // where the turn stands (turn.h)
     BattleState battle;               // the running battle's clocks and what its panel shows
     NewGameState newGame;             // the scenario, lord and difficulty screens
     std::string website;              // the game's page (game_page.h): the README unless the command line names one

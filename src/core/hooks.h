@@ -4,6 +4,7 @@
 // the program fills every slot once at start (InstallGameHooks), and so do the simulator, the
 // benchmarks and the test fixtures. An empty slot does nothing, as in a bare Game.
 
+#include "core/action.h"
 #include "core/tutorial_hooks.h"
 
 namespace varnholt {
@@ -11,14 +12,11 @@ namespace varnholt {
 class Game;
 
 struct GameHooks {
-    // battle -> campaign: the battle of a human lord whose moves are spent has ended; the turn goes
-    // on to the next lord (who may start a battle of its own inside this call).
-    void (*handTurnOn)(Game& game) = nullptr;
+    // screens -> campaign: a player's action (action.h), checked and carried out by the rules.
+    void (*applyAction)(Game& game, const Action& action) = nullptr;
     // battle -> events: the current lord's army has beaten the neutral defender of a site: a city's
     // conquest, or the theme's victory at a theme site.
     void (*siteBattleWon)(Game& game, int site) = nullptr;
-    // ai -> campaign: a computer lord's army steps onto field (x, y), as the player's army does.
-    void (*enterField)(Game& game, int x, int y) = nullptr;
     // dungeon -> events: after every won fight the scenario's theme may turn up a token for the lord.
     void (*dungeonThemeFind)(Game& game, int lord) = nullptr;
     // core screens -> events: the hidden trigger of the two-choice dialog offers the dungeon's reward
@@ -27,14 +25,11 @@ struct GameHooks {
     // everything below the tutorial -> tutorial: the named events and questions of tutorial_hooks.h.
     TutorialHooks tutorial;
 
-    void HandTurnOn(Game& game) const {
-        if (handTurnOn) handTurnOn(game);
+    void ApplyAction(Game& game, const Action& action) const {
+        if (applyAction) applyAction(game, action);
     }
     void SiteBattleWon(Game& game, int site) const {
         if (siteBattleWon) siteBattleWon(game, site);
-    }
-    void EnterField(Game& game, int x, int y) const {
-        if (enterField) enterField(game, x, y);
     }
     void DungeonThemeFind(Game& game, int lord) const {
         if (dungeonThemeFind) dungeonThemeFind(game, lord);

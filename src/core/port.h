@@ -72,8 +72,8 @@ enum class TimerId {
     ChoiceTutorial,    // TFMessage7's tutorial hand
     WaitDots,          // TFMessage6, 100 ms
     WaitMinimum,       // TFMessage6, 3000 ms
-    CampaignTimer1,    // TFCampaign1's Timer1: a computer turn is finished, hand the turn on
-    CampaignTimer3,    // TFCampaign1's Timer3: a human turn's moves are spent, hand the turn on
+    ComputerTurnDone,  // 100 ms after a computer lord's steps: the turn goes on (it waits for a battle)
+    EndOfMoves,        // 100 ms after the human lord's last step: the turn goes on
     InGameHelp,        // TFCampaign1's InGameHelpTimer: hides a hover hint after two seconds
     EnemyClock,        // the battle's enemy clock, 400 ms: the enemy strikes every tenth tick
     CommandDelay,      // the battle's command delay, 400 ms: the hourglasses after a command

@@ -109,7 +109,6 @@ struct World {
     int32_t heroLord = 1;
     bool gameOver = false;
     bool campaignClosedByGameEnd = false;
-    bool battleStarted = false;
     bool battleOver = false;
     bool inDungeon = false;
     bool dungeonClosed = false;

@@ -68,7 +68,6 @@ void AttackCity(Game& game) {
     w.armies[0][army::kOtherTroops] = 0;
     w.enemySide.neutralPicture = kVillagePicture;
     w.enemySide.eventSite = s;
-    w.battleStarted = true;
     w.armies[l][army::kMovesLeft] = 0;
     StartBattle(game, l, 0);
     game.port.CloseScreen(Screen::TFCity);

@@ -169,7 +169,7 @@ bool Pillage(Game& game, int s) {
 void EnterSiteField(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
-    if (!World::IsLord(l) || w.battleStarted) return;
+    if (!World::IsLord(l) || BattleRunning(game)) return;
     const int s = SiteAt(w, w.armies[l][army::kX], w.armies[l][army::kY]);
     if (s == 0) return;
     const int32_t kind = w.sites[s][site::kKind];
@@ -276,7 +276,6 @@ void StartSiteBattle(Game& game, int s, int32_t picture, int32_t otherTroops, in
     w.enemySide.neutralPicture = picture;
     w.enemySide.eventSite = s;
     w.armies[l][army::kMovesLeft] = 0;
-    w.battleStarted = true;
     StartBattle(game, l, 0);
 }
 

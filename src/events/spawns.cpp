@@ -207,7 +207,7 @@ void PlaceSpawns(Game& game, bool tick) {
 void EnterSpawnField(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
-    if (!World::IsLord(l) || w.battleStarted) return;
+    if (!World::IsLord(l) || BattleRunning(game)) return;
     const int slot = SpawnAt(w, w.armies[l][army::kX], w.armies[l][army::kY]);
     if (slot == 0) return;
     // What the tutorial has placed for the player is not a computer lord's to take.

@@ -45,8 +45,7 @@ void UnlockProgress(Game& game) {
 }
 
 void EndCampaign(Game& game) {
-    game.port.StopTimer(TimerId::CampaignTimer1);
-    game.port.StopTimer(TimerId::CampaignTimer3);
+    ChangeTurn(game, TurnEvent::GameEnds);
     game.port.StopTimer(TimerId::InGameHelp);
     StopBattleTimers(game);
     game.world.gameOver = true;

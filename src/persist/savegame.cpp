@@ -47,6 +47,7 @@ bool LoadFiles(Game& game, const SaveSlotFiles& files, const std::string& what, 
     if (partlyRead) {
         ResetWorld(game.world);
         game.world.gameOver = true;
+        ChangeTurn(game, TurnEvent::GameEnds);
         ShowFileError(game, what + " could not be read completely: " + error +
                                 ".\nThe game in progress could not be kept either: please load another game or "
                                 "start a new one.");
@@ -58,6 +59,8 @@ bool LoadFiles(Game& game, const SaveSlotFiles& files, const std::string& what, 
     }
     // A game saved inside a dungeon keeps its floor in the room grid.
     game.world.floorReady = game.world.dungeonActive == 1;
+    // A game is saved in its human lord's turn, and goes on from there.
+    game.turn = TurnState{};
     return true;
 }
 

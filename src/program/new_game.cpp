@@ -79,7 +79,7 @@ void ApplyNewGameDefaults(World& world) {
             world.computerCommands[row][entry] = command;
         }
 
-    // The first turn's NextLord wraps from lord 4 to lord 1.
+    // The first turn's hand-over wraps from lord 4 to lord 1.
     world.heroLord = 4;
     world.currentLord = 4;
     world.dungeonSteps = 0;

@@ -48,6 +48,7 @@ void OptionsExitToMainMenu(Game& game) {
     w.inDungeon = false;
     w.dungeonClosed = true;
     w.gameOver = true;
+    ChangeTurn(game, TurnEvent::GameEnds);
     w.campaignClosedByGameEnd = true;
     game.port.CloseScreen(Screen::TForm3);
     game.port.CloseScreen(Screen::TFCampaign1);

@@ -124,7 +124,9 @@ constexpr const char* kAdventureText =
 void StartCampaign(Game& game) {
     for (int i = 0; i < kOpeningSpawnPasses; ++i) PlaceSpawns(game, false);
     for (int i = 0; i < kOpeningSiteUpdates; ++i) UpdateSites(game);
-    NextLord(game);  // the new game leaves lord 4 current, so this starts the first game turn
+    // The new game leaves lord 4 current, so the first hand-over starts the first game turn.
+    game.turn = TurnState{};
+    EndTurnNow(game);
     RedrawMap(game, true, false);
     BuildThemeDisplay(game);
     game.port.SetVisible(Screen::TFCampaign1, true);

@@ -21,8 +21,8 @@ void HandleTick(Game& game, TimerId timer) {
     case TimerId::ChoiceTutorial: OnChoiceTutorialTick(game); break;
     case TimerId::WaitDots:
     case TimerId::WaitMinimum: OnWaitScreenTick(game, timer); break;
-    case TimerId::CampaignTimer1: OnCampaignTimer1(game); break;
-    case TimerId::CampaignTimer3: OnCampaignTimer3(game); break;
+    case TimerId::ComputerTurnDone: OnComputerTurnTimer(game); break;
+    case TimerId::EndOfMoves: OnEndOfMovesTimer(game); break;
     case TimerId::InGameHelp: OnInGameHelpTimer(game); break;
     case TimerId::EnemyClock: OnEnemyClockTick(game); break;
     case TimerId::CommandDelay: OnCommandDelayTick(game); break;
@@ -39,6 +39,8 @@ void HandleTick(Game& game, TimerId timer) {
     case TimerId::TutorialPointer: OnTutorialPointerTick(game); break;
     case TimerId::Count: break;
     }
+    // A tick may have ended the turn (the battle it decided, the timers of the turn itself).
+    SettleTurn(game);
 }
 
 }  // namespace varnholt

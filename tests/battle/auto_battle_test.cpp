@@ -42,9 +42,8 @@ TEST(AutoBattleTest, TheStrongerMoverWinsAndTheSurvivorsAreWrittenBack) {
     AddThirdLord(w);
     w.armies[2][army::kSoldiers] = 30;
     w.armies[3][army::kSoldiers] = 3;
-    w.battleStarted = true;
     RunAutomaticBattle(b.game(), 2, 3);
-    EXPECT_FALSE(w.battleStarted);
+    EXPECT_FALSE(BattleRunning(b.game()));
     EXPECT_EQ(w.armies[3][army::kSoldiers], 0);
     EXPECT_GT(w.armies[2][army::kSoldiers], 0);
     EXPECT_EQ(w.armies[2][army::kSoldiers], w.playerSide.counts[kSoldierKind]);

@@ -217,8 +217,8 @@ TEST(BattleEndTest, BothSidesWipedOutIsADrawAndBothGoHome) {
     w.armies[1][army::kSoldiers] = 1;
     w.armies[2][army::kSoldiers] = 1;
     w.armies[1][army::kMovesLeft] = 0;
-    w.battleStarted = true;
     Start(game, b.port());
+    EXPECT_TRUE(BattleRunning(game));
     w.playerSide.counts[kSoldierKind] = 0;
     w.enemySide.counts[kSoldierKind] = 0;
     b.port().Expect(Dialog::PictureMessage);
@@ -226,11 +226,14 @@ TEST(BattleEndTest, BothSidesWipedOutIsADrawAndBothGoHome) {
     EXPECT_EQ(b.port().dialogs.back().title, "Draw!");
     EXPECT_TRUE(w.battleOver);
     EXPECT_FALSE(game.battlePanelShowing);
-    EXPECT_FALSE(w.battleStarted);
+    EXPECT_FALSE(BattleRunning(game));
     EXPECT_EQ(w.armies[1][army::kX], 2);
     EXPECT_EQ(w.armies[2][army::kX], 9);
     EXPECT_EQ(w.armies[1][army::kSoldiers], 0);
-    EXPECT_EQ(w.currentLord, 2);  // the player's moves were spent: the turn went on
+    // The player's moves were spent: the turn goes on once the tick or action returns.
+    EXPECT_EQ(game.turn.phase, TurnPhase::HandOnNow);
+    SettleTurn(game);
+    EXPECT_EQ(w.currentLord, 2);
 }
 
 TEST(BattleEndTest, AnEnemyRoundThatWipesThePlayerOutIsLost) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "campaign/actions.h"
 #include "campaign/campaign_commands.h"
 #include "core/properties.h"
 #include "persist/savegame.h"
@@ -40,7 +41,7 @@ TEST(TurnCycle, OnlyLordsInPlayTakeTurnsAndEachGetsFourMoves) {
     PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {3, lord::kHuman, 9, 9}});
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
-        NextLord(t.game);
+        EndTurnNow(t.game);
         order.push_back(t.game.world.currentLord);
         EXPECT_EQ(t.game.world.armies[t.game.world.currentLord][army::kMovesLeft], 4);
         t.game.world.armies[t.game.world.currentLord][army::kMovesLeft] = 0;
@@ -55,9 +56,9 @@ TEST(TurnCycle, AHumanTurnStartsWithAnAutosaveThatLoadsTheSameWorld) {
     TestGame t;
     PlaceLords(t.game, {{1, lord::kComputer, 2, 2}, {2, lord::kHuman, 9, 9}});
     t.game.world.lords[2][lord::kGold] = 777;
-    NextLord(t.game);  // lord 1, the computer, plays at once
+    EndTurnNow(t.game);  // lord 1, the computer, plays at once
     EXPECT_FALSE(AutosaveExists(t.game, Autosave::Newest));
-    NextLord(t.game);
+    EndTurnNow(t.game);
     ASSERT_EQ(t.game.world.currentLord, 2);
     ASSERT_TRUE(AutosaveExists(t.game, Autosave::Newest));
     const auto atTurnStart = std::make_unique<World>(t.game.world);
@@ -73,7 +74,7 @@ TEST(TurnCycle, AHumanTurnStartsWithAnAutosaveThatLoadsTheSameWorld) {
     TestGame tutorial;
     PlaceLords(tutorial.game, {{1, lord::kHuman, 2, 2}});
     tutorial.game.tutorial.running = true;
-    NextLord(tutorial.game);
+    EndTurnNow(tutorial.game);
     EXPECT_FALSE(AutosaveExists(tutorial.game, Autosave::Newest));
 }
 
@@ -81,7 +82,7 @@ TEST(TurnCycle, CastleFieldsReturnToTheirLords) {
     TestGame t;
     PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
     t.game.world.field(9, 9)[field::kOwner] = 1;
-    NextLord(t.game);
+    EndTurnNow(t.game);
     EXPECT_EQ(t.game.world.field(9, 9)[field::kOwner], 2);
     EXPECT_EQ(t.game.world.field(2, 2)[field::kOwner], 1);
 }
@@ -89,31 +90,31 @@ TEST(TurnCycle, CastleFieldsReturnToTheirLords) {
 TEST(TurnCycle, ComputerTurnRunsAtOnceAndTimer1HandsOn) {
     TestGame t;
     PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
-    NextLord(t.game);  // lord 1, human: waits
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer1));
-    NextLord(t.game);  // lord 2 plays its steps at once
+    EndTurnNow(t.game);  // lord 1, human: waits
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::ComputerTurnDone));
+    EndTurnNow(t.game);  // lord 2 plays its steps at once
     EXPECT_EQ(t.game.world.currentLord, 2);
-    EXPECT_EQ(t.port.timers.at(TimerId::CampaignTimer1), 100);
+    EXPECT_EQ(t.port.timers.at(TimerId::ComputerTurnDone), 100);
 
     SkipTurn(t.game);  // nothing during a computer turn
     EXPECT_EQ(t.game.world.currentLord, 2);
 
-    t.game.world.battleStarted = true;  // a battle it started keeps the hand-over waiting
-    HandleTick(t.game, TimerId::CampaignTimer1);
+    ChangeTurn(t.game, TurnEvent::BattleStarts);  // a battle it started keeps the hand-over waiting
+    HandleTick(t.game, TimerId::ComputerTurnDone);
     EXPECT_EQ(t.game.world.currentLord, 2);
-    EXPECT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer1));
+    EXPECT_TRUE(t.port.TimerRunning(TimerId::ComputerTurnDone));
 
-    t.game.world.battleStarted = false;
-    HandleTick(t.game, TimerId::CampaignTimer1);
+    ChangeTurn(t.game, TurnEvent::BattleEnds);
+    HandleTick(t.game, TimerId::ComputerTurnDone);
     EXPECT_EQ(t.game.world.currentLord, 1);
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer1));
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::ComputerTurnDone));
 }
 
 TEST(TurnCycle, NoLordLeftEndsTheGameAfterTheAdvanceLimit) {
     TestGame t;
     PlaceLords(t.game, {});
     t.port.Expect(Dialog::PictureMessage);
-    NextLord(t.game);
+    EndTurnNow(t.game);
     ASSERT_EQ(t.port.dialogs.size(), 1u);
     EXPECT_EQ(t.port.dialogs[0].picture, "night.jpg");
     EXPECT_EQ(t.port.dialogs[0].title, "Game Over!");
@@ -124,17 +125,18 @@ TEST(TurnCycle, NoLordLeftEndsTheGameAfterTheAdvanceLimit) {
     EXPECT_EQ(t.game.world.currentLord, 1);
 }
 
-TEST(TurnCycle, Timer3EndsAHumanTurn) {
+TEST(TurnCycle, TheEndOfMovesTimerEndsAHumanTurn) {
     TestGame t;
     PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
-    NextLord(t.game);
-    t.port.StartTimer(TimerId::CampaignTimer3, 100);
-    HandleTick(t.game, TimerId::CampaignTimer3);
+    EndTurnNow(t.game);
+    ChangeTurn(t.game, TurnEvent::MovesSpent);
+    EXPECT_EQ(t.port.timers.at(TimerId::EndOfMoves), 100);
+    HandleTick(t.game, TimerId::EndOfMoves);
     EXPECT_EQ(t.game.world.currentLord, 2);
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::EndOfMoves));
 }
 
-// The turn ends with the player's last step a moment later (Timer3): a buildings or hiring screen the
+// The turn ends with the player's last step a moment later (the end-of-moves timer): a buildings or hiring screen the
 // player opens meanwhile keeps the turn until it closes, and while the turn hands on through the
 // computer lords, the lord commands do nothing (they would work for the computer lord).
 TEST(TurnCycle, TheLordsScreensKeepTheTurnAndWorkOnlyInAPlayersTurn) {
@@ -142,19 +144,19 @@ TEST(TurnCycle, TheLordsScreensKeepTheTurnAndWorkOnlyInAPlayersTurn) {
          {std::pair{&CommandBuild, Screen::TFBuildings}, {&CommandHire, Screen::TFHireTroops}}) {
         TestGame t;
         PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
-        NextLord(t.game);
+        EndTurnNow(t.game);
         t.game.world.armies[1][army::kMovesLeft] = 0;
-        t.port.StartTimer(TimerId::CampaignTimer3, kTurnTimerMs);
+        ChangeTurn(t.game, TurnEvent::MovesSpent);
         t.port.onModal[screen] = [&] {
-            HandleTick(t.game, TimerId::CampaignTimer3);
+            HandleTick(t.game, TimerId::EndOfMoves);
             EXPECT_EQ(t.game.world.currentLord, 1);
-            EXPECT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer3));
+            EXPECT_TRUE(t.port.TimerRunning(TimerId::EndOfMoves));
         };
         command(t.game);
         ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{screen});
-        HandleTick(t.game, TimerId::CampaignTimer3);
+        HandleTick(t.game, TimerId::EndOfMoves);
         ASSERT_EQ(t.game.world.currentLord, 2);
-        ASSERT_TRUE(t.port.TimerRunning(TimerId::CampaignTimer1));
+        ASSERT_TRUE(t.port.TimerRunning(TimerId::ComputerTurnDone));
 
         t.game.world.armies[2][army::kX] = 5;
         for (auto refused : {&CommandBuild, &CommandHire, &OpenPortal, &SkipTurn}) refused(t.game);
@@ -169,10 +171,10 @@ TEST(Portal, AsksThenMovesHomeAndEndsTheTurn) {
     for (int answer : {1, 2}) {
         TestGame t;
         PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
-        NextLord(t.game);
+        EndTurnNow(t.game);
         t.game.world.armies[1][army::kX] = 6;
         t.port.Expect(Dialog::TwoChoice, answer);
-        OpenPortal(t.game);
+        Apply(t.game, action::Portal{});
         EXPECT_EQ(t.port.dialogs.at(0).title, "Return to your home castle...");
         EXPECT_EQ(t.port.dialogs.at(0).buttons, (std::vector<std::string>{"Yes", "No"}));
         EXPECT_EQ(t.game.world.armies[1][army::kX], answer == 1 ? 2 : 6);
@@ -189,7 +191,7 @@ TEST(Portal, RefusedDuringTheTutorialAndDuringABattle) {
          {Case{true, false, "Sorry, during the tutorial this is not possible."}, Case{false, true, kBattleRefusal}}) {
         TestGame t;
         PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
-        NextLord(t.game);
+        EndTurnNow(t.game);
         t.game.tutorial.running = c.tutorial;
         t.game.battlePanelShowing = c.battle;
         t.port.Expect(Dialog::Notice);
@@ -209,14 +211,14 @@ TEST(Warnings, EnemyCloseIsShownOncePerLord) {
     t.game.world.armies[2][army::kX] = 3;
     t.game.world.armies[2][army::kY] = 3;  // two steps from lord 1's castle
     t.port.Expect(Dialog::Help);
-    NextLord(t.game);
+    EndTurnNow(t.game);
     ASSERT_EQ(t.port.dialogs.size(), 1u);
     EXPECT_EQ(t.port.dialogs[0].title, "Help mode: Enemy is close!");
     EXPECT_EQ(t.port.dialogs[0].picture, "m1_castle.jpg");
     EXPECT_EQ(t.game.world.lords[1][lord::kEnemyWarningShown], 1);
     // The enemy leaves and comes back: no second warning.
-    NextLord(t.game);
-    NextLord(t.game);
+    EndTurnNow(t.game);
+    EndTurnNow(t.game);
     EXPECT_EQ(t.port.dialogs.size(), 1u);
 }
 
@@ -227,7 +229,7 @@ TEST(Warnings, EnemyThreeStepsAwayOrDuringABattleIsNoWarning) {
         t.game.world.armies[2][army::kX] = battle ? 2 : 4;
         t.game.world.armies[2][army::kY] = 3;
         t.game.battlePanelShowing = battle;
-        NextLord(t.game);
+        EndTurnNow(t.game);
         EXPECT_TRUE(t.port.dialogs.empty());
         EXPECT_EQ(t.game.world.lords[1][lord::kEnemyWarningShown], 0);
     }
@@ -240,14 +242,14 @@ TEST(Warnings, LowHealthOnlyInsideADungeon) {
     h[hero::kBaseHealth] = 25;
     h[hero::kHealthBonus] = 5;
     h[hero::kHealth] = 14;  // below half of 30
-    NextLord(t.game);
+    EndTurnNow(t.game);
     EXPECT_TRUE(t.port.dialogs.empty());
     t.game.world.inDungeon = true;
     t.port.Expect(Dialog::Help);
-    NextLord(t.game);
+    EndTurnNow(t.game);
     ASSERT_EQ(t.port.dialogs.size(), 1u);
     EXPECT_EQ(t.port.dialogs[0].title, "Help mode: Low health!");
-    NextLord(t.game);
+    EndTurnNow(t.game);
     EXPECT_EQ(t.port.dialogs.size(), 1u) << "once per lord";
 }
 

@@ -94,7 +94,7 @@ TEST_F(CityFixture, AttackSetsTheGarrisonUpAsTheNeutralArmyOffTheMap) {
     EXPECT_EQ(w.lords[0][lord::kCastleX], 0);
     EXPECT_EQ(w.enemySide.neutralPicture, 1);
     EXPECT_EQ(w.enemySide.eventSite, 3);
-    EXPECT_TRUE(w.battleStarted);
+    EXPECT_TRUE(BattleRunning(t.game));
     EXPECT_EQ(w.armies[1][army::kMovesLeft], 0);
     EXPECT_EQ(t.port.closedScreens.back(), Screen::TFCity);
 }

@@ -180,7 +180,7 @@ TEST_F(VisitFixture, SiteBattleSetsTheNeutralArmyUp) {
     EXPECT_EQ(a0[army::kX], -1);
     EXPECT_EQ(w.enemySide.neutralPicture, 2);
     EXPECT_EQ(w.enemySide.eventSite, 4);
-    EXPECT_TRUE(w.battleStarted);
+    EXPECT_TRUE(BattleRunning(t.game));
     EXPECT_EQ(army2[army::kMovesLeft], 0);
 }
 

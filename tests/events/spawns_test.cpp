@@ -178,7 +178,7 @@ TEST(Spawns, NothingIsCollectedOnceABattleHasStarted) {
     World& w = t.game.world;
     Land(w);
     Spawn(w, 1, kWoodSpawn, 3, 2);
-    w.battleStarted = true;
+    ChangeTurn(t.game, TurnEvent::BattleStarts);
     EnterSpawnField(t.game);
     EXPECT_EQ(w.spawns[1][spawn::kActive], 1);
 }

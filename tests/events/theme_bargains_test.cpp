@@ -165,7 +165,7 @@ TEST_F(ThemeFixture, AttackedThemeSitesDefendWithTheirOwnArmies) {
     const SiteBattleCase cases[] = {{2, 2, 14, 5, 1, 2}, {9, 1, 14, 7, 2, 3}, {13, 1, 24, 7, 2, 3}};
     for (const auto& c : cases) {
         Scenario(c.scenario);
-        w.battleStarted = false;
+        game.turn = TurnState{};
         w.armies[1][army::kMovesLeft] = 1;
         if (c.scenario == 13) b.port().Expect(Dialog::PictureMessage);  // the citadel is described first
         b.port().Expect(c.scenario == 2 ? Dialog::Choice : Dialog::TwoChoice, c.answer);
@@ -177,7 +177,7 @@ TEST_F(ThemeFixture, AttackedThemeSitesDefendWithTheirOwnArmies) {
         EXPECT_EQ(defender[army::kOtherUnitClass], c.unitClass);
         EXPECT_EQ(w.enemySide.neutralPicture, c.picture);
         EXPECT_EQ(w.enemySide.eventSite, kSite);
-        EXPECT_TRUE(w.battleStarted);
+        EXPECT_TRUE(BattleRunning(game));
     }
     EXPECT_EQ(Shown(2).buttons, (std::vector<std::string>{"Attack (+ 6 honor)", "Leave"}));
     ExpectAllUsed();
@@ -189,7 +189,7 @@ TEST_F(ThemeFixture, OnlyHumansMeetGraveyardsAndTheCitadel) {
         Enter(2);
     }
     EXPECT_TRUE(b.port().dialogs.empty());
-    EXPECT_FALSE(w.battleStarted);
+    EXPECT_FALSE(BattleRunning(game));
 }
 
 TEST_F(ThemeFixture, BeatenGraveyardGoesAloneAndMayRiseAgain) {

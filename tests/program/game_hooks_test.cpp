@@ -14,15 +14,13 @@ TEST(GameHooks, InstallFillsEverySlot) {
     testing::FakePort port;
     Game game(port, std::make_unique<SeededRandom>(1), Folders{});
     const GameHooks& h = game.hooks;
-    EXPECT_FALSE(h.handTurnOn || h.siteBattleWon || h.enterField || h.dungeonThemeFind || h.offerDungeonCheat ||
-                 h.tutorial.event || h.tutorial.refuses || h.tutorial.holdsBlows || h.tutorial.forcesMonster ||
-                 h.tutorial.protectsHero);
+    EXPECT_FALSE(h.applyAction || h.siteBattleWon || h.dungeonThemeFind || h.offerDungeonCheat || h.tutorial.event ||
+                 h.tutorial.refuses || h.tutorial.holdsBlows || h.tutorial.forcesMonster || h.tutorial.protectsHero);
     InstallGameHooks(game);
     const bool filled[] = {
-        h.handTurnOn != nullptr,           h.siteBattleWon != nullptr,       h.enterField != nullptr,
-        h.dungeonThemeFind != nullptr,     h.offerDungeonCheat != nullptr,   h.tutorial.event != nullptr,
-        h.tutorial.refuses != nullptr,     h.tutorial.holdsBlows != nullptr, h.tutorial.forcesMonster != nullptr,
-        h.tutorial.protectsHero != nullptr};
+        h.applyAction != nullptr,         h.siteBattleWon != nullptr,          h.dungeonThemeFind != nullptr,
+        h.offerDungeonCheat != nullptr,   h.tutorial.event != nullptr,         h.tutorial.refuses != nullptr,
+        h.tutorial.holdsBlows != nullptr, h.tutorial.forcesMonster != nullptr, h.tutorial.protectsHero != nullptr};
     for (std::size_t slot = 0; slot < std::size(filled); ++slot) EXPECT_TRUE(filled[slot]) << "slot " << slot;
 }
 

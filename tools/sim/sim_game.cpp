@@ -181,7 +181,7 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
         if (w.currentLord <= lastLord || LordsInPlay(w) <= 1) ++result.turns;
         lastLord = w.currentLord;
     };
-    handOver([&] { NextLord(game); });
+    handOver([&] { EndTurnNow(game); });
     result.outcome = Outcome::TurnLimit;
     while (true) {
         if (!watch.Look()) {
@@ -200,18 +200,18 @@ GameResult PlayGame(const Folders& folders, const GameSetup& setup, bool checkEv
             result.turns = setup.turnLimit;
             break;
         }
-        // Timer1 hands a finished computer turn on; while a battle it started still runs it idles.
-        if (!port.TimerRunning(TimerId::CampaignTimer1)) {
+        // The computer turn's timer hands a finished turn on; while a battle it started runs it idles.
+        if (!port.TimerRunning(TimerId::ComputerTurnDone)) {
             result.outcome = Outcome::Stalled;
             result.problem = "no timer hands the turn of lord " + std::to_string(w.currentLord) + " on";
             break;
         }
-        if (w.battleStarted) {
+        if (BattleRunning(game)) {
             result.outcome = Outcome::Stalled;
             result.problem = "a battle of lord " + std::to_string(w.currentLord) + " never ended";
             break;
         }
-        handOver([&] { HandleTick(game, TimerId::CampaignTimer1); });
+        handOver([&] { HandleTick(game, TimerId::ComputerTurnDone); });
     }
     if (result.outcome == Outcome::Won || result.outcome == Outcome::LastStanding) result.winner = LastLordInPlay(w);
     Summarise(w, result);

@@ -88,17 +88,15 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     bonuses_[3] = AddBonus("EnemyCastleBonus", 159, "m1_castle.jpg", BattleControl::EnemyCastleBonus);
 
     Heading(this, "Battle options:", kCommandTop - 20);
-    commands_[0] =
-        AddButton("Attack", "Attack!", QRect(6, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 1); });
-    commands_[1] =
-        AddButton("Flank", "Flank!", QRect(74, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 2); });
-    commands_[2] =
-        AddButton("Defend", "Defend!", QRect(142, kCommandTop, 64, 48), [](Game& g) { GiveBattleCommand(g, 3); });
+    commands_[0] = AddButton("Attack", "Attack!", QRect(6, kCommandTop, 64, 48), action::BattleOrder{1});
+    commands_[1] = AddButton("Flank", "Flank!", QRect(74, kCommandTop, 64, 48), action::BattleOrder{2});
+    commands_[2] = AddButton("Defend", "Defend!", QRect(142, kCommandTop, 64, 48), action::BattleOrder{3});
     Explain(commands_[0], BattleControl::Attack);
     Explain(commands_[1], BattleControl::Flank);
     Explain(commands_[2], BattleControl::Defend);
-    Explain(AddButton("Modify", "Modify..", QRect(6, kOptionsTop, 98, 34), &OpenCommandEditor), BattleControl::Modify);
-    pause_ = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), &ToggleBattlePause);
+    Explain(AddButton("Modify", "Modify..", QRect(6, kOptionsTop, 98, 34), action::EditBattleOrders{}),
+            BattleControl::Modify);
+    pause_ = AddButton("Pause", "   Pause", QRect(108, kOptionsTop, 98, 34), action::PauseBattle{});
     Explain(pause_, BattleControl::Pause);
     pauseIcon_ = new QLabel(pause_);
     pauseIcon_->setObjectName(QStringLiteral("PausePicture"));
@@ -106,8 +104,8 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     pauseIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Heading(this, "Heroic actions:", kHeroicTop - 20);
-    duel_ = AddButton("Duel", "Duel", QRect(6, kHeroicTop, 98, 52), &ChallengeEnemyLeader);
-    retreat_ = AddButton("Retreat", "Retreat", QRect(108, kHeroicTop, 98, 52), &PlayerRetreat);
+    duel_ = AddButton("Duel", "Duel", QRect(6, kHeroicTop, 98, 52), action::Duel{});
+    retreat_ = AddButton("Retreat", "Retreat", QRect(108, kHeroicTop, 98, 52), action::Retreat{});
     Explain(duel_, BattleControl::Duel);
     Explain(retreat_, BattleControl::Retreat);
     chains_ = new ChainPanel(this);
@@ -129,13 +127,13 @@ BattlePanel::BattlePanel(ScreenContext context, QWidget* screen) : QWidget(scree
     hide();
 }
 
-FlatButton* BattlePanel::AddButton(const char* name, const char* caption, QRect geometry, void (*action)(Game&)) {
+FlatButton* BattlePanel::AddButton(const char* name, const char* caption, QRect geometry, Action action) {
     auto* button = new FlatButton(caption, this, 13);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     connect(button, &QPushButton::clicked, this, [this, action] {
         PlayClick(context_.game);
-        action(context_.game);
+        ApplyAction(context_.game, action);
     });
     return button;
 }

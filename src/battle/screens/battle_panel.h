@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/action.h"
 #include "core/battle_state.h"
 #include "core/screens/flat_button.h"
 #include "core/screens/hover_start.h"
@@ -31,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    FlatButton* AddButton(const char* name, const char* caption, QRect geometry, void (*action)(Game&));
+    FlatButton* AddButton(const char* name, const char* caption, QRect geometry, Action action);
     QLabel* AddPicture(const char* name, QRect geometry, BattleControl control);
     QWidget* AddBonus(const char* name, int left, const char* icon, BattleControl control);
     void Explain(QWidget* widget, BattleControl control);

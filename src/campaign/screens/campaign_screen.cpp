@@ -1,9 +1,9 @@
 #include "campaign/screens/campaign_screen.h"
 
 #include "campaign/campaign_commands.h"
-#include "campaign/field_entry.h"
 #include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
+#include "core/action.h"
 #include "core/game.h"
 #include "core/properties.h"
 #include "core/screens/hover_start.h"
@@ -47,8 +47,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) event->ignore();  // a right click reaches the army or castle underneath
-        else if (game_.battlePanelShowing) RefuseDuringBattle(game_);
-        else MoveArmy(game_, dx_, dy_);
+        else ApplyAction(game_, action::Step{dx_, dy_});
     }
 
 private:
@@ -222,22 +221,22 @@ void TFCampaign1::BuildPanels() {
         const char* caption;
         const char* picture;
         int left, top;
-        void (*action)(Game&);
+        Action action;
         CampaignControl control;
     };
     for (const Command& c :
-         {Command{"Hire", "Hire", "icon_buytroops.jpg", 16, 328, &CommandHire, CampaignControl::Hire},
-          Command{"Build", "Build", "icon_castleupgrade.jpg", 88, 328, &CommandBuild, CampaignControl::Build},
-          Command{"Portal", "Portal", "m1_action_divine.jpg", 160, 328, &OpenPortal, CampaignControl::Portal},
-          Command{"Options", "Options", "m1_action_options.jpg", 16, 416, &CommandOptions, CampaignControl::Options},
-          Command{"Move", "Move", "icon_move.jpg", 88, 416, &CommandMove, CampaignControl::Move},
-          Command{"SkipTurn", "Skip turn", "hourglass_0of100_sm.jpg", 160, 416, &SkipTurn,
+         {Command{"Hire", "Hire", "icon_buytroops.jpg", 16, 328, action::Hire{}, CampaignControl::Hire},
+          Command{"Build", "Build", "icon_castleupgrade.jpg", 88, 328, action::Build{}, CampaignControl::Build},
+          Command{"Portal", "Portal", "m1_action_divine.jpg", 160, 328, action::Portal{}, CampaignControl::Portal},
+          Command{"Options", "Options", "m1_action_options.jpg", 16, 416, action::Options{}, CampaignControl::Options},
+          Command{"Move", "Move", "icon_move.jpg", 88, 416, action::MoveHelp{}, CampaignControl::Move},
+          Command{"SkipTurn", "Skip turn", "hourglass_0of100_sm.jpg", 160, 416, action::SkipTurn{},
                   CampaignControl::SkipTurn}}) {
         auto* button = new FlatButton(c.caption, this, 12);
         button->setObjectName(QString::fromLatin1(c.name));
         button->setGeometry(c.left, c.top, 66, 72);
         button->SetIcon(Scaled(c.picture, QSize(kCommandIcon, kCommandIcon)));
-        connect(button, &QPushButton::clicked, this, [this, action = c.action] { action(context_.game); });
+        connect(button, &QPushButton::clicked, this, [this, action = c.action] { ApplyAction(context_.game, action); });
         AddExplained(button, c.control);
         if (std::string_view(c.name) == "Move") move_ = button;
     }
@@ -379,7 +378,7 @@ void TFCampaign1::keyPressEvent(QKeyEvent* event) {
     // time and are taken as they come.
     if (event->isAutoRepeat()) return;
     if (event->timestamp() != 0 && armyMovableSince_.isValid() && armyMovableSince_.elapsed() < kArrowSettleMs) return;
-    if (context_.game.map.markers[d].visible) MoveArmy(context_.game, kMarkerDx[d], kMarkerDy[d]);
+    if (context_.game.map.markers[d].visible) ApplyAction(context_.game, action::Step{kMarkerDx[d], kMarkerDy[d]});
 }
 
 }  // namespace varnholt::ui

@@ -106,14 +106,14 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     QCOMPARE(w.lords[1][lord::kWood], 1);
     QCOMPARE(w.lords[1][lord::kGold], 900);
     QCOMPARE(w.sites[1][site::kFirstStock], 9);
-    QVERIFY(w.battleStarted);
+    QVERIFY(BattleRunning(g.game));
     QCOMPARE(battleTitle, QStringLiteral("A battle!"));
     QCOMPARE(w.armies[0][army::kSoldiers], 12);
     QCOMPARE(w.armies[0][army::kArchers], 4);
     QCOMPARE(w.enemySide.eventSite, 1);
 
     // The battle was won and the city surrendered; a few turns later the lord comes back.
-    w.battleStarted = false;
+    ChangeTurn(g.game, TurnEvent::BattleEnds);
     w.sites[1][site::kOwner] = 1;
     UiDriver again;
     again.Then(

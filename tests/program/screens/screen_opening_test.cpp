@@ -167,7 +167,7 @@ void ScreenOpeningTest::arrowKeysPressedBeforeTheArmyCouldMoveAreDropped() {
     QCOMPARE(w.armies[1][army::kX], 5);
     PressKey(campaign, Qt::Key_Right, 1500);
     QCOMPARE(w.armies[1][army::kX], 6);
-    g.port.StopTimer(TimerId::CampaignTimer3);  // the spent moves would hand the turn on
+    g.port.StopTimer(TimerId::EndOfMoves);  // the spent moves would hand the turn on
     campaign->hide();
 }
 

@@ -1,7 +1,7 @@
-#include "campaign/field_entry.h"
+#include "events/field_entry.h"
 
+#include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "campaign/turn_cycle.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
@@ -92,7 +92,6 @@ void ConquerWithoutBattle(Step& s) {
 }
 
 void Battle(Step& s) {
-    s.w.battleStarted = true;
     s.Army(s.mover)[army::kMovesLeft] = 0;
     s.MoveOnto();
     if (s.MoverHuman()) StartBattle(s.game, s.mover, s.holder);
@@ -186,22 +185,18 @@ void EnterField(Game& game, int x, int y) {
         return;
     }
     w.armies[p][army::kMovesLeft] -= kStepCost;
-    w.battleStarted = false;
     if (s.MoverHuman()) PlayMarch(game);
 
     Decide(s);
 
-    if (w.battleStarted) return;
-    const int32_t battleBefore = game.battle.serial;
+    if (BattleRunning(game)) return;
     EnterSiteField(game);
     EnterSpawnField(game);
-    // A city attacked or a site's defender met on this field started the player's battle: its end
-    // hands the turn on (EndBattle), so a turn handed on here too would run under the battle.
-    if (game.battle.serial != battleBefore) return;
-    // A step that ended the game (the last castle taken without a battle) hands no turn on: the game's
-    // end has stopped the campaign's timers, and a turn handed on later would play on a finished game.
-    if (w.armies[p][army::kMovesLeft] < 1 && s.MoverHuman() && w.dungeonActive == 0 && !w.inDungeon && !w.gameOver)
-        game.port.StartTimer(TimerId::CampaignTimer3, kTurnTimerMs);
+    // A city attacked or a site's defender met on this field started the player's battle: the turn
+    // goes on from the battle's end. A step that ended the game leaves the turn over for good.
+    if (BattleRunning(game)) return;
+    if (w.armies[p][army::kMovesLeft] < 1 && s.MoverHuman() && w.dungeonActive == 0 && !w.inDungeon)
+        ChangeTurn(game, TurnEvent::MovesSpent);
     if (s.MoverHuman()) RedrawMap(game, true, true);
 }
 

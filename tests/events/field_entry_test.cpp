@@ -1,4 +1,4 @@
-#include "campaign/field_entry.h"
+#include "events/field_entry.h"
 #include "battle/battle_end.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
@@ -244,25 +244,25 @@ TEST(EnterField, EveryCaseForAHumanAndForAComputerMover) {
             EXPECT_EQ(w.armies[1][army::kY], c.endY);
             EXPECT_EQ(w.field(c.x, c.y)[field::kOwner], c.owner);
             EXPECT_EQ(w.armies[1][army::kMovesLeft], c.movesLeft);
-            EXPECT_EQ(w.battleStarted, c.battle);
+            EXPECT_EQ(BattleRunning(t.game), c.battle);
             EXPECT_EQ(w.lords[2][lord::kInPlay] == 1, c.holderInPlay);
             EXPECT_EQ(t.port.DialogTexts(), texts);
         }
     }
 }
 
-TEST(EnterField, SpentMovesOfAHumanStartTimer3UnlessInADungeon) {
+TEST(EnterField, SpentMovesOfAHumanStartTheEndOfMovesTimerUnlessInADungeon) {
     for (bool inDungeon : {false, true}) {
         TestGame t;
         Fixture(t.game.world, lord::kHuman);
         t.game.world.inDungeon = inDungeon;
         EnterField(t.game, 3, 4);
-        EXPECT_EQ(t.port.TimerRunning(TimerId::CampaignTimer3), !inDungeon);
+        EXPECT_EQ(t.port.TimerRunning(TimerId::EndOfMoves), !inDungeon);
     }
 }
 
 // A city attacked with the step that spent the turn's moves starts the player's battle inside the
-// step: the battle's end hands the turn on, once; the step itself must not, or the next lords would
+// step: the battle's end lets the turn go on; the step itself must not, or the next lords would
 // play under the running battle and the hand-over would wait for it for good.
 TEST(EnterField, CityBattleStartedByTheStepLeavesTheHandOverToTheBattle) {
     TestGame t;
@@ -274,9 +274,6 @@ TEST(EnterField, CityBattleStartedByTheStepLeavesTheHandOverToTheBattle) {
     city[site::kX] = 3;
     city[site::kY] = 4;
     city[site::kFirstGarrison] = 2;
-    static int handedOn = 0;
-    handedOn = 0;
-    t.game.hooks.handTurnOn = [](Game&) { ++handedOn; };
     t.game.hooks.siteBattleWon = [](Game&, int) {};
     t.port.onModal[Screen::TFCity] = [&t] { AttackCity(t.game); };
     t.port.Expect(Dialog::PictureMessage);  // "A battle!"
@@ -286,18 +283,19 @@ TEST(EnterField, CityBattleStartedByTheStepLeavesTheHandOverToTheBattle) {
     EXPECT_TRUE(t.port.ScriptDone());
     ASSERT_TRUE(t.game.battlePanelShowing);
     EXPECT_EQ(w.armies[1][army::kMovesLeft], 0);
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::EndOfMoves));
     EXPECT_EQ(w.currentLord, 1);
+    EXPECT_EQ(t.game.turn.phase, TurnPhase::Battle);
 
     w.enemySide.counts.fill(0);
-    EndBattle(t.game);
-    EXPECT_EQ(handedOn, 1);
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+    EXPECT_EQ(EndBattle(t.game), BattleOutcome::Won);
+    EXPECT_EQ(t.game.turn.phase, TurnPhase::HandOnNow);
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::EndOfMoves));
 }
 
 // The last computer lord's castle taken without a battle ends the game inside the step: the turn is
 // not handed on afterwards (it would play on a finished game, even on the next game's screens).
-TEST(EnterField, StepThatWinsTheGameStartsNoTimer3) {
+TEST(EnterField, StepThatWinsTheGameLeavesNoTurnToHandOn) {
     TestGame t;
     World& w = t.game.world;
     Fixture(w, lord::kHuman);
@@ -309,7 +307,8 @@ TEST(EnterField, StepThatWinsTheGameStartsNoTimer3) {
     EXPECT_TRUE(t.port.ScriptDone());
     ASSERT_TRUE(w.gameOver);
     EXPECT_EQ(w.lords[2][lord::kInPlay], 0);
-    EXPECT_FALSE(t.port.TimerRunning(TimerId::CampaignTimer3));
+    EXPECT_FALSE(t.port.TimerRunning(TimerId::EndOfMoves));
+    EXPECT_EQ(t.game.turn.phase, TurnPhase::GameOver);
 }
 
 TEST(EnterField, HumanHolderHearsOfTheSiegeAndTheLostCastle) {
