@@ -8,13 +8,11 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "core/properties.h"
+#include "core/silent_port.h"
 #include "program/game_hooks.h"
-#include "silent_port.h"
 
 namespace varnholt {
 namespace {
-
-using bench::SilentPort;
 
 // Two computer lords with a hundred battalions of every kind each.
 void SetUpArmies(World& w) {

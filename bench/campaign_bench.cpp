@@ -8,14 +8,13 @@
 
 #include "campaign/turn_cycle.h"
 #include "core/properties.h"
+#include "core/silent_port.h"
 #include "display/map_display.h"
 #include "program/game_hooks.h"
-#include "silent_port.h"
 
 namespace {
 
 using namespace varnholt;
-using bench::SilentPort;
 
 // Four human lords in the corners of a land map with coast tiles, spawns and sites on it.
 struct Campaign {

@@ -9,14 +9,13 @@
 #include <chrono>
 #include <memory>
 
+#include "core/silent_port.h"
 #include "dungeon/floor_generation.h"
 #include "plain_floor_generation.h"
-#include "silent_port.h"
 
 namespace {
 
 using namespace varnholt;
-using bench::SilentPort;
 
 template <int (*Generate)(Game&), typename Random>
 void FloorsOverSeeds(benchmark::State& state) {

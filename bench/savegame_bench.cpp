@@ -29,10 +29,10 @@
 
 #include "core/file_ops.h"
 #include "core/game.h"
+#include "core/silent_port.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
-#include "silent_port.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct SlotOnDisk {
     fs::path rawInts = folder / "raw.int";
     fs::path rawTexts = folder / "raw.str";
     fs::path rawNames = folder / "raw.names";
-    bench::SilentPort port;
+    SilentPort port;
     std::unique_ptr<Game> game;
 
     SlotOnDisk() {

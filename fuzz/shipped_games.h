@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/port.h"
+#include "core/silent_port.h"
 #include "persist/savegame_format.h"
 
 namespace varnholt::fuzzing {
@@ -22,26 +22,12 @@ struct ScenarioFiles {
 // Scenario k (1..13 in the order of the scenario selection).
 const ScenarioFiles& ShippedScenario(int k);
 
-// No screens and no sound; every dialog gets its first answer. Only the timers are kept, as the
-// rules ask whether they run.
-class QuietPort final : public Port {
+// The silent port, keeping which timers run: the rules ask, and the games played on go on by them.
+class QuietPort final : public SilentPort {
 public:
-    int ShowDialog(const DialogRequest&) override { return 1; }
-    void ShowModal(Screen) override {}
-    void SetVisible(Screen, bool) override {}
-    void CloseScreen(Screen) override {}
-    void Refresh(Display) override {}
-    void OpenChannel(Channel, const std::string&) override {}
-    void StartChannel(Channel) override {}
-    void StopChannel(Channel) override {}
-    void RewindChannel(Channel) override {}
-    void CloseChannel(Channel) override {}
-    void PlayEffect(const std::string&) override {}
-    void SetVolume(SoundKind, int) override {}
     void StartTimer(TimerId timer, int) override { running_[static_cast<std::size_t>(timer)] = true; }
     void StopTimer(TimerId timer) override { running_[static_cast<std::size_t>(timer)] = false; }
     bool TimerRunning(TimerId timer) const override { return running_[static_cast<std::size_t>(timer)]; }
-    bool OpenUrl(const std::string&) override { return false; }
 
 private:
     bool running_[static_cast<std::size_t>(TimerId::Count)]{};

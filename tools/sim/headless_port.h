@@ -1,46 +1,34 @@
 #pragma once
-// The simulator's port: no screens, no sound, no dialogs. Every lord is a computer lord, so the
-// rules show it nothing that matters; a dialog gets its first answer and nothing is recorded. The
-// timers are kept on a clock of their own that moves only when the driver says so: the game driver
-// fires the hand-over timer itself, the fight driver lets the fight clocks run. A file error is
-// printed.
+// The simulator's port: the silent port with a clock. Every lord is a computer lord, so the rules
+// show it nothing that matters; a dialog gets its first answer and nothing is recorded. The timers
+// are kept on a clock of their own that moves only when the driver says so: the game driver fires
+// the hand-over timer itself, the fight driver lets the fight clocks run. A file error is printed,
+// and the status report's refresh is handed to whoever watches it.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
-#include "core/port.h"
+#include "core/silent_port.h"
 
 namespace varnholt::sim {
 
-class HeadlessPort final : public Port {
+class HeadlessPort final : public SilentPort {
 public:
     // Called whenever the rules refresh the lord status report: after every computer step and
     // every automatic battle. The soak test checks the world there.
     std::function<void()> onStatusReport;
 
     int ShowDialog(const DialogRequest& request) override;
-    void ShowModal(Screen) override {}
-    void SetVisible(Screen, bool) override {}
-    void CloseScreen(Screen) override {}
     void Refresh(Display display) override {
         if (display == Display::StatusReport && onStatusReport) onStatusReport();
     }
-    void OpenChannel(Channel, const std::string&) override {}
-    void StartChannel(Channel) override {}
-    void StopChannel(Channel) override {}
-    void RewindChannel(Channel) override {}
-    void CloseChannel(Channel) override {}
-    void PlayEffect(const std::string&) override {}
-    void SetVolume(SoundKind, int) override {}
     // A started timer first ticks one interval from now, then every interval; starting a running
     // timer starts it afresh, as a restarted clock does.
     void StartTimer(TimerId timer, int intervalMs) override;
     void StopTimer(TimerId timer) override { timers_[Index(timer)].running = false; }
     bool TimerRunning(TimerId timer) const override { return timers_[Index(timer)].running; }
-    bool OpenUrl(const std::string&) override { return false; }
 
     // The clock, in milliseconds.
     int64_t Now() const { return now_; }

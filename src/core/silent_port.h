@@ -1,14 +1,16 @@
 #pragma once
-// A port that shows nothing, plays nothing and runs no clock: every dialog answers with its first
-// button. The benchmarks measure the rules alone with it.
+// A port that shows nothing and plays nothing, for the programs that run the rules without a
+// window: the benchmarks, the fuzz targets and the simulator. Every dialog answers with its first
+// button, no web address opens, and no timer ever runs; a program that needs the rules to see its
+// timers running overrides the three timer calls.
 
 #include <string>
 
 #include "core/port.h"
 
-namespace varnholt::bench {
+namespace varnholt {
 
-class SilentPort final : public Port {
+class SilentPort : public Port {
 public:
     int ShowDialog(const DialogRequest&) override { return 1; }
     void ShowModal(Screen) override {}
@@ -28,4 +30,4 @@ public:
     bool OpenUrl(const std::string&) override { return false; }
 };
 
-}  // namespace varnholt::bench
+}  // namespace varnholt
