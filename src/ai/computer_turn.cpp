@@ -2,6 +2,7 @@
 
 #include "ai/path_planning.h"
 #include "ai/strategy.h"
+#include "battle/battle_rules.h"
 #include "core/dialogs.h"
 #include "core/game.h"
 #include "core/lookups.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr int32_t kEnemyNearDistance = 3;
 
-bool OnCastleField(const World& w, int l) {
-    return w.armies[l][army::kX] == w.lords[l][lord::kCastleX] && w.armies[l][army::kY] == w.lords[l][lord::kCastleY];
-}
 
 // With an enemy army at the gates the lord stays home.
 bool EnemyArmyNearCastle(const World& w, int l) {
@@ -31,7 +29,7 @@ bool EnemyArmyNearCastle(const World& w, int l) {
 }
 
 void PortalHomeUnlessThere(Game& game, int l) {
-    if (!OnCastleField(game.world, l)) OpenComputerPortal(game, l);
+    if (!OnOwnCastle(game.world, l)) OpenComputerPortal(game, l);
 }
 
 // Moves toward the destination. Returns without a move when the army went home by portal.
@@ -60,10 +58,8 @@ void Move(Game& game, int l, const Destination& destination) {
 
 void OpenComputerPortal(Game& game, int l) {
     World& w = game.world;
-    Record& own = w.armies[l];
-    own[army::kX] = w.lords[l][lord::kCastleX];
-    own[army::kY] = w.lords[l][lord::kCastleY];
-    own[army::kMovesLeft] = 0;
+    SendArmyHome(w, l);
+    w.armies[l][army::kMovesLeft] = 0;
     // The lord's arms show in the portal notice below; the status panel keeps the player's.
     for (int k = 1; k <= kLordCount; ++k) {
         Record& human = w.lords[k];

@@ -4,6 +4,7 @@
 
 #include "ai/computer_turn.h"
 #include "battle/battle_live.h"
+#include "battle/battle_rules.h"
 #include "core/dialogs.h"
 #include "core/help_warnings.h"
 #include "core/properties.h"
@@ -146,8 +147,7 @@ void OpenPortal(Game& game) {
     World& w = game.world;
     const int l = w.currentLord;
     if (!World::IsLord(l)) return;
-    w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
-    w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
+    SendArmyHome(w, l);
     RedrawMap(game, true, false);
     ChangeTurn(game, TurnEvent::TurnGivenUp);
 }

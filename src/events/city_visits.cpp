@@ -1,6 +1,7 @@
 // The dispatcher of the map sites, the cities' visits and conquest, and the mechanics the event
 // places and theme rules share.
 
+#include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "core/army_strength.h"
 #include "core/dialogs.h"
@@ -25,7 +26,6 @@ constexpr int kNeutral = 0;
 constexpr int kDemonsScenario = 11;
 constexpr int32_t kConquestHonor = 2;
 constexpr int32_t kPillageHonor = 10;
-constexpr int32_t kCastleBonus = 25;
 constexpr int32_t kVillagePicture = 1;
 
 bool TradingStrategy(int32_t strategy) {
@@ -33,15 +33,6 @@ bool TradingStrategy(int32_t strategy) {
 }
 
 bool Attacks(int32_t strategy) { return strategy != 10 && strategy != 45; }
-
-// The battle bonus a lord's hero level gives its side.
-int32_t HeroBonus(int32_t level) {
-    if (level == 1 || level == 2) return 5;
-    if (level == 3 || level == 4) return 10;
-    if (level >= 5 && level <= 7) return 15;
-    if (level == 8) return 25;
-    return 0;
-}
 
 void StepBack(World& w, int l) {
     w.armies[l][army::kX] = w.armies[l][army::kPreviousX];
@@ -62,22 +53,6 @@ void GarrisonTakesTheField(World& w, int s) {
     PrepareNeutralArmy(w);
 }
 
-void FillSide(const World& w, BattleSide& side, int armyNumber) {
-    side.army = armyNumber;
-    side.actionFlag = 0;
-    for (int t = 0; t < 5; ++t)
-        side.counts[static_cast<std::size_t>(t + 1)] = w.armies[armyNumber][army::kSoldiers + t];
-    side.bonus = HeroBonus(w.lords[armyNumber][lord::kHeroLevel]);
-    const bool home = w.armies[armyNumber][army::kX] == w.lords[armyNumber][lord::kCastleX] &&
-                      w.armies[armyNumber][army::kY] == w.lords[armyNumber][lord::kCastleY];
-    side.castleBonus = home ? kCastleBonus : 0;
-}
-
-void WriteBack(World& w, const BattleSide& side, int armyNumber) {
-    for (int t = 0; t < 5; ++t)
-        w.armies[armyNumber][army::kSoldiers + t] = side.counts[static_cast<std::size_t>(t + 1)];
-}
-
 bool HasRegularTroops(const World& w, int armyNumber) {
     for (int t = 0; t < 4; ++t)
         if (w.armies[armyNumber][army::kSoldiers + t] > 0) return true;
@@ -89,21 +64,18 @@ bool HasRegularTroops(const World& w, int armyNumber) {
 void ComputerAttacksCity(Game& game, int l, int s) {
     World& w = game.world;
     GarrisonTakesTheField(w, s);
-    FillSide(w, w.playerSide, l);
-    FillSide(w, w.enemySide, 0);
     w.enemySide.neutralPicture = kVillagePicture;
     w.enemySide.eventSite = s;
     AutoBattle(game, l, 0);
-    WriteBack(w, w.playerSide, l);
-    WriteBack(w, w.enemySide, 0);
+    WriteBackSide(w, w.playerSide);
+    WriteBackSide(w, w.enemySide);
     if (HasRegularTroops(w, l)) {
         w.lords[l][lord::kHonor] += kConquestHonor;
         w.sites[s][site::kOwner] = l;
         w.sites[s][site::kTimer] = 0;
         w.sites[s][site::kCityLevel] += 1;
     } else {
-        w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
-        w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
+        SendArmyHome(w, l);
     }
     RefreshStatusReport(game);
 }

@@ -1,6 +1,7 @@
 #include "events/field_entry.h"
 
 #include "battle/battle_end.h"
+#include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
@@ -48,10 +49,6 @@ struct Step {
         if (!World::OnMap(a[army::kPreviousX], a[army::kPreviousY])) return;
         a[army::kX] = a[army::kPreviousX];
         a[army::kY] = a[army::kPreviousY];
-    }
-    void SendHome(int l) {
-        Army(l)[army::kX] = w.lords[l][lord::kCastleX];
-        Army(l)[army::kY] = w.lords[l][lord::kCastleY];
     }
     void TellMover(const std::string& text) {
         if (MoverHuman()) ShowNotice(game, text);
@@ -147,7 +144,7 @@ void Decide(Step& s) {
         if (s.MoverHuman())
             ShowPictureMessage(s.game, kCastlePicture, "Siege!!",
                                "You set the enemy castle under siege. It does not take long until help arrives.");
-        s.SendHome(h);
+        SendArmyHome(s.w, h);
     }
     if (holderCastle) {
         AttackDefendedCastle(s);
@@ -162,7 +159,7 @@ void Decide(Step& s) {
             ShowNotice(s.game,
                        "Enemy scouts have found you! You are only just able to escape being taken prisoner "
                        "and return to your castle!");
-        s.SendHome(h);
+        SendArmyHome(s.w, h);
     } else if (s.Empty(s.mover)) {
         s.FallBack();
         s.TellMover("You cannot attack without an army.");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/battle_rules.h"
 #include "core/dialogs.h"
 #include "core/lookups.h"
 #include "core/picture_names.h"
@@ -55,11 +56,6 @@ void EndDragonTheme(Game& game, int site) {
     w.scenarioSettings[kScenarioNumberSetting] = 0;
     RefreshSiteIcon(game, site);
     UpdateStatusPanel(game);
-}
-
-void SendArmyHome(World& w, int l) {
-    w.armies[l][army::kX] = w.lords[l][lord::kCastleX];
-    w.armies[l][army::kY] = w.lords[l][lord::kCastleY];
 }
 
 void ComputerAtThePass(Game& game, int site) {
