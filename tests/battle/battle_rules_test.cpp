@@ -250,5 +250,24 @@ TEST(EnemyChoiceTest, ACatapultCountsAsThreeArchersAgainstTheMelee) {
     }
 }
 
+TEST(EnemyChoiceTest, RangedOtherTroopsWeighAsRangedNotAsMelee) {
+    // 8 soldiers and 4 elvish archers: a melee quarter of 2 against 4 ranged.
+    ScriptedBattle b;
+    World& w = b.world();
+    w.enemySide.army = 2;
+    w.enemySide.counts = {0, 0, 2, 0, 0, 0};
+    w.playerSide.army = 1;
+    w.playerSide.command = kAttackCommand;
+    w.playerSide.counts = {0, 8, 0, 0, 0, 4};
+    w.armies[1][army::kOtherUnitType] = 8;
+    w.armies[1][army::kOtherUnitClass] = 3;
+    b.random->Queue(0, 0);
+    b.random->Queue(2, 1);
+    b.random->Queue(2, 1);
+    EXPECT_EQ(ChooseCommand(b.game(), {w.enemySide, w.computerCommands}, {w.playerSide, w.playerCommands}),
+              kFlankCommand);
+    EXPECT_TRUE(b.random->Done());
+}
+
 }  // namespace
 }  // namespace varnholt
