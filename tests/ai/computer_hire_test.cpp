@@ -84,6 +84,25 @@ const std::vector<HireCase>& HireCases() {
          0,
          {0, 4, 5, 5},
          10000 - 3000 - 3000 - 1500},
+        {"KnightHeavyOpponent",
+         [](World& w) {
+             w.armies[1][army::kSoldiers] = 5;
+             w.armies[1][army::kKnights] = 3;  // q = 1 < knights: S 2, K 3, A 3 (W 8, 1000 each)
+         },
+         8000,
+         1,
+         {0, 3, 3, 5},
+         10000 - 3000 - 2400 - 2000},
+        {"TheRingLowersTheCatapultsPriceToo",
+         [](World& w) {
+             w.scenarioSettings[2] = 10;
+             w.lords[2][lord::kThemeCounter] = 1;
+             w.lords[2][lord::kComputerStrategy] = strategy::kHire;
+         },
+         10000,
+         0,
+         {2, 0, 0, 0},
+         1000},
         {"NoGoldBuysNothing", [](World& w) { w.lords[2][lord::kGold] = 0; }, 0, 0, {0, 0, 0, 0}, 0},
         {"ANegativeBudgetBuysNothing", [](World&) {}, -5000, 0, {0, 0, 0, 0}, 10000},
     };

@@ -123,6 +123,22 @@ const std::vector<ValueCase>& ValueCases() {
              w.lords[2][lord::kThemeCounter] = 5;
          },
          7, 3, 5000},
+        {"ScenarioSixThemeSiteWithTenHonor",
+         [](World& w) {
+             w.scenarioSettings[2] = 6;
+             Site(w, 1, -1, 7, 3);
+             w.lords[2][lord::kThemeCounter] = 1;
+             w.lords[2][lord::kHonor] = 10;
+         },
+         7, 3, 2500},
+        {"ScenarioSixThemeSiteWithNineHonorIsAvoided",
+         [](World& w) {
+             w.scenarioSettings[2] = 6;
+             Site(w, 1, -1, 7, 3);
+             w.lords[2][lord::kThemeCounter] = 1;
+             w.lords[2][lord::kHonor] = 9;
+         },
+         7, 3, -10000},
         {"ThemeSiteOfAnotherScenarioIsPlain", [](World& w) { Site(w, 1, -1, 7, 3); }, 7, 3, 0},
         {"MuchStrongerEnemyArmy",
          [](World& w) {

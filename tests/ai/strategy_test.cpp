@@ -182,5 +182,22 @@ TEST(StrategyTest, BloodMagicAttackTurnsOnThePrizeHolder) {
     EXPECT_EQ(choice.target, 3);
 }
 
+TEST(StrategyTest, CompletingTheCastleBuildsInItsOrder) {
+    // Without gold the building is only chosen as the goal; each goal then stands built.
+    AiGame g;
+    World& w = g.w;
+    std::vector<int32_t> goals;
+    for (int step = 0; step < 8; ++step) {
+        w.lords[2][lord::kBuildingGoal] = 0;
+        ActOnStrategy(g.game, 2, strategy::kCompleteCastle, 0);
+        const int32_t goal = w.lords[2][lord::kBuildingGoal];
+        if (goal == 0) break;
+        goals.push_back(goal);
+        w.lords[2][lord::kFirstBuilding + goal - 1] = 1;
+    }
+    // Walls and keep have strategies of their own; the guildhouse is never built by a computer lord.
+    EXPECT_EQ(goals, (std::vector<int32_t>{1, 6, 4, 5, 7, 8}));
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -15,17 +15,19 @@ TEST(UndeadTest, AQuarterOfTheLostRiseAtLeastOneOfEachKindThatLostAny) {
     SeededBattle b;
     World& w = b.world();
     w.lords[1][lord::kSoulSacrifice] = 1;
-    w.armies[1][army::kSoldiers] = 10;
+    w.armies[1][army::kSoldiers] = 14;
     w.armies[1][army::kKnights] = 3;
     w.armies[1][army::kArchers] = 4;
+    w.armies[1][army::kCatapults] = 1;
     BattleSide side;
     side.army = 1;
     side.counts = {0, 2, 0, 4, 0, 0};
     b.port().Expect(Dialog::PictureMessage);
     RaiseUndead(b.game(), side);
-    EXPECT_EQ(side.counts[kSoldierKind], 4);  // 8 lost, 2 rise
-    EXPECT_EQ(side.counts[kKnightKind], 1);   // 3 lost, 1 rises
-    EXPECT_EQ(side.counts[kArcherKind], 4);   // none lost, none rise
+    EXPECT_EQ(side.counts[kSoldierKind], 5);   // 12 lost, 3 rise
+    EXPECT_EQ(side.counts[kKnightKind], 1);    // 3 lost, 1 rises
+    EXPECT_EQ(side.counts[kArcherKind], 4);    // none lost, none rise
+    EXPECT_EQ(side.counts[kCatapultKind], 1);  // the only one lost rises
     EXPECT_EQ(w.lords[1][lord::kSoulSacrifice], 0);
     EXPECT_EQ(b.port().dialogs.back().title, "Soulstone");
 }

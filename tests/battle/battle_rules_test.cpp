@@ -204,5 +204,70 @@ TEST(BattleSideTest, OtherTroopsCountOnlyWithAUnitType) {
     EXPECT_EQ(SideHitPoints(w, side), 60);
 }
 
+TEST(EnemyChoiceTest, RetreatsOnlyWhenTheDefenderHasAQuarterMoreHitPoints) {
+    // 16 hit points and a quarter more are 20: a defender of 20 is faced, one of 21 is fled.
+    for (auto [playerHitPoints, expected] : {std::pair{20, kDefendCommand}, std::pair{21, kRetreatCommand}}) {
+        SCOPED_TRACE(playerHitPoints);
+        ScriptedBattle b;
+        World& w = b.world();
+        w.enemySide.army = 2;
+        w.enemySide.actionFlag = 1;
+        w.enemySide.counts = {0, 0, 2, 0, 0, 0};
+        w.enemySide.currentHitPoints = 16;
+        w.playerSide.army = 1;
+        w.playerSide.command = kAttackCommand;
+        w.playerSide.counts = {0, 8, 4, 20, 0, 0};
+        w.playerSide.currentHitPoints = playerHitPoints;
+        b.random->Queue(1, 0);
+        b.random->Queue(3, 0);
+        b.random->Queue(3, 0);
+        EXPECT_EQ(ChooseCommand(b.game(), {w.enemySide, w.computerCommands}, {w.playerSide, w.playerCommands}),
+                  expected);
+    }
+}
+
+TEST(EnemyChoiceTest, ACatapultCountsAsThreeArchersAgainstTheMelee) {
+    // 8 soldiers make a quarter of 2: more than 2 ranged send the enemy's knights round the flank.
+    struct Case {
+        int archers;
+        int catapults;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{2, 0, kAttackCommand}, Case{3, 0, kFlankCommand}, Case{0, 1, kFlankCommand}}) {
+        SCOPED_TRACE(::testing::Message() << c.archers << " archers, " << c.catapults << " catapults");
+        ScriptedBattle b;
+        World& w = b.world();
+        w.enemySide.army = 2;
+        w.enemySide.counts = {0, 0, 2, 0, 0, 0};
+        w.playerSide.army = 1;
+        w.playerSide.command = kAttackCommand;
+        w.playerSide.counts = {0, 8, 0, c.archers, c.catapults, 0};
+        b.random->Queue(0, 0);
+        b.random->Queue(2, 0);
+        b.random->Queue(2, 0);
+        EXPECT_EQ(ChooseCommand(b.game(), {w.enemySide, w.computerCommands}, {w.playerSide, w.playerCommands}),
+                  c.expected);
+    }
+}
+
+TEST(EnemyChoiceTest, RangedOtherTroopsWeighAsRangedNotAsMelee) {
+    // 8 soldiers and 4 elvish archers: a melee quarter of 2 against 4 ranged.
+    ScriptedBattle b;
+    World& w = b.world();
+    w.enemySide.army = 2;
+    w.enemySide.counts = {0, 0, 2, 0, 0, 0};
+    w.playerSide.army = 1;
+    w.playerSide.command = kAttackCommand;
+    w.playerSide.counts = {0, 8, 0, 0, 0, 4};
+    w.armies[1][army::kOtherUnitType] = 8;
+    w.armies[1][army::kOtherUnitClass] = 3;
+    b.random->Queue(0, 0);
+    b.random->Queue(2, 1);
+    b.random->Queue(2, 1);
+    EXPECT_EQ(ChooseCommand(b.game(), {w.enemySide, w.computerCommands}, {w.playerSide, w.playerCommands}),
+              kFlankCommand);
+    EXPECT_TRUE(b.random->Done());
+}
+
 }  // namespace
 }  // namespace varnholt

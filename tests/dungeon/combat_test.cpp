@@ -151,6 +151,22 @@ TEST(ExperienceForKill, ByLevelDifference) {
             << c.heroLevel << " vs " << c.monsterLevel;
 }
 
+TEST(MonsterAttack, StrikesOutOfAllRollPairsAtEqualHitValuesTiesIncluded) {
+    // The opponent's roll carries 2 more: it strikes when the hero's roll is at most 2 above its own.
+    ScriptedGame s;
+    SetUpFight(s.world, 1000);
+    s.world.opponent()[opponent::kDamage] = 1;
+    s.game.dungeon.fight.shown = true;
+    for (int32_t heroRoll = 0; heroRoll < 12; ++heroRoll)
+        for (int32_t opponentRoll = 0; opponentRoll < 12; ++opponentRoll) {
+            s.random->Queue(12, heroRoll);
+            s.random->Queue(12, opponentRoll);
+            MonsterAttack(s.game);
+        }
+    EXPECT_EQ(1000 - s.world.hero(1)[hero::kHealth], 99);
+    EXPECT_TRUE(s.random->Done());
+}
+
 TEST(MonsterAttack, DeathKeepsTheItemsAndLosesTheDungeonGold) {
     ScriptedGame s;
     SetUpFight(s.world, 2);

@@ -68,6 +68,12 @@ TEST(Buildings, PlayerShortOfAnyCostIsRefusedAndKeepsEverything) {
 
 TEST(Buildings, ComputerCostsDifferOnlyInTheWorkshopsWood) {
     EXPECT_EQ(BuildingCost(8), (BuildingPrice{8000, 2, 0, 4, 0, 8}));
+    EXPECT_EQ(BuildingCost(1), (BuildingPrice{1000, 1, 2, 2, 0, 0}));
+    EXPECT_EQ(BuildingCost(2), (BuildingPrice{1000, 1, 2, 0, 6, 0}));
+    EXPECT_EQ(BuildingCost(4), (BuildingPrice{2000, 1, 4, 4, 0, 0}));
+    EXPECT_EQ(BuildingCost(5), (BuildingPrice{2000, 1, 2, 0, 2, 2}));
+    EXPECT_EQ(BuildingCost(6), (BuildingPrice{4000, 2, 8, 4, 2, 0}));
+    EXPECT_EQ(BuildingCost(7), (BuildingPrice{6000, 1, 4, 0, 4, 2}));
     EXPECT_EQ(BuildingCost(3), (BuildingPrice{2500, 2, 6, 0, 6, 2}));
     EXPECT_EQ(BuildingCost(9), (BuildingPrice{4000, 10, 4, 0, 2, 2}));
     EXPECT_EQ(BuildingCost(0), BuildingPrice{});

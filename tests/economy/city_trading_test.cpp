@@ -217,5 +217,34 @@ TEST(Trading, ComputerSellsTheExcessAndBuysWhatItsGoalNeeds) {
     }
 }
 
+TEST(Trading, ComputerBuysGemsBeforeTheOtherResources) {
+    // Saving for the keep (wood 6, stone 6, gems 2) with gold for two gems or six wood: the gems.
+    TestGame t;
+    Record& l = t.game.world.lords[2];
+    l[lord::kBuildingGoal] = 3;
+    l[lord::kGold] = 700;
+    t.game.trade.prices = {100, 150, 100, 300};
+    ComputerBuyNeeds(t.game, 2);
+    EXPECT_EQ(l[lord::kGems], 2);
+    EXPECT_EQ(l[lord::kWood], 0);
+    EXPECT_EQ(l[lord::kGold], 100);
+}
+
+TEST(Trading, CarefulComputerSellsOnlyAtItsLowestPrices) {
+    // Wood and stone from 75, iron from 200, gems from 400; without a goal everything is excess.
+    for (const bool atTheLowest : {false, true}) {
+        SCOPED_TRACE(atTheLowest);
+        TestGame t;
+        Record& l = t.game.world.lords[2];
+        l[lord::kComputerStrategy] = 30;
+        for (int r = 0; r < 4; ++r) l[lord::kWood + r] = 1;
+        const int32_t off = atTheLowest ? 0 : 1;
+        t.game.trade.prices = {75 - off, 200 - off, 75 - off, 400 - off};
+        ComputerSellExcess(t.game, 2);
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(l[lord::kWood + r], atTheLowest ? 0 : 1) << r;
+        EXPECT_EQ(l[lord::kGold], atTheLowest ? 750 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace varnholt

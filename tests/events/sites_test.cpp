@@ -207,5 +207,22 @@ TEST(Sites, GateScenarioHoldsNoTaxesWhileTheGateStands) {
     EXPECT_EQ(c[site::kStoredTaxes], 50);
 }
 
+TEST(Sites, GarrisonByEveryCityLevel) {
+    struct Case {
+        int32_t level;
+        int32_t soldiers;
+        int32_t archers;
+    };
+    for (const Case& c : {Case{0, 2, 1}, Case{1, 6, 3}, Case{2, 12, 4}, Case{3, 18, 6}, Case{7, 18, 6}}) {
+        SCOPED_TRACE(c.level);
+        TestGame t;
+        Record& city = City(t.game.world, 1, 3, 3);
+        city[site::kCityLevel] = c.level;
+        UpdateSites(t.game);
+        EXPECT_EQ(city[site::kFirstGarrison], c.soldiers);
+        EXPECT_EQ(city[site::kFirstGarrison + 2], c.archers);
+    }
+}
+
 }  // namespace
 }  // namespace varnholt
