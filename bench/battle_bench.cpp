@@ -7,9 +7,9 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "core/properties.h"
 #include "program/game_hooks.h"
 #include "silent_port.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "campaign/turn_cycle.h"
-#include "core/properties.h"
 #include "display/map_display.h"
 #include "program/game_hooks.h"
 #include "silent_port.h"
+#include "world/properties.h"
 
 namespace {
 

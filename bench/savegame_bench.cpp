@@ -27,8 +27,8 @@
 #include <memory>
 #include <string>
 
-#include "core/file_ops.h"
-#include "core/game.h"
+#include "context/game.h"
+#include "files/file_ops.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"

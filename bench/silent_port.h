@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/port.h"
+#include "context/port.h"
 
 namespace varnholt::bench {
 

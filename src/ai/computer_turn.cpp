@@ -2,12 +2,12 @@
 
 #include "ai/path_planning.h"
 #include "ai/strategy.h"
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/status_report.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -2,7 +2,7 @@
 // What the campaign answers for the layers below it: the turn's hand-over after a battle and a
 // computer lord's step onto a field.
 
-#include "core/hooks.h"
+#include "context/hooks.h"
 
 namespace varnholt {
 

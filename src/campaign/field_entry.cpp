@@ -2,15 +2,15 @@
 
 #include "battle/battle_start.h"
 #include "campaign/turn_cycle.h"
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "ai/computer_turn.h"
 #include "battle/battle_live.h"
-#include "core/dialogs.h"
-#include "core/help_warnings.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/help_warnings.h"
+#include "context/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

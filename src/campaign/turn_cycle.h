@@ -2,7 +2,7 @@
 // The turn cycle: lords 1 to 4 in turn, a game turn whenever the turn passes back to the first lord.
 // A human turn waits for the player; a computer turn runs at once and Timer1 hands the turn on.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

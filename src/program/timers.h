@@ -2,7 +2,7 @@
 // One entry point for every timer tick: the port's clocks call it, the rules decide what a tick does.
 // Every handler first tests the state it depends on, because ticks also arrive while a dialog is open.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/port.h"
+#include "context/port.h"
 
 namespace varnholt::sim {
 

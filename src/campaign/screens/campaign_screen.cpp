@@ -4,14 +4,14 @@
 #include "campaign/field_entry.h"
 #include "campaign/scouting.h"
 #include "campaign/turn_cycle.h"
-#include "core/game.h"
-#include "core/properties.h"
-#include "core/screens/hover_start.h"
-#include "core/screens/key_file.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
+#include "kit/hover_start.h"
+#include "kit/key_file.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 #include "persist/savegame.h"
+#include "world/properties.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

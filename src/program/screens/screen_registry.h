@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/screens/screen_context.h"
-#include "core/screens_list.h"
+#include "kit/screen_context.h"
 #include "program/screens/qt_port.h"
+#include "program/screens/screen_table.h"
 
 namespace varnholt::ui {
 
