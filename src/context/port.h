@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program/screens/screen_table.h"
+#include "context/screen_ids.h"
 
 namespace varnholt {
 

@@ -15,7 +15,6 @@
 #include "kit/click_guard.h"
 #include "kit/key_file.h"
 #include "kit/look.h"
-#include "program/screens/key_dispatch.h"
 
 namespace varnholt::ui {
 
@@ -25,11 +24,6 @@ Q_LOGGING_CATEGORY(lcScreens, "varnholt.screens", QtWarningMsg)
 
 ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context), screen_(screen) {
-    const auto& info = InfoOf(screen);
-    setObjectName(QString::fromLatin1(info.className.data(), static_cast<qsizetype>(info.className.size())));
-    setWindowTitle(QString::fromLatin1(info.caption.data(), static_cast<qsizetype>(info.caption.size())));
-    // Many screens share a caption; the role tells them apart to the window system (and its tests).
-    setWindowRole(objectName());
     setFixedSize(size);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -37,7 +31,7 @@ ScreenBase::ScreenBase(ScreenContext context, Screen screen, QSize size, QWidget
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     ClickGuard::Instance();
-    InstallScreenKeys(*this, screen, context.game.keys);
+    if (context.setUpScreen) context.setUpScreen(*this, screen, context.game);
 }
 
 void ScreenBase::RunModal() {

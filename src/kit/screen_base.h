@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "kit/screen_context.h"
-#include "program/screens/screen_table.h"
+#include "context/screen_ids.h"
 
 class QLabel;
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "files/key_commands.h"
-#include "program/screens/screen_table.h"
+#include "context/screen_ids.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 
 #include "kit/screen_context.h"
 #include "program/screens/qt_port.h"
-#include "program/screens/screen_table.h"
+#include "context/screen_ids.h"
 
 namespace varnholt::ui {
 

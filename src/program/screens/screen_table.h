@@ -1,49 +1,12 @@
 #pragma once
-// The screen registry: one instance of each screen, created at start in this order.
+// The screen registry's table: one instance of each screen, created at start in this order.
 
 #include <array>
 #include <string_view>
 
+#include "context/screen_ids.h"
+
 namespace varnholt {
-
-enum class Screen {
-    TForm1,
-    TForm2,
-    TForm3,
-    TFMessage1,
-    TFMessage2,
-    TFCredits,
-    TFGameOver,
-    TFMessage3,
-    TFMessage4,
-    TFLevelUp,
-    TFOptions,
-    TFSaveLoad,
-    TFMessage5,
-    TFCampaign1,
-    TFCheats,
-    TFSelectMap,
-    TFMessage6,
-    TFTrading,
-    TFMessage7,
-    TFItemTreasure,
-    TFHelpMessage,
-    TFBuildings,
-    TFModifyBattleCommands,
-    TFIntro2,
-    TFIntro3,
-    TFShowMap,
-    TFHireTroops,
-    TFAIStatusScreen,
-    TFGoldTreasure,
-    TFItemReplace,
-    TFDifficulty,
-    TFCity,
-    TFBuyItems,
-    TFPreviewMap,
-};
-
-inline constexpr int kScreenCount = 34;
 
 struct ScreenInfo {
     Screen screen;
