@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "kit/screen_context.h"
 #include "context/screen_ids.h"
+#include "kit/screen_context.h"
 
 class QLabel;
 

@@ -8,8 +8,8 @@
 
 #include <span>
 
-#include "files/key_commands.h"
 #include "context/screen_ids.h"
+#include "files/key_commands.h"
 
 class QWidget;
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "context/screen_ids.h"
 #include "kit/screen_context.h"
 #include "program/screens/qt_port.h"
-#include "context/screen_ids.h"
 
 namespace varnholt::ui {
 
