@@ -9,11 +9,11 @@
 
 #include "ai/computer_turn.h"
 #include "campaign/turn_cycle.h"
-#include "core/properties.h"
 #include "program/game_hooks.h"
 #include "program/timers.h"
 #include "sim/headless_port.h"
 #include "sim/sim_game.h"
+#include "world/properties.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "core/properties.h"
-#include "core/silent_port.h"
+#include "world/properties.h"
+#include "context/silent_port.h"
 #include "program/game_hooks.h"
 
 namespace varnholt {

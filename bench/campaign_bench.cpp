@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "campaign/turn_cycle.h"
-#include "core/properties.h"
-#include "core/silent_port.h"
+#include "world/properties.h"
+#include "context/silent_port.h"
 #include "display/map_display.h"
 #include "program/game_hooks.h"
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/silent_port.h"
+#include "context/silent_port.h"
 #include "dungeon/floor_generation.h"
 #include "plain_floor_generation.h"
 

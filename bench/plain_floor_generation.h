@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/properties.h"
 #include "dungeon/floor_generation.h"
+#include "world/properties.h"
 
 namespace varnholt::bench::plain {
 

@@ -27,9 +27,9 @@
 #include <memory>
 #include <string>
 
-#include "core/file_ops.h"
-#include "core/game.h"
-#include "core/silent_port.h"
+#include "files/file_ops.h"
+#include "context/game.h"
+#include "context/silent_port.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"

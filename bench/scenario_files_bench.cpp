@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scenario_files.h"
+#include "files/scenario_files.h"
 
 namespace {
 

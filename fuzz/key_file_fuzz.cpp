@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/key_file_reader.h"
+#include "files/key_file_reader.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/scenario_table.h"
 #include "persist/savegame.h"
 #include "shipped_games.h"
+#include "world/scenario_table.h"
 
 using namespace varnholt;
 using namespace varnholt::fuzzing;

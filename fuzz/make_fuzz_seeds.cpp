@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/general_data_file.h"
-#include "core/key_file_reader.h"
-#include "core/little_endian.h"
-#include "core/scenario_records.h"
-#include "core/scenario_table.h"
+#include "files/general_data_file.h"
+#include "files/key_file_reader.h"
+#include "files/little_endian.h"
+#include "files/scenario_records.h"
 #include "persist/savegame_files.h"
 #include "shipped_games.h"
+#include "world/scenario_table.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/little_endian.h"
+#include "files/little_endian.h"
 #include "persist/savegame_format.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/scenario_files.h"
+#include "files/scenario_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/settings_file_reader.h"
+#include "files/settings_file_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace varnholt;

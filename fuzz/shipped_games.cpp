@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "campaign/turn_cycle.h"
-#include "core/properties.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
+#include "context/scenario_loader.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_entry.h"
@@ -19,6 +17,8 @@
 #include "program/new_game.h"
 #include "program/timers.h"
 #include "scenario/scenario_source.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::fuzzing {
 namespace {

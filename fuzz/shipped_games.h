@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
-#include "core/silent_port.h"
+#include "context/game.h"
+#include "context/silent_port.h"
 #include "persist/savegame_format.h"
 
 namespace varnholt::fuzzing {

@@ -11,20 +11,20 @@
 #include <system_error>
 #include <vector>
 
-#include "core/game.h"
-#include "core/options.h"
-#include "core/screens/audio_backend.h"
-#include "core/screens/deferred_audio.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/player_files.h"
-#include "core/screens/program_setup.h"
-#include "core/screens/sdl_audio.h"
-#include "core/sound.h"
+#include "audio/audio_backend.h"
+#include "audio/deferred_audio.h"
+#include "audio/sdl_audio.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "files/options.h"
+#include "kit/picture_cache.h"
 #include "program/game_hooks.h"
 #include "program/screens/background_window.h"
 #include "program/screens/qt_port.h"
 #include "program/screens/screen_registry.h"
 #include "program/screens/window_keys.h"
+#include "startup/player_files.h"
+#include "startup/program_setup.h"
 
 namespace {
 

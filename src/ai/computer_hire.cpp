@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The computer lords' turn: one decision step at a time, as the turn cycle asks for them.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

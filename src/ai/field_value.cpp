@@ -1,11 +1,11 @@
 #include "ai/field_value.h"
 
-#include "core/army_strength.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/tutorial_hooks.h"
+#include "context/game.h"
+#include "context/tutorial_hooks.h"
 #include "economy/buildings.h"
+#include "world/army_strength.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

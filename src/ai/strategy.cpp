@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "ai/computer_hire.h"
-#include "core/army_strength.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/game.h"
 #include "economy/buildings.h"
+#include "world/army_strength.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

@@ -2,12 +2,12 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "core/dialogs.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/map_display.h"
 #include "display/status_report.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,13 +3,13 @@
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "core/dialogs.h"
-#include "core/general_data.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/general_data.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

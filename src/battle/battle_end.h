@@ -2,7 +2,7 @@
 // What follows a battle the player fought: the undead of a soul sacrifice, the survivors written
 // back, the battlefield claimed, and the end of the game.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

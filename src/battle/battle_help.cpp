@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/battle_rules.h"
-#include "core/dialogs.h"
+#include "context/dialogs.h"
 #include "display/hover_help.h"
 
 namespace varnholt {

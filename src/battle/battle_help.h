@@ -2,8 +2,8 @@
 // What the battle panel's controls say about themselves: the help of a right click, the hints while
 // the mouse is over them, and the army display over a coat of arms.
 
-#include "core/battle_state.h"
-#include "core/game.h"
+#include "context/battle_state.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -5,13 +5,13 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_rules.h"
-#include "core/dialogs.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

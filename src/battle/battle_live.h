@@ -2,7 +2,7 @@
 // The battle the player fights on the campaign screen's battle panel: the player's commands, the
 // enemy's clock and rounds, the command delay, pause, retreat and the end of the fight.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "core/properties.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

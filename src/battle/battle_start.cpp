@@ -2,9 +2,9 @@
 
 #include "battle/battle_live.h"
 #include "battle/battle_rules.h"
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

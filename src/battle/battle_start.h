@@ -2,7 +2,7 @@
 // Starting the armies' battles: the battle the player fights on the campaign screen, and the
 // battles between computer armies that are resolved at once.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

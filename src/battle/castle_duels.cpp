@@ -6,12 +6,12 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "battle/duel.h"
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "display/hover_help.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/duel.h"
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/game.h"
 #include "dungeon/combat.h"
 #include "hero/hero_health.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

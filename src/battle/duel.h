@@ -2,7 +2,7 @@
 // A duel between the player's hero and an enemy lord's hero, fought with the dungeon's combat on the
 // dungeon screen against monster 0, which stands for the enemy lord's hero.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

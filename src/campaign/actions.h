@@ -2,8 +2,8 @@
 // The one way a player's action (core/action.h) reaches the rules: the screens and their keys hand
 // it over through ApplyAction, the program's slot leads here.
 
-#include "core/action.h"
-#include "core/game.h"
+#include "context/action.h"
+#include "context/game.h"
 
 namespace varnholt {
 

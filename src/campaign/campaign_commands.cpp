@@ -1,12 +1,12 @@
 #include "campaign/campaign_commands.h"
 
 #include "campaign/turn_cycle.h"
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

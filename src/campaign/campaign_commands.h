@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the campaign screen's left panel, and whether the screen may close.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

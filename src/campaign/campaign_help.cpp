@@ -1,8 +1,8 @@
 #include "campaign/campaign_help.h"
 
-#include "core/dialogs.h"
-#include "core/key_commands.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "files/key_commands.h"
+#include "world/properties.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Help mode of the campaign screen: a right click on a control of the panels explains it.
 
-#include "core/game.h"
+#include "context/game.h"
 #include "display/campaign_controls.h"
 
 namespace varnholt {

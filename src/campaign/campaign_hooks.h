@@ -1,7 +1,7 @@
 #pragma once
 // What the campaign answers for the layers below it: the players' actions.
 
-#include "core/hooks.h"
+#include "context/hooks.h"
 
 namespace varnholt {
 

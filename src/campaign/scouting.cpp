@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,7 +3,7 @@
 // A human turn waits for the player; a computer turn runs at once. Where the turn stands is the
 // game's turn phase (core/turn.h); SettleTurn is the one place that hands the turn on.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -2,7 +2,7 @@
 // The controls of the campaign screen's panels that explain themselves: by a right click (help
 // mode) and by a hint while the mouse is over them.
 
-#include "core/key_commands.h"
+#include "files/key_commands.h"
 
 namespace varnholt {
 

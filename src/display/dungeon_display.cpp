@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

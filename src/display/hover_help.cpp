@@ -1,7 +1,7 @@
 #include "display/hover_help.h"
 
-#include "core/key_commands.h"
-#include "core/properties.h"
+#include "files/key_commands.h"
+#include "world/properties.h"
 
 #include <array>
 

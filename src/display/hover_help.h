@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "display/campaign_controls.h"
 
 namespace varnholt {

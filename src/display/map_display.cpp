@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
 #include "display/theme_display.h"
 #include "display/tile_names.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Choosing and placing the pictures of the campaign map.
 
-#include "core/game.h"
-#include "core/map_view.h"
+#include "context/game.h"
+#include "context/map_view.h"
 
 namespace varnholt {
 

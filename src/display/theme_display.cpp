@@ -1,10 +1,10 @@
 #include "display/theme_display.h"
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/map_display.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <array>
 

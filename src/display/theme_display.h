@@ -2,7 +2,7 @@
 // The theme column of the campaign screen: it counts the special troops and tokens of the scenario's
 // theme and explains them on hover and right click.
 
-#include "core/game.h"
+#include "context/game.h"
 
 #include <cstdint>
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "dungeon/exploration.h"
 #include "hero/hero_health.h"
 #include "hero/items.h"
 #include "hero/progression.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

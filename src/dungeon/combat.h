@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "hero/fight_pause.h"
 
 namespace varnholt {

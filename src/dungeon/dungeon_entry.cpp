@@ -1,13 +1,13 @@
 #include "dungeon/dungeon_entry.h"
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/dungeon_display.h"
 #include "dungeon/wait_screen.h"
 #include "hero/hero_health.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

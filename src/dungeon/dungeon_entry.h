@@ -2,7 +2,7 @@
 // The hero's way into a dungeon from the campaign map, and the wait screen's hand-over to the
 // dungeon screen.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -1,6 +1,6 @@
 #include "dungeon/dungeon_help.h"
 
-#include "core/dialogs.h"
+#include "context/dialogs.h"
 
 namespace varnholt {
 namespace {

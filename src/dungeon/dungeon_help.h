@@ -1,7 +1,7 @@
 #pragma once
 // The dungeon screen's self-explaining controls: help on a right click, a hint under the mouse.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

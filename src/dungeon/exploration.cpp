@@ -4,12 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "core/dialogs.h"
-#include "core/help_warnings.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/help_warnings.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
@@ -17,6 +15,8 @@
 #include "dungeon/room_events.h"
 #include "hero/hero_health.h"
 #include "hero/items.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/properties.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

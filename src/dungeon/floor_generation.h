@@ -2,7 +2,7 @@
 // A fresh random floor for each dungeon run: 13 or more connected rooms on the 7 x 5 grid, the
 // stairway up away from the outer ring and the boss room five or more steps from it.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

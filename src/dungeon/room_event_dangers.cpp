@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "dungeon/room_event_steps.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

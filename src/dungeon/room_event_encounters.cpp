@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "dungeon/room_event_steps.h"
 #include "dungeon/room_events.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

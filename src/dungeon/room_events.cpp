@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/dungeon_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/room_event_steps.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,9 +1,9 @@
 #include "economy/buildings.h"
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/map_display.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,15 +1,15 @@
 #include "economy/city.h"
 
 #include "battle/battle_start.h"
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/map_display.h"
 #include "economy/buildings.h"
 #include "hero/items.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/map_display.h"
 #include "economy/buildings.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

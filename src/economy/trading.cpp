@@ -1,9 +1,9 @@
 #include "economy/trading.h"
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "economy/buildings.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

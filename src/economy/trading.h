@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

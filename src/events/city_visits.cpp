@@ -3,13 +3,10 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "core/army_strength.h"
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/map_display.h"
 #include "display/status_report.h"
 #include "dungeon/combat.h"
@@ -18,6 +15,9 @@
 #include "events/sites.h"
 #include "events/theme_sites.h"
 #include "hero/hero_health.h"
+#include "world/army_strength.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "dungeon/room_events.h"
 #include "events/event_places_kinds.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

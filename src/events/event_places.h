@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

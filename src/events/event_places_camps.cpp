@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/map_display.h"
 #include "events/event_places.h"
 #include "events/event_places_kinds.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "events/event_places.h"
 #include "events/event_places_kinds.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

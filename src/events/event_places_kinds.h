@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

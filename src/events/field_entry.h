@@ -2,7 +2,7 @@
 // One step of an army: EnterField checks the step, spends the moves and decides what the entered
 // field means (claimed land, taken land, a siege, a conquest, a battle or a refusal).
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

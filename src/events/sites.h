@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game.h"
-#include "core/lookups.h"
+#include "context/game.h"
+#include "world/lookups.h"
 
 namespace varnholt {
 

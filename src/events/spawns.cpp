@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "display/map_display.h"
 #include "dungeon/dungeon_entry.h"
 #include "economy/trading.h"
 #include "events/theme_sites.h"
 #include "hero/progression.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -5,14 +5,14 @@
 #include <array>
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "events/theme_bargains.h"
 #include "hero/hero_health.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

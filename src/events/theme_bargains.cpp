@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "hero/items.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,11 +1,11 @@
 // The cauldrons of doom (scenario 6), which turn blood vials into skeleton knights, and the gate of
 // hell (12), closed by six remains of Lords Of The Pit.
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/battle_rules.h"
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

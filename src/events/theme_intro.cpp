@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/sound.h"
 #include "display/map_display.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,9 +1,9 @@
 #include "events/theme_sites.h"
 
-#include "core/game.h"
-#include "core/lookups.h"
+#include "context/game.h"
 #include "events/theme_bargains.h"
 #include "events/theme_tokens.h"
+#include "world/lookups.h"
 
 namespace varnholt {
 

@@ -4,7 +4,7 @@
 // number; the token themes live in theme_tokens.h, the duel, battle and bargain themes in
 // theme_bargains.h.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "hero/items.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_live.h"
-#include "core/dialogs.h"
-#include "core/general_data.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/general_data.h"
+#include "context/sound.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

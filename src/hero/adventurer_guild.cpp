@@ -1,8 +1,8 @@
 #include "hero/adventurer_guild.h"
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's health as its items change it.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

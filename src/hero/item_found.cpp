@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/tutorial_hooks.h"
 #include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "hero/fight_pause.h"
 #include "hero/hero_health.h"
 #include "hero/items.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

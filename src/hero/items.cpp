@@ -4,11 +4,11 @@
 #include <array>
 #include <limits>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/dungeon_display.h"
 #include "hero/fight_pause.h"
 #include "hero/hero_health.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

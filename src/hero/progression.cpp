@@ -1,12 +1,12 @@
 #include "hero/progression.h"
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "hero/hero_health.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 

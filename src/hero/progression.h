@@ -1,7 +1,7 @@
 #pragma once
 // The hero's experience and levels: 8 levels, one rise per gain, a full heal on every rise.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "core/atomic_file.h"
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/general_data_file.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/dungeon_display.h"
+#include "files/atomic_file.h"
+#include "files/general_data_file.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"
 

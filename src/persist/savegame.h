@@ -1,8 +1,8 @@
 #pragma once
 // Saving the whole world into one of the five slots and loading it back.
 
-#include "core/file_ops.h"
-#include "core/game.h"
+#include "context/game.h"
+#include "files/file_ops.h"
 
 namespace varnholt {
 

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/atomic_file.h"
-#include "core/little_endian.h"
+#include "files/atomic_file.h"
+#include "files/little_endian.h"
 
 namespace varnholt {
 namespace fs = std::filesystem;

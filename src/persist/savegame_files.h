@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/file_ops.h"
-#include "core/folders.h"
+#include "files/file_ops.h"
+#include "files/folders.h"
 #include "persist/savegame_format.h"
 
 namespace varnholt {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/little_endian.h"
-#include "core/loaded_world.h"
+#include "files/little_endian.h"
+#include "files/loaded_world.h"
 
 namespace varnholt {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/world.h"
+#include "world/world.h"
 
 namespace varnholt {
 

@@ -1,11 +1,11 @@
 #include "persist/savegame_slots.h"
 
-#include "core/dialogs.h"
-#include "core/properties.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/theme_display.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/scenario_files.h"
-#include "core/scenario_loader.h"
+#include "context/scenario_loader.h"
+#include "files/scenario_files.h"
 
 namespace varnholt {
 

@@ -2,7 +2,7 @@
 // The start-up intro TFIntro2: a tall story picture scrolls up through a small viewport like an old
 // film, with flickering scratches over it. It ends on its own after 1250 scroll ticks or at a click.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

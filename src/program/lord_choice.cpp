@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/scenario_table.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
+#include "files/scenario_files.h"
 #include "program/new_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "core/properties.h"
-#include "core/scenario_table.h"
-#include "core/sound.h"
+#include "context/sound.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

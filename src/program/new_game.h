@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/dialogs.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "display/map_display.h"
 #include "display/status_report.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

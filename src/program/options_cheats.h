@@ -2,7 +2,7 @@
 // The rules of the cheat screen TFCheats: each button changes the current lord's treasury, refreshes
 // the status panel and says "Done.".
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

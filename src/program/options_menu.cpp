@@ -1,7 +1,7 @@
 #include "program/options_menu.h"
 
-#include "core/dialogs.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/sound.h"
 #include "display/map_display.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"

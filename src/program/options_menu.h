@@ -2,7 +2,7 @@
 // The rules of the in-game options screen TFOptions: save and load, leaving the game for the main
 // menu, going back, and the hidden square that leads to the cheats.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

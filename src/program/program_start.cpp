@@ -3,14 +3,11 @@
 #include <limits>
 
 #include "campaign/turn_cycle.h"
-#include "core/dialogs.h"
-#include "core/game_page.h"
-#include "core/general_data.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/game_page.h"
+#include "context/general_data.h"
+#include "context/scenario_loader.h"
+#include "context/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "display/theme_display.h"
@@ -24,6 +21,9 @@
 #include "program/scenario_choice.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
+#include "world/lookups.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 

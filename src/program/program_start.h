@@ -1,7 +1,7 @@
 #pragma once
 // The program's start and end, and the routes from the main menu into a game and back.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -1,13 +1,13 @@
 #include "program/scenario_choice.h"
 
-#include "core/dialogs.h"
-#include "core/general_data.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/dialogs.h"
+#include "context/general_data.h"
+#include "context/scenario_loader.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
 #include "program/lord_choice.h"
 #include "program/new_game.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/battle_live.h"
 #include "campaign/turn_cycle.h"
-#include "core/sound.h"
+#include "context/sound.h"
 #include "display/hover_help.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_entry.h"

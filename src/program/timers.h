@@ -3,7 +3,7 @@
 // Every handler first tests the state it depends on, because ticks also arrive while a dialog is open.
 // After the tick the turn goes on if the tick ended it.
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/folders.h"
+#include "files/folders.h"
 #include "scenario/source_tokens.h"
 
 namespace varnholt::scenario {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
 #include "scenario/scenario_source.h"
+#include "world/world.h"
 
 namespace varnholt::scenario {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "core/folders.h"
-#include "core/properties.h"
+#include "files/folders.h"
+#include "world/properties.h"
 
 namespace varnholt::scenario {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
+#include "world/world.h"
 
 namespace varnholt::scenario {
 

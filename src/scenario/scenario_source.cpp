@@ -3,11 +3,11 @@
 #include <array>
 #include <map>
 
-#include "core/properties.h"
-#include "core/scenario_loader.h"
+#include "context/scenario_loader.h"
 #include "scenario/site_kinds.h"
 #include "scenario/source_tokens.h"
 #include "scenario/terrain_grid.h"
+#include "world/properties.h"
 
 namespace varnholt::scenario {
 namespace {

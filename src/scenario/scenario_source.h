@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
+#include "world/world.h"
 
 namespace varnholt::scenario {
 

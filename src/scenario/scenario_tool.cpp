@@ -3,10 +3,10 @@
 #include <memory>
 #include <tuple>
 
-#include "core/atomic_file.h"
-#include "core/folders.h"
-#include "core/scenario_files.h"
-#include "core/version.h"
+#include "files/atomic_file.h"
+#include "files/folders.h"
+#include "files/scenario_files.h"
+#include "files/version.h"
 #include "scenario/new_scenario.h"
 #include "scenario/scenario_assembly.h"
 #include "scenario/scenario_check.h"

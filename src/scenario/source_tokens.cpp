@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/scenario_loader.h"
+#include "context/scenario_loader.h"
 
 namespace varnholt::scenario {
 namespace {

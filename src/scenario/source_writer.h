@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
+#include "world/world.h"
 
 namespace varnholt::scenario {
 

@@ -1,6 +1,6 @@
 #include "tutorial/tutorial.h"
 
-#include "core/dialogs.h"
+#include "context/dialogs.h"
 #include "dungeon/combat.h"
 #include "tutorial/tutorial_script.h"
 

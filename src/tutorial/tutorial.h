@@ -2,8 +2,8 @@
 // The tutorial switch, its panel on the main menu and the hand of the city choice dialog. The steps
 // of the tutorial game itself hook in from the screens they guide.
 
-#include "core/game.h"
-#include "core/tutorial_hooks.h"
+#include "context/game.h"
+#include "context/tutorial_hooks.h"
 
 namespace varnholt {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "dungeon/combat.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// The tutorial's answers to what the rest of the game tells it (core/tutorial_hooks.h): which step
+// The tutorial's answers to what the rest of the game tells it (context/tutorial_hooks.h): which step
 // each event moves on, which actions each step refuses, and the protections of its dungeon fight.
 
-#include "core/tutorial_hooks.h"
+#include "context/tutorial_hooks.h"
 
 namespace varnholt {
 

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
+#include "context/game.h"
 #include "display/dungeon_display.h"
 #include "display/map_display.h"
 #include "dungeon/combat.h"
 #include "hero/items.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

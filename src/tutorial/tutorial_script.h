@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "tutorial/tutorial_steps.h"
 
 namespace varnholt {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/tutorial_view.h"
+#include "context/tutorial_view.h"
 
 namespace varnholt {
 

@@ -3,9 +3,9 @@
 // castles near the corners (range 5, no buildings) and their armies of 4 soldiers at home, lord 2
 // the current computer lord, the usual battalion hit points.
 
-#include "core/properties.h"
-#include "core/world.h"
 #include "support/test_game.h"
+#include "world/properties.h"
+#include "world/world.h"
 
 namespace varnholt::testing {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
+#include "world/properties.h"
+#include "world/world.h"
 
 namespace varnholt::assets {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/battle_live.h"
 #include "battle/battle_start.h"
-#include "core/general_data.h"
+#include "context/general_data.h"
 
 namespace varnholt {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/battle_start.h"
-#include "core/properties.h"
+#include "world/properties.h"
 #include "support/test_game.h"
 
 namespace varnholt {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/properties.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "core/properties.h"
 #include "display/hover_help.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "campaign/actions.h"
 #include "campaign/campaign_commands.h"
-#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_test_layout.h"
 #include "program/timers.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

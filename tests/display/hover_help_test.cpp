@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/properties.h"
 #include "program/timers.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

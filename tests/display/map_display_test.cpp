@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/picture_names.h"
-#include "core/properties.h"
 #include "support/test_game.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

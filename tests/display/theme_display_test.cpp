@@ -1,12 +1,12 @@
 #include "display/theme_display.h"
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "program/program_start.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

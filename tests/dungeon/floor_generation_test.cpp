@@ -7,9 +7,9 @@
 #include <queue>
 #include <set>
 
-#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

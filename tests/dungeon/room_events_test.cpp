@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs.h"
+#include "context/dialogs.h"
 #include "hero/items_test_support.h"
 
 namespace varnholt {

@@ -1,6 +1,6 @@
 #include "economy/buildings.h"
-#include "core/properties.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

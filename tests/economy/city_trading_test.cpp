@@ -1,9 +1,9 @@
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "economy/city.h"
 #include "economy/trading.h"
 #include "events/sites.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "economy/hiring.h"
-#include "core/properties.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

@@ -19,15 +19,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/properties.h"
-#include "core/scenario_files.h"
 #include "editor/model/scenario_document.h"
 #include "editor/screens/castle_panel.h"
 #include "editor/screens/editor_window.h"
 #include "editor/screens/map_canvas.h"
 #include "editor/screens/problem_list.h"
 #include "editor/screens/site_panel.h"
+#include "files/scenario_files.h"
 #include "support/temp_folder.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using namespace varnholt::editor;

@@ -1,8 +1,8 @@
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "events/sites.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "dungeon/room_events.h"
 #include "events/sites.h"
 #include "events/spawns.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

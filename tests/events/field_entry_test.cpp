@@ -1,10 +1,10 @@
 #include "events/field_entry.h"
 #include "battle/battle_end.h"
-#include "core/dialogs.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/dialogs.h"
 #include "economy/city.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "events/sites.h"
-#include "core/lookups.h"
-#include "core/picture_names.h"
-#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

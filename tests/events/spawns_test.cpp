@@ -1,10 +1,10 @@
 #include "events/spawns.h"
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "display/map_display.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

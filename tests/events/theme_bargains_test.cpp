@@ -8,11 +8,11 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_fixture.h"
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "events/sites.h"
 #include "events/theme_bargains.h"
 #include "events/theme_sites.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

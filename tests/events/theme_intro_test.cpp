@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -1,11 +1,11 @@
 #include "events/theme_tokens.h"
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "dungeon/combat.h"
 #include "events/sites.h"
 #include "events/theme_sites.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <gtest/gtest.h>
 

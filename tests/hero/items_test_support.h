@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/properties.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt::testing {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/file_ops.h"
+#include "files/file_ops.h"
 
 namespace varnholt::testing {
 

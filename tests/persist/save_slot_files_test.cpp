@@ -9,13 +9,13 @@
 #include <iterator>
 #include <memory>
 
-#include "core/properties.h"
 #include "persist/faulty_file_ops.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_slots.h"
 #include "persist/savegame_test_layout.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_test_layout.h"
 #include "program/program_start.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

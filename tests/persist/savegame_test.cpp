@@ -9,8 +9,6 @@
 #include <iterator>
 #include <memory>
 
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "economy/trading.h"
 #include "events/sites.h"
 #include "events/spawns.h"
@@ -19,6 +17,8 @@
 #include "persist/savegame_slots.h"
 #include "persist/savegame_test_layout.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

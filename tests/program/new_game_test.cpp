@@ -7,15 +7,15 @@
 #include <memory>
 #include <set>
 
-#include "core/general_data_file.h"
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
+#include "context/scenario_loader.h"
+#include "files/general_data_file.h"
+#include "files/scenario_files.h"
 #include "program/lord_choice.h"
 #include "program/scenario_choice.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

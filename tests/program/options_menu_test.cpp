@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/properties.h"
 #include "persist/savegame.h"
 #include "persist/savegame_slots.h"
 #include "persist/savegame_test_layout.h"
 #include "program/options_cheats.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

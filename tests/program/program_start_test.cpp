@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/game_page.h"
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/sound.h"
+#include "context/game_page.h"
+#include "context/sound.h"
+#include "files/scenario_files.h"
 #include "program/new_game.h"
 #include "program/timers.h"
 #include "support/scripted_random.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -8,14 +8,14 @@
 #include <random>
 #include <sstream>
 
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/scenario_loader.h"
+#include "context/scenario_loader.h"
+#include "files/scenario_files.h"
 #include "scenario/scenario_source.h"
 #include "scenario/scenario_tool.h"
 #include "scenario/terrain_grid.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt::scenario {
 namespace {

@@ -14,9 +14,9 @@
 #include <set>
 #include <string>
 
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/scenario_files.h"
+#include "world/properties.h"
+#include "world/world.h"
 
 namespace varnholt {
 namespace {

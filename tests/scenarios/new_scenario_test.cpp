@@ -5,11 +5,11 @@
 
 #include <sstream>
 
-#include "core/properties.h"
-#include "core/scenario_loader.h"
+#include "context/scenario_loader.h"
 #include "scenario/scenario_tool.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt::scenario {
 namespace {

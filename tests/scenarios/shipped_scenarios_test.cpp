@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
+#include "context/scenario_loader.h"
 #include "display/map_display.h"
 #include "program/new_game.h"
 #include "scenario/scenario_check.h"
 #include "support/test_game.h"
+#include "world/lookups.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

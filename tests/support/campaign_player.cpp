@@ -8,8 +8,8 @@
 #include <deque>
 #include <thread>
 
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "support/playthrough.h"
 
 namespace varnholt::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/port.h"
+#include "context/port.h"
 
 namespace varnholt::testing {
 

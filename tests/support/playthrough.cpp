@@ -18,12 +18,12 @@
 #include <future>
 #include <thread>
 
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
+#include "kit/message_screen.h"
 #include "program/screens/background_window.h"
 #include "support/pointer_aim.h"
 #include "support/ui_driver.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt::testing {
 namespace {

@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "support/pointer_aim.h"
 
 class QObject;

@@ -6,7 +6,7 @@
 #include <deque>
 #include <utility>
 
-#include "core/random.h"
+#include "world/random.h"
 
 namespace varnholt::testing {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/game.h"
+#include "context/game.h"
 #include "program/game_hooks.h"
 #include "support/fake_port.h"
 #include "support/temp_folder.h"

@@ -17,10 +17,10 @@
 #include <string>
 #include <utility>
 
-#include "core/game.h"
-#include "core/screens/audio_backend.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/screen_base.h"
+#include "audio/audio_backend.h"
+#include "context/game.h"
+#include "kit/picture_cache.h"
+#include "kit/screen_base.h"
 #include "program/game_hooks.h"
 #include "program/screens/qt_port.h"
 #include "program/screens/screen_registry.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/properties.h"
 #include "sim/batch.h"
 #include "sim/fight_sim.h"
 #include "sim/headless_port.h"
 #include "sim/options.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

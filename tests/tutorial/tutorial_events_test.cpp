@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/properties.h"
 #include "support/test_game.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -7,8 +7,6 @@
 
 #include "ai/ai_fixture.h"
 #include "ai/computer_turn.h"
-#include "core/lookups.h"
-#include "core/properties.h"
 #include "dungeon/combat.h"
 #include "dungeon/dungeon_fixture.h"
 #include "dungeon/exploration.h"
@@ -19,6 +17,8 @@
 #include "support/test_game.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

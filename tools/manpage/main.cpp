@@ -4,7 +4,7 @@
 //
 // Copies TEMPLATE to OUTPUT with its line "@OPTION_TABLE@" replaced by one roff paragraph for each
 // row of the table, and for the -h/--help and -v/--version options every Qt program adds (see
-// core/screens/program_setup.cpp).
+// startup/program_setup.cpp).
 
 #include <cstdio>
 #include <fstream>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/options.h"
+#include "files/options.h"
 
 namespace {
 

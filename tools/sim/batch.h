@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/folders.h"
+#include "files/folders.h"
 #include "sim/sim_game.h"
 
 namespace varnholt::sim {

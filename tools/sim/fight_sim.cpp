@@ -8,15 +8,15 @@
 #include <memory>
 #include <sstream>
 
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/random.h"
-#include "core/scenario_files.h"
 #include "display/dungeon_display.h"
 #include "dungeon/exploration.h"
+#include "files/scenario_files.h"
 #include "hero/hero_health.h"
 #include "hero/progression.h"
 #include "program/timers.h"
+#include "world/lookups.h"
+#include "world/properties.h"
+#include "world/random.h"
 
 namespace varnholt::sim {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/game.h"
+#include "context/game.h"
 #include "dungeon/combat.h"
+#include "files/folders.h"
 #include "sim/headless_port.h"
 
 namespace varnholt::sim {

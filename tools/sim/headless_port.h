@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/silent_port.h"
+#include "context/silent_port.h"
 
 namespace varnholt::sim {
 

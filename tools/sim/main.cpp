@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/random.h"
-#include "core/version.h"
+#include "files/folders.h"
+#include "files/version.h"
 #include "sim/batch.h"
 #include "sim/fight_sim.h"
 #include "sim/options.h"
 #include "sim/sim_game.h"
+#include "world/random.h"
 
 using namespace varnholt;
 

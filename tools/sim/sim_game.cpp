@@ -4,17 +4,17 @@
 #include <sstream>
 
 #include "campaign/turn_cycle.h"
-#include "core/army_strength.h"
-#include "core/game.h"
-#include "core/properties.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
+#include "context/game.h"
+#include "context/scenario_loader.h"
 #include "events/sites.h"
 #include "events/spawns.h"
 #include "program/game_hooks.h"
 #include "program/new_game.h"
 #include "program/timers.h"
 #include "sim/headless_port.h"
+#include "world/army_strength.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::sim {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/world.h"
+#include "files/folders.h"
+#include "world/world.h"
 
 namespace varnholt::sim {
 

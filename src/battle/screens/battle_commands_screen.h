@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <array>
 
-#include "core/screens/picture_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/picture_button.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

@@ -7,10 +7,10 @@
 #include "battle/battle_end.h"
 #include "battle/battle_help.h"
 #include "battle/battle_live.h"
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

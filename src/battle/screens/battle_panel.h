@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <array>
 
-#include "core/action.h"
-#include "core/battle_state.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/hover_start.h"
-#include "core/screens/screen_context.h"
+#include "context/action.h"
+#include "context/battle_state.h"
+#include "kit/flat_button.h"
+#include "kit/hover_start.h"
+#include "kit/screen_context.h"
 
 namespace varnholt::ui {
 

@@ -9,13 +9,13 @@
 
 #include "battle/screens/battle_panel.h"
 #include "campaign/campaign_help.h"
-#include "core/map_view.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/hover_start.h"
-#include "core/screens/screen_base.h"
-#include "core/world.h"
+#include "context/map_view.h"
 #include "display/hover_help.h"
 #include "display/screens/theme_column.h"
+#include "kit/flat_button.h"
+#include "kit/hover_start.h"
+#include "kit/screen_base.h"
+#include "world/world.h"
 
 namespace varnholt::ui {
 

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "display/status_report.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
 #include "display/screens/theme_column.h"
 
-#include "core/game.h"
-#include "core/screens/hover_start.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
 #include "display/theme_display.h"
+#include "kit/hover_start.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 // theme, each a picture with its count under it, and the theme's picture in the army panel. A slot
 // shows its hover text while the mouse is over it and its help on a right mouse press.
 
-#include "core/screens/hover_start.h"
-#include "core/screens/screen_context.h"
+#include "kit/hover_start.h"
+#include "kit/screen_context.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
+#include "context/game.h"
 #include "dungeon/combat.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 
-#include "core/game.h"
-#include "core/screens/look.h"
+#include "context/game.h"
 #include "dungeon/exploration.h"
+#include "kit/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/dungeon_view.h"
+#include "context/dungeon_view.h"
 #include "dungeon/screens/dungeon_widgets.h"
 
 class QLabel;

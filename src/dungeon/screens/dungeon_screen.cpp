@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "core/game.h"
-#include "core/screens/hover_start.h"
-#include "core/screens/look.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
 #include "dungeon/exploration.h"
 #include "dungeon/screens/combat_panel.h"
 #include "dungeon/screens/dungeon_grid.h"
 #include "dungeon/screens/hero_status.h"
+#include "kit/hover_start.h"
+#include "kit/look.h"
+#include "kit/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {

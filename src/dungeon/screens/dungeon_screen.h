@@ -4,9 +4,9 @@
 
 #include <QHash>
 
-#include "core/screens/hover_start.h"
-#include "core/screens/screen_base.h"
 #include "dungeon/dungeon_help.h"
+#include "kit/hover_start.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

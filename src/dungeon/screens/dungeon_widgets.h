@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/picture_cache.h"
 #include "dungeon/dungeon_help.h"
+#include "kit/flat_button.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::ui {
 

@@ -2,13 +2,13 @@
 
 #include <QMouseEvent>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
+#include "context/game.h"
 #include "display/dungeon_display.h"
 #include "dungeon/combat.h"
 #include "dungeon/exploration.h"
 #include "hero/items.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/dungeon_view.h"
+#include "context/dungeon_view.h"
 #include "dungeon/screens/dungeon_widgets.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "dungeon/screens/wait_message.h"
 
-#include "core/game.h"
-#include "core/screens/look.h"
+#include "context/game.h"
 #include "dungeon/wait_screen.h"
+#include "kit/look.h"
 
 namespace varnholt::ui {
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/screens/screen_base.h"
 #include "economy/buildings.h"
+#include "kit/screen_base.h"
 
 class QFrame;
 class QLabel;

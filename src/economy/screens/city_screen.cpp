@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
 #include "economy/city.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {

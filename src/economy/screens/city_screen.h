@@ -2,7 +2,7 @@
 // TFCity: the city under the current lord's army, its status and garrison, and the buttons to
 // attack, collect taxes, trade, buy hero items or leave. The tutorial's conquest step guides it.
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_button.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
-#include "core/sound.h"
-#include "core/tutorial_hooks.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "context/tutorial_hooks.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_button.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/screens/screen_base.h"
-#include "core/trade_offer.h"
+#include "context/trade_offer.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/properties.h"
 #include "scenario/terrain_grid.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/model/record_access.h"
 
-#include "core/properties.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

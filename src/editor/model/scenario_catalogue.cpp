@@ -1,6 +1,6 @@
 #include "editor/model/scenario_catalogue.h"
 
-#include "core/scenario_files.h"
+#include "files/scenario_files.h"
 #include "program/custom_scenarios.h"
 
 namespace varnholt::editor {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
+#include "files/folders.h"
 
 namespace varnholt::editor {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/atomic_file.h"
+#include "files/atomic_file.h"
 #include "scenario/new_scenario.h"
 #include "scenario/scenario_tool.h"
 #include "scenario/source_tokens.h"

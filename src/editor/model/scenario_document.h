@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/scenario_files.h"
-#include "core/world.h"
+#include "files/folders.h"
+#include "files/scenario_files.h"
 #include "scenario/scenario_assembly.h"
 #include "scenario/scenario_check.h"
+#include "world/world.h"
 
 namespace varnholt::editor {
 

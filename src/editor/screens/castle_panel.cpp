@@ -8,11 +8,11 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
+#include "kit/look.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "core/screens/picture_cache.h"
 #include "editor/screens/editor_session.h"
+#include "kit/picture_cache.h"
 
 class QCheckBox;
 class QFrame;

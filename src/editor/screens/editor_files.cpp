@@ -11,11 +11,11 @@
 #include <QStandardPaths>
 #include <cctype>
 
-#include "core/folders.h"
-#include "core/scenario_files.h"
 #include "editor/screens/editor_window.h"
 #include "editor/screens/form_widgets.h"
 #include "editor/screens/open_dialog.h"
+#include "files/folders.h"
+#include "files/scenario_files.h"
 #include "scenario/source_tokens.h"
 
 namespace varnholt::editor {

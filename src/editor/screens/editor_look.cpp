@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "core/screens/look.h"
 #include "display/tile_names.h"
+#include "kit/look.h"
 
 namespace varnholt::editor {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "core/screens/picture_cache.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::editor {
 

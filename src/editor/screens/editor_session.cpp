@@ -1,7 +1,7 @@
 #include "editor/screens/editor_session.h"
 
-#include "core/properties.h"
 #include "editor/model/map_edits.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

@@ -10,10 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/properties.h"
-#include "core/scenario_table.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
 #include "display/tile_names.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/castle_panel.h"
@@ -25,6 +21,10 @@
 #include "editor/screens/scenario_panel.h"
 #include "editor/screens/site_panel.h"
 #include "editor/screens/tool_palette.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::editor {
 namespace {

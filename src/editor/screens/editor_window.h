@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "core/screens/picture_cache.h"
 #include "editor/screens/editor_session.h"
+#include "kit/picture_cache.h"
 
 class QComboBox;
 class QLabel;

@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
 #include "display/map_display.h"
 #include "display/tile_names.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/editor_look.h"
+#include "kit/look.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

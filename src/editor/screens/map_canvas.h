@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "core/screens/picture_cache.h"
 #include "editor/screens/editor_session.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::editor {
 

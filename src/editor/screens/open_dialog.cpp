@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
 
 namespace varnholt::editor {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
+#include "kit/look.h"
 
 namespace varnholt::editor {
 namespace {

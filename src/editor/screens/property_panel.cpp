@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
+#include "kit/look.h"
 
 namespace varnholt::editor {
 namespace {

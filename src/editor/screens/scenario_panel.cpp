@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/properties.h"
-#include "core/scenario_table.h"
-#include "core/screens/look.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
+#include "kit/look.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::editor {
 namespace {

@@ -7,14 +7,14 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
 #include "display/map_display.h"
 #include "editor/model/map_edits.h"
 #include "editor/screens/editor_look.h"
 #include "editor/screens/form_widgets.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

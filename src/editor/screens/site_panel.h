@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "core/screens/picture_cache.h"
 #include "editor/screens/editor_session.h"
+#include "kit/picture_cache.h"
 
 class QCheckBox;
 class QComboBox;

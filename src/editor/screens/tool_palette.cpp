@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/picture_names.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
 #include "display/map_display.h"
 #include "editor/screens/editor_look.h"
+#include "kit/look.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt::editor {
 namespace {

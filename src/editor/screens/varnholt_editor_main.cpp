@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/folders.h"
-#include "core/screens/program_setup.h"
-#include "core/version.h"
 #include "editor/screens/editor_window.h"
+#include "files/folders.h"
+#include "files/version.h"
+#include "startup/program_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

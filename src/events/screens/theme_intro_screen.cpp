@@ -1,10 +1,10 @@
 #include "events/screens/theme_intro_screen.h"
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
 #include "events/theme_intro.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

@@ -2,8 +2,8 @@
 // TFIntro3: the rules of the scenario's theme, shown when a new game starts. The rules text and the
 // winning condition on the left, up to three pictures in ornamented frames on the right.
 
-#include "core/screens/screen_base.h"
-#include "core/theme_display_view.h"
+#include "context/theme_display_view.h"
+#include "kit/screen_base.h"
 
 #include <QLabel>
 #include <array>

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <string>
 
-#include "core/game.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "hero/adventurer_guild.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "world/properties.h"
 
 namespace varnholt::ui {
 namespace {

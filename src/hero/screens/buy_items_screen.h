@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/picture_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/flat_button.h"
+#include "kit/picture_button.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

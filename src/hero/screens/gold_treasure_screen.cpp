@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "core/dialogs.h"
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/sound.h"
+#include "context/dialogs.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 
 namespace varnholt::ui {
 namespace {

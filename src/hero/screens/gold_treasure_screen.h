@@ -1,8 +1,8 @@
 #pragma once
 // TFGoldTreasure: the gold a room held, with its title, picture, amount and text.
 
-#include "core/screens/flat_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/flat_button.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

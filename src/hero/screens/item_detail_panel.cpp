@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <string>
 
-#include "core/game.h"
-#include "core/properties.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
 #include "hero/items.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "world/properties.h"
 
 namespace varnholt::ui {
 namespace {

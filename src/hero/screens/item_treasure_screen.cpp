@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/tutorial_slot.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "hero/item_found.h"
 #include "hero/items.h"
 #include "hero/screens/item_detail_panel.h"
+#include "kit/look.h"
+#include "kit/tutorial_slot.h"
 
 namespace varnholt::ui {
 namespace {

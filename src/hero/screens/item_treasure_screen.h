@@ -2,8 +2,8 @@
 // TFItemTreasure: one item in detail. Found in the dungeon ("Treasure found!") it offers sell, keep
 // and "Help?"; from the backpack ("Inventory:") or a shop ("You see:") only "Back".
 
-#include "core/screens/flat_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/flat_button.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

@@ -2,7 +2,7 @@
 // TFLevelUp: the hero has reached a new level. A picture, the new level in big figures, what it
 // brings, and "Continue".
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 class QLabel;
 

@@ -1,8 +1,8 @@
 #include "persist/screens/save_load_screen.h"
 
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_slots.h"
 

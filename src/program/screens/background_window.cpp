@@ -7,8 +7,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "core/screens/picture_cache.h"
-#include "core/screens/screen_base.h"
+#include "kit/picture_cache.h"
+#include "kit/screen_base.h"
 #include "program/program_start.h"
 
 namespace varnholt::ui {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/screens/screen_context.h"
+#include "kit/screen_context.h"
 
 namespace varnholt::ui {
 

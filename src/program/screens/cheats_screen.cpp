@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
+#include "context/game.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
 #include "program/options_cheats.h"
 
 namespace varnholt::ui {

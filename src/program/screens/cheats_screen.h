@@ -2,7 +2,7 @@
 // TFCheats, the cheat screen: a plain window with a few buttons that change the current lord's
 // treasury, and one that shows the computer lords' status report beside the game.
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <utility>
 
-#include "core/game.h"
-#include "core/game_page.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/game_page.h"
+#include "context/sound.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
 
 namespace varnholt::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // TFCredits: who made the game, and where its art comes from.
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

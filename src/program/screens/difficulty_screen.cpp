@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 #include "program/new_game.h"
 
 namespace varnholt::ui {

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "core/scenario_table.h"
-#include "core/screens/picture_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/picture_button.h"
+#include "kit/screen_base.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::ui {
 

@@ -1,7 +1,7 @@
 #include "program/screens/intro_screen.h"
 
-#include "core/game.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
+#include "kit/picture_cache.h"
 #include "program/intro.h"
 
 #include <QEvent>

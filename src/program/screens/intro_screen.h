@@ -3,7 +3,7 @@
 // film, with two scratch lines, a dark circle and a dark ellipse flickering over it. A mouse press
 // ends it; the rules (ui/intro.h) run both clocks.
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 #include <QLabel>
 #include <QPixmap>

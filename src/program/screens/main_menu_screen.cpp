@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 #include "program/program_start.h"
 #include "tutorial/tutorial.h"
 

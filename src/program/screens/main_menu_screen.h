@@ -4,9 +4,9 @@
 
 #include <QLabel>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/screen_base.h"
-#include "core/screens/tutorial_pointer.h"
+#include "kit/flat_button.h"
+#include "kit/screen_base.h"
+#include "kit/tutorial_pointer.h"
 
 namespace varnholt::ui {
 

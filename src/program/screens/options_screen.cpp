@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/settings_file.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 #include "program/options_menu.h"
+#include "startup/settings_file.h"
 
 namespace varnholt::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/player_settings.h"
-#include "core/screens/screen_base.h"
+#include "files/player_settings.h"
+#include "kit/screen_base.h"
 
 class QSlider;
 

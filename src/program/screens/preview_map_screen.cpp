@@ -1,11 +1,11 @@
 #include "program/screens/preview_map_screen.h"
 
-#include "core/game.h"
-#include "core/scenario_table.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
+#include "context/game.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
 #include "program/scenario_choice.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <array>
 
-#include "core/screens/screen_base.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

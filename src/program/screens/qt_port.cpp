@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "core/game.h"
-#include "core/screens/message_screen.h"
-#include "core/screens/screen_base.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
+#include "kit/message_screen.h"
+#include "kit/screen_base.h"
 #include "program/timers.h"
 
 namespace varnholt::ui {

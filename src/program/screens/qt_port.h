@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "core/port.h"
-#include "core/screens/audio_backend.h"
+#include "audio/audio_backend.h"
+#include "context/port.h"
 
 class QWidget;
 

@@ -2,15 +2,7 @@
 
 #include "battle/screens/battle_commands_screen.h"
 #include "campaign/screens/campaign_screen.h"
-#include "core/game.h"
-#include "core/screens/boss_message.h"
-#include "core/screens/choice_message.h"
-#include "core/screens/game_over_screen.h"
-#include "core/screens/help_message.h"
-#include "core/screens/notice_message.h"
-#include "core/screens/picture_message.h"
-#include "core/screens/question_message.h"
-#include "core/screens/two_choice_message.h"
+#include "context/game.h"
 #include "display/screens/lord_status_screen.h"
 #include "dungeon/screens/dungeon_screen.h"
 #include "dungeon/screens/wait_message.h"
@@ -24,16 +16,26 @@
 #include "hero/screens/item_replace_screen.h"
 #include "hero/screens/item_treasure_screen.h"
 #include "hero/screens/level_up_screen.h"
+#include "kit/boss_message.h"
+#include "kit/choice_message.h"
+#include "kit/game_over_screen.h"
+#include "kit/help_message.h"
+#include "kit/notice_message.h"
+#include "kit/picture_message.h"
+#include "kit/question_message.h"
+#include "kit/two_choice_message.h"
 #include "persist/screens/save_load_screen.h"
 #include "program/screens/background_window.h"
 #include "program/screens/cheats_screen.h"
 #include "program/screens/credits_screen.h"
 #include "program/screens/difficulty_screen.h"
 #include "program/screens/intro_screen.h"
+#include "program/screens/key_dispatch.h"
 #include "program/screens/main_menu_screen.h"
 #include "program/screens/options_screen.h"
 #include "program/screens/preview_map_screen.h"
 #include "program/screens/qt_port.h"
+#include "program/screens/screen_table.h"
 #include "program/screens/select_map_screen.h"
 #include "program/screens/show_map_screen.h"
 #include "tutorial/screens/tutorial_overlay.h"
@@ -87,9 +89,21 @@ constexpr std::array<std::pair<Screen, Factory>, kScreenCount - 1> kFactories{{
     {Screen::TFPreviewMap, &Make<TFPreviewMap>},
 }};
 
-// The guided screens get the tutorial's panels from the tutorial, which sits above them.
+// Names a screen after its row of the screen table and binds the keys of its controls.
+void SetUpScreen(QWidget& widget, Screen s, Game& game) {
+    const auto& info = InfoOf(s);
+    widget.setObjectName(QString::fromLatin1(info.className.data(), static_cast<qsizetype>(info.className.size())));
+    widget.setWindowTitle(QString::fromLatin1(info.caption.data(), static_cast<qsizetype>(info.caption.size())));
+    // Many screens share a caption; the role tells them apart to the window system (and its tests).
+    widget.setWindowRole(widget.objectName());
+    InstallScreenKeys(widget, s, game.keys);
+}
+
+// The guided screens get the tutorial's panels from the tutorial, which sits above them; every
+// screen gets its name and keys from the program, which knows them all.
 ScreenContext WithTutorial(ScreenContext context) {
     context.tutorialSlots = &NewTutorialOverlay;
+    context.setUpScreen = &SetUpScreen;
     return context;
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/screens/screen_context.h"
-#include "core/screens_list.h"
+#include "context/screen_ids.h"
+#include "kit/screen_context.h"
 #include "program/screens/qt_port.h"
 
 namespace varnholt::ui {

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/screens/look.h"
-#include "core/screens/screen_base.h"
+#include "kit/look.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 namespace {

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QStringListModel>
 
-#include "core/game.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 #include "program/custom_scenarios.h"
 #include "program/scenario_choice.h"
 

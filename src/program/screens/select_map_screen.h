@@ -9,10 +9,10 @@
 #include <QStringListModel>
 #include <array>
 
-#include "core/scenario_table.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/picture_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/flat_button.h"
+#include "kit/picture_button.h"
+#include "kit/screen_base.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::ui {
 

@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-#include "core/game.h"
-#include "core/picture_names.h"
-#include "core/scenario_table.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_slot.h"
+#include "context/game.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_slot.h"
 #include "program/lord_choice.h"
+#include "world/picture_names.h"
+#include "world/scenario_table.h"
 
 namespace varnholt::ui {
 namespace {

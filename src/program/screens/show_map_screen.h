@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <array>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/picture_button.h"
-#include "core/screens/screen_base.h"
+#include "kit/flat_button.h"
+#include "kit/picture_button.h"
+#include "kit/screen_base.h"
 
 namespace varnholt::ui {
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/screens/settings_file.h"
-#include "core/sound.h"
+#include "context/sound.h"
 #include "program/screens/screenshot.h"
+#include "startup/settings_file.h"
 
 namespace varnholt::ui {
 namespace {

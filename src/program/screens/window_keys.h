@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/game.h"
+#include "context/game.h"
 
 namespace varnholt::ui {
 

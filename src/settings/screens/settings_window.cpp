@@ -13,10 +13,10 @@
 #include <QSlider>
 #include <array>
 
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/settings_file.h"
-#include "core/window_scale.h"
+#include "files/window_scale.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "startup/settings_file.h"
 
 namespace varnholt::settings {
 namespace {

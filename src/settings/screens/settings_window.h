@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "core/folders.h"
-#include "core/general_data_file.h"
-#include "core/player_settings.h"
-#include "core/screens/picture_cache.h"
+#include "files/folders.h"
+#include "files/general_data_file.h"
+#include "files/player_settings.h"
+#include "kit/picture_cache.h"
 
 class QCheckBox;
 class QComboBox;

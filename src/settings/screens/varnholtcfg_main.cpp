@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/options.h"
-#include "core/screens/player_files.h"
-#include "core/screens/program_setup.h"
+#include "files/folders.h"
+#include "files/options.h"
 #include "settings/screens/settings_window.h"
+#include "startup/player_files.h"
+#include "startup/program_setup.h"
 
 int main(int argc, char** argv) {
     const varnholt::ui::ProgramIdentity identity{

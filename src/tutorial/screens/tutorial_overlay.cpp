@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/game.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/look.h"
-#include "core/screens/picture_cache.h"
-#include "core/screens/tutorial_pointer.h"
-#include "core/sound.h"
+#include "context/game.h"
+#include "context/sound.h"
 #include "hero/screens/item_detail_panel.h"
+#include "kit/flat_button.h"
+#include "kit/look.h"
+#include "kit/picture_cache.h"
+#include "kit/tutorial_pointer.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/tutorial_steps.h"

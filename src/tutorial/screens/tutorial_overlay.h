@@ -8,9 +8,9 @@
 #include <QRect>
 #include <string>
 
-#include "core/screens/screen_context.h"
-#include "core/screens/tutorial_slot.h"
-#include "core/tutorial_view.h"
+#include "context/tutorial_view.h"
+#include "kit/screen_context.h"
+#include "kit/tutorial_slot.h"
 
 class QFrame;
 class QHBoxLayout;

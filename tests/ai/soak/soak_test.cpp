@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/properties.h"
-#include "core/scenario_table.h"
+#include "files/folders.h"
 #include "sim/sim_game.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 namespace varnholt {
 namespace {

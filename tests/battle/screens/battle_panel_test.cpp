@@ -11,10 +11,10 @@
 #include "battle/battle_start.h"
 #include "battle/screens/battle_commands_screen.h"
 #include "campaign/screens/campaign_screen.h"
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
+#include "kit/message_screen.h"
 #include "program/timers.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -8,10 +8,10 @@
 
 #include "battle/battle_start.h"
 #include "campaign/screens/campaign_screen.h"
-#include "core/general_data.h"
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
+#include "context/general_data.h"
+#include "kit/message_screen.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

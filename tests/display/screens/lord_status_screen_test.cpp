@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "ai/computer_turn.h"
-#include "core/properties.h"
 #include "display/screens/lord_status_screen.h"
 #include "display/status_report.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
 #include "dungeon/dungeon_entry.h"
 #include "dungeon/screens/dungeon_screen.h"
 #include "hero/screens/gold_treasure_screen.h"
 #include "hero/screens/item_treasure_screen.h"
+#include "kit/message_screen.h"
 #include "program/timers.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

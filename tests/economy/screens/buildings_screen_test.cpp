@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/properties.h"
-#include "core/screens/picture_button.h"
 #include "economy/buildings.h"
 #include "economy/screens/buildings_screen.h"
+#include "kit/picture_button.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

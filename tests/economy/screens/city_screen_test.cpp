@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/screens/flat_button.h"
-#include "core/screens/message_screen.h"
 #include "economy/screens/city_screen.h"
 #include "events/sites.h"
+#include "kit/flat_button.h"
+#include "kit/message_screen.h"
 #include "support/ui_driver.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

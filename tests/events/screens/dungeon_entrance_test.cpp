@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/properties.h"
-#include "core/screens/two_choice_message.h"
 #include "events/spawns.h"
+#include "kit/two_choice_message.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -3,16 +3,16 @@
 // the right-click help.
 
 #include "campaign/screens/campaign_screen.h"
-#include "core/lookups.h"
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
 #include "display/map_display.h"
 #include "display/screens/theme_column.h"
 #include "display/theme_display.h"
 #include "events/screens/theme_intro_screen.h"
 #include "events/sites.h"
 #include "events/theme_intro.h"
+#include "kit/message_screen.h"
 #include "support/ui_driver.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 #include <QEnterEvent>
 #include <QLabel>

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/properties.h"
 #include "hero/items.h"
 #include "hero/screens/buy_items_screen.h"
 #include "hero/screens/gold_treasure_screen.h"
@@ -14,6 +13,7 @@
 #include "hero/screens/item_replace_screen.h"
 #include "hero/screens/item_treasure_screen.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

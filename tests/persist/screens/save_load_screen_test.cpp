@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/properties.h"
-#include "core/screens/message_screen.h"
 #include "display/dungeon_display.h"
 #include "dungeon/exploration.h"
+#include "kit/message_screen.h"
 #include "persist/screens/save_load_screen.h"
 #include "program/program_start.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "core/game.h"
-#include "core/lookups.h"
-#include "core/properties.h"
+#include "context/game.h"
 #include "support/campaign_player.h"
 #include "support/playthrough.h"
+#include "world/lookups.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::CampaignPlayer;

@@ -14,19 +14,19 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/map_view.h"
-#include "core/screens/message_screen.h"
+#include "context/map_view.h"
+#include "kit/message_screen.h"
 
-#include "core/general_data_file.h"
-#include "core/properties.h"
-#include "core/scenario_files.h"
-#include "core/screens/look.h"
+#include "files/general_data_file.h"
+#include "files/scenario_files.h"
+#include "kit/look.h"
 #include "program/screens/background_window.h"
 #include "program/screens/difficulty_screen.h"
 #include "program/screens/main_menu_screen.h"
 #include "program/screens/select_map_screen.h"
 #include "program/screens/show_map_screen.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

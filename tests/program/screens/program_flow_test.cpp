@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "core/screens/message_screen.h"
+#include "kit/message_screen.h"
 #include "program/program_start.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"

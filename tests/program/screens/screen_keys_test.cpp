@@ -10,9 +10,9 @@
 #include <QSlider>
 #include <QTest>
 
-#include "core/screens/key_dispatch.h"
-#include "core/screens/key_file.h"
-#include "core/sound.h"
+#include "context/sound.h"
+#include "kit/key_file.h"
+#include "program/screens/key_dispatch.h"
 #include "support/ui_driver.h"
 
 using namespace varnholt;

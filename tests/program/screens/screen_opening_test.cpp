@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "campaign/screens/campaign_screen.h"
-#include "core/properties.h"
 #include "display/map_display.h"
 #include "support/ui_driver.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::QtGame;

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/game.h"
-#include "core/properties.h"
+#include "context/game.h"
 #include "support/campaign_player.h"
 #include "support/playthrough.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::CampaignPlayer;

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/game.h"
-#include "core/properties.h"
+#include "context/game.h"
 #include "support/playthrough.h"
 #include "tutorial/tutorial_steps.h"
+#include "world/properties.h"
 
 using namespace varnholt;
 using varnholt::testing::Playthrough;

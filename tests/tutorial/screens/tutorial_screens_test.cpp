@@ -14,15 +14,13 @@
 #include <string>
 
 #include "battle/battle_start.h"
-#include "core/properties.h"
-#include "core/scenario_loader.h"
-#include "core/scenario_table.h"
-#include "core/screens/look.h"
-#include "core/screens/tutorial_pointer.h"
+#include "context/scenario_loader.h"
 #include "display/map_display.h"
 #include "dungeon/screens/dungeon_screen.h"
 #include "economy/screens/buildings_screen.h"
 #include "hero/screens/item_detail_panel.h"
+#include "kit/look.h"
+#include "kit/tutorial_pointer.h"
 #include "program/new_game.h"
 #include "program/screens/background_window.h"
 #include "program/screens/main_menu_screen.h"
@@ -30,6 +28,8 @@
 #include "support/pointer_aim.h"
 #include "support/ui_driver.h"
 #include "tutorial/tutorial_script.h"
+#include "world/properties.h"
+#include "world/scenario_table.h"
 
 using namespace varnholt;
 using varnholt::testing::AimOfPointer;
