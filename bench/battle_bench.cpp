@@ -7,9 +7,9 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
-#include "world/properties.h"
 #include "context/silent_port.h"
 #include "program/game_hooks.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

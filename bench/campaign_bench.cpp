@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "campaign/turn_cycle.h"
-#include "world/properties.h"
 #include "context/silent_port.h"
 #include "display/map_display.h"
 #include "program/game_hooks.h"
+#include "world/properties.h"
 
 namespace {
 

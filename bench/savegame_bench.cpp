@@ -27,9 +27,9 @@
 #include <memory>
 #include <string>
 
-#include "files/file_ops.h"
 #include "context/game.h"
 #include "context/silent_port.h"
+#include "files/file_ops.h"
 #include "persist/savegame.h"
 #include "persist/savegame_files.h"
 #include "persist/savegame_format.h"

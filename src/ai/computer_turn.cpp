@@ -5,17 +5,16 @@
 #include "battle/battle_rules.h"
 #include "context/dialogs.h"
 #include "context/game.h"
+#include "display/status_report.h"
+#include "events/field_entry.h"
 #include "world/lookups.h"
 #include "world/picture_names.h"
 #include "world/properties.h"
-#include "display/status_report.h"
-#include "events/field_entry.h"
 
 namespace varnholt {
 namespace {
 
 constexpr int32_t kEnemyNearDistance = 3;
-
 
 // With an enemy army at the gates the lord stays home.
 bool EnemyArmyNearCastle(const World& w, int l) {

@@ -154,7 +154,7 @@ void CheckGameEnd(Game& game) {
     }
     w.gameOver = true;
     w.campaignClosedByGameEnd = true;
-    game.port.CloseScreen(Screen::TFCampaign1);
+    game.port.CloseScreen(Screen::Campaign);
 }
 
 }  // namespace varnholt

@@ -232,7 +232,7 @@ void PlayerRetreat(Game& game) {
 void OpenCommandEditor(Game& game) {
     HideHelpPanels(game);
     game.port.Refresh(Display::CommandEditor);
-    game.port.ShowModal(Screen::TFModifyBattleCommands);
+    game.port.ShowModal(Screen::CommandEditor);
 }
 
 void HoldBattleForNotice(Game& game) {

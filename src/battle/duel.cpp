@@ -29,7 +29,7 @@ bool FightDuel(Game& game, int enemyLord) {
     RecomputeHeroHealth(game);
     SetUpDuelOpponent(w, enemyLord);
     StartFight(game, kDuelMonster);
-    game.port.ShowModal(Screen::TForm3);
+    game.port.ShowModal(Screen::Dungeon);
     return FightWon(game);
 }
 

@@ -27,7 +27,7 @@ void CommandHire(Game& game) {
     if (!PlayersTurn(game)) return;
     NotifyTutorial(game, TutorialEvent::HireOpened);
     PlayClick(game);
-    ShowLordScreen(game, Screen::TFHireTroops);
+    ShowLordScreen(game, Screen::HireTroops);
 }
 
 void CommandBuild(Game& game) {
@@ -37,14 +37,14 @@ void CommandBuild(Game& game) {
     NotifyTutorial(game, TutorialEvent::BuildOpened);
     PlayClick(game);
     PlayCastleSound(game);
-    ShowLordScreen(game, Screen::TFBuildings);
+    ShowLordScreen(game, Screen::Buildings);
 }
 
 void CommandOptions(Game& game) {
     ResetHoverHelp(game);
     if (game.battlePanelShowing) return RefuseDuringBattle(game);
     PlayClick(game);
-    game.port.ShowModal(Screen::TFOptions);
+    game.port.ShowModal(Screen::Options);
 }
 
 void CommandMove(Game& game) {
@@ -67,7 +67,7 @@ bool CampaignMayClose(Game& game) {
     if (AskQuestion(game, "Do you really want to QUIT this game (the current game will be lost)?") != 1) return false;
     w.inDungeon = false;
     w.dungeonClosed = true;
-    game.port.CloseScreen(Screen::TForm3);
+    game.port.CloseScreen(Screen::Dungeon);
     return true;
 }
 

@@ -7,12 +7,12 @@
 #include "battle/battle_rules.h"
 #include "context/dialogs.h"
 #include "context/help_warnings.h"
-#include "world/properties.h"
 #include "context/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {
@@ -80,7 +80,7 @@ void HandTurnOn(Game& game) {
     if (w.gameOver) {
         ChangeTurn(game, TurnEvent::GameEnds);
         w.campaignClosedByGameEnd = true;
-        game.port.CloseScreen(Screen::TFCampaign1);
+        game.port.CloseScreen(Screen::Campaign);
     }
     RedrawMap(game, true, true);
 }

@@ -36,25 +36,25 @@ private:
 // Shows a dialog the caller filled in itself (for the fields the helpers below do not set).
 int ShowRequest(Game& game, DialogRequest request);
 
-// TFMessage1: the boss room message.
+// BossMessage: the boss room message.
 void ShowBossMessage(Game& game, const std::string& picture, const std::string& title, const std::string& text);
-// TFMessage2: the picture message.
+// PictureMessage: the picture message.
 void ShowPictureMessage(Game& game, const std::string& picture, const std::string& title, const std::string& text,
                         const std::string& button = kContinue);
-// TFMessage3: a short notice.
+// NoticeMessage: a short notice.
 void ShowNotice(Game& game, const std::string& text);
-// TFMessage4: 1 first button, 2 second button, -1 the hidden dungeon trigger.
+// TwoChoiceMessage: 1 first button, 2 second button, -1 the hidden dungeon trigger.
 int AskTwoChoice(Game& game, const std::string& title, const std::string& text, const std::string& picture,
                  const std::string& first, const std::string& second);
-// TFMessage5: 1 "Yes" (first), 2 "No" (second).
+// QuestionMessage: 1 "Yes" (first), 2 "No" (second).
 int AskQuestion(Game& game, const std::string& text, const std::string& yes = "Yes", const std::string& no = "No");
-// TFMessage7: two or three options; returns 1..3.
+// ChoiceMessage: two or three options; returns 1..3.
 int AskChoice(Game& game, const std::string& picture, const std::string& title, const std::string& text,
               const std::vector<std::string>& options);
-// TFHelpMessage.
+// HelpMessage.
 void ShowHelp(Game& game, const std::string& picture, const std::string& title, const std::string& text,
               const std::string& button = kContinue);
-// TFGameOver with its "Quit" button.
+// GameOverScreen with its "Quit" button.
 void ShowGameOver(Game& game, const std::string& title = kGameLostTitle, const std::string& picture = "",
                   const std::string& text = kGameLostText);
 // The platform error dialog for a file that could not be read or written.

@@ -1,6 +1,6 @@
 #pragma once
 // What the dungeon screen shows, and the small state of a running fight. The dungeon rules fill it;
-// TForm3 only draws it. Pictures are file names; an empty name hides the picture.
+// DungeonScreen only draws it. Pictures are file names; an empty name hides the picture.
 
 #include <array>
 #include <cstdint>

@@ -9,23 +9,23 @@
 
 #include "context/battle_state.h"
 #include "context/dungeon_view.h"
-#include "files/folders.h"
-#include "files/general_data_file.h"
 #include "context/hooks.h"
 #include "context/intro_view.h"
 #include "context/item_screen_state.h"
-#include "files/key_commands.h"
 #include "context/map_view.h"
 #include "context/new_game_state.h"
-#include "files/player_settings.h"
 #include "context/port.h"
-#include "world/random.h"
 #include "context/savegame_screen_state.h"
 #include "context/status_report_view.h"
 #include "context/theme_display_view.h"
 #include "context/trade_offer.h"
 #include "context/turn.h"
 #include "context/tutorial_view.h"
+#include "files/folders.h"
+#include "files/general_data_file.h"
+#include "files/key_commands.h"
+#include "files/player_settings.h"
+#include "world/random.h"
 #include "world/world.h"
 
 namespace varnholt {
@@ -54,9 +54,9 @@ struct AudioState {
 
 // What the message dialogs show between ticks.
 struct MessageState {
-    int32_t waitDots = 1;  // TFMessage6: "." .. "......"
+    int32_t waitDots = 1;  // WaitMessage: "." .. "......"
     bool waitMinimumPassed = false;
-    bool choiceHandVisible = false;  // TFMessage7's tutorial hand
+    bool choiceHandVisible = false;  // ChoiceMessage's tutorial hand
     std::string eventEmblem;         // drawn over the shared event picture while an event runs (EventEmblem)
 };
 
@@ -107,9 +107,9 @@ public:
     DungeonView dungeon;              // what the dungeon screen shows, and the running fight
     StatusReportView statusReport;    // the lord status report
     ItemScreenState itemScreens;      // the item, replace, gold and guild screens
-    ThemeIntroView themeIntro;        // TFIntro3
+    ThemeIntroView themeIntro;        // ThemeIntroScreen
     ThemeDisplayView theme;           // the campaign screen's theme column
-    IntroView intro;                  // TFIntro2
+    IntroView intro;                  // IntroScreen
 
     int32_t Random(int32_t n) { return random_->Random(n); }
     RandomSource& random() { return *random_; }

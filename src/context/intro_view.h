@@ -1,5 +1,5 @@
 #pragma once
-// What the start-up intro TFIntro2 shows: the story picture scrolling through the viewport, and the
+// What the start-up intro IntroScreen shows: the story picture scrolling through the viewport, and the
 // four shapes of the old-film flicker. Positions of the shapes are in the story picture's own
 // coordinates, so they travel with it.
 

@@ -15,25 +15,25 @@ enum class ItemView {
 };
 
 struct ItemScreenState {
-    // TFItemTreasure.
+    // ItemTreasureScreen.
     int32_t item = 0;
     ItemView view = ItemView::Seen;
     bool foundSettled = false;  // the found item was kept, sold or drunk: the found screen may close
 
-    // TFItemReplace.
+    // ItemReplaceScreen.
     int32_t foundItem = 0;
     int32_t replaceKind = 0;   // 1 or 2: only the slot of that weapon kind may be replaced; 0: any slot
     int32_t selectedSlot = 0;  // the slot whose item the detail lines show
     int32_t chosenSlot = 0;    // the slot "Replace" chose; 0 after "Back"
     bool usedNow = false;      // "Use now" drank the found potion
 
-    // TFGoldTreasure.
+    // GoldTreasureScreen.
     std::string goldTitle;
     std::string goldPicture;
     std::string goldText;
     int32_t goldAmount = 0;
 
-    // TFBuyItems: the city site whose three items are on offer.
+    // BuyItemsScreen: the city site whose three items are on offer.
     int32_t guildSite = 0;
 };
 

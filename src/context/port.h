@@ -12,14 +12,14 @@ namespace varnholt {
 
 // Which message dialog a request is for.
 enum class Dialog {
-    BossMessage,     // TFMessage1: picture, title, text; "Continue"
-    PictureMessage,  // TFMessage2: picture, title, text; one caller-set button
-    Notice,          // TFMessage3: text; "Continue"
-    TwoChoice,       // TFMessage4: title, text, picture, two buttons; 1, 2 or -1
-    Question,        // TFMessage5: text, two buttons; 1 or 2
-    Choice,          // TFMessage7: picture, title, text, two or three options; 1..3
-    Help,            // TFHelpMessage: picture, title, text, one button
-    GameOver,        // TFGameOver: title, picture, text; "Quit"
+    BossMessage,     // BossMessage: picture, title, text; "Continue"
+    PictureMessage,  // PictureMessage: picture, title, text; one caller-set button
+    Notice,          // NoticeMessage: text; "Continue"
+    TwoChoice,       // TwoChoiceMessage: title, text, picture, two buttons; 1, 2 or -1
+    Question,        // QuestionMessage: text, two buttons; 1 or 2
+    Choice,          // ChoiceMessage: picture, title, text, two or three options; 1..3
+    Help,            // HelpMessage: picture, title, text, one button
+    GameOver,        // GameOverScreen: title, picture, text; "Quit"
     Error,           // the platform's error dialog for file failures
 };
 
@@ -37,22 +37,22 @@ struct DialogRequest {
 // Displays a rule can ask to be redrawn. Later parts of the game add their own.
 enum class Display {
     MainMenuTutorial,  // the tutorial panel, its "Show tutorial" button and pointer on the main menu
-    ChoiceTutorial,    // the blinking hand of TFMessage7
-    WaitScreen,        // the dot row of TFMessage6
+    ChoiceTutorial,    // the blinking hand of ChoiceMessage
+    WaitScreen,        // the dot row of WaitMessage
     Map,               // the campaign map: fields, castles, armies, icons, move markers
     StatusPanel,       // the campaign screen's resources, troops and moves
     HoverHelp,         // the campaign screen's hover panel
     BattlePanel,       // the campaign screen's battle panel: logos, health, bonuses, buttons, army display
-    CommandEditor,     // TFModifyBattleCommands: the selected formation and its three orders
-    DungeonFloor,      // TForm3: grid, doors, hero marker, move fields
-    DungeonHeroPanel,  // TForm3: status column and backpack row
-    DungeonFight,      // TForm3: the combat panel
-    DungeonHover,      // TForm3: the hover panel
-    LevelUp,           // TFLevelUp: the new level
-    StatusReport,      // the lord status report (TFAIStatusScreen)
+    CommandEditor,     // CommandEditorScreen: the selected formation and its three orders
+    DungeonFloor,      // DungeonScreen: grid, doors, hero marker, move fields
+    DungeonHeroPanel,  // DungeonScreen: status column and backpack row
+    DungeonFight,      // DungeonScreen: the combat panel
+    DungeonHover,      // DungeonScreen: the hover panel
+    LevelUp,           // LevelUpScreen: the new level
+    StatusReport,      // the lord status report (LordStatusScreen)
     ThemeColumn,       // the campaign screen's theme slots and the army panel's theme picture
-    ThemeIntro,        // TFIntro3: the scenario's theme rules
-    Intro,             // TFIntro2: the story picture and the flicker shapes
+    ThemeIntro,        // ThemeIntroScreen: the scenario's theme rules
+    Intro,             // IntroScreen: the story picture and the flicker shapes
     // The tutorial's step panels and pointer (TutorialView) on each screen that hosts them.
     TutorialSelectMap,
     TutorialShowMap,
@@ -67,26 +67,26 @@ enum class Display {
 
 // Named timers. The rules own every tick handler (see timers.h); the port only runs the clock.
 enum class TimerId {
-    MainMenuTutorial,  // TForm2's TutorialTimer, blinks the pointer
-    Ambient,           // Soundtimer1 of TForm1
-    ChoiceTutorial,    // TFMessage7's tutorial hand
-    WaitDots,          // TFMessage6, 100 ms
-    WaitMinimum,       // TFMessage6, 3000 ms
+    MainMenuTutorial,  // the main menu: blinks the tutorial pointer
+    Ambient,           // the background window: the pause between ambient tracks
+    ChoiceTutorial,    // ChoiceMessage's tutorial hand
+    WaitDots,          // WaitMessage, 100 ms
+    WaitMinimum,       // WaitMessage, 3000 ms
     ComputerTurnDone,  // 100 ms after a computer lord's steps: the turn goes on (it waits for a battle)
     EndOfMoves,        // 100 ms after the human lord's last step: the turn goes on
-    InGameHelp,        // TFCampaign1's InGameHelpTimer: hides a hover hint after two seconds
+    InGameHelp,        // the campaign screen: hides a hover hint after two seconds
     EnemyClock,        // the battle's enemy clock, 400 ms: the enemy strikes every tenth tick
     CommandDelay,      // the battle's command delay, 400 ms: the hourglasses after a command
     PlayerLogoFlash,   // 250 ms, one shot: the player's coat of arms after an enemy strike
     EnemyLogoFlash,    // 250 ms, one shot: the enemy's coat of arms after a player strike
-    DungeonShow,       // TForm3, 1 ms once: closes the wait screen and opens the dungeon
-    FightCooldown,     // TForm3, 200 ms: the attack buttons cool down
-    OpponentBlow,      // TForm3, 1300 ms: the opponent strikes
-    HeroFlash,         // TForm3, 500 ms once: the struck hero's portrait returns
-    OpponentFlash,     // TForm3, 300 ms: the struck opponent flashes red
-    DungeonHover,      // TForm3, 2000 ms: hides the hover panel
-    IntroScroll,       // TFIntro2, 50 ms: moves the story picture up
-    IntroFlicker,      // TFIntro2, 50 ms: the scratches of the old film
+    DungeonShow,       // DungeonScreen, 1 ms once: closes the wait screen and opens the dungeon
+    FightCooldown,     // DungeonScreen, 200 ms: the attack buttons cool down
+    OpponentBlow,      // DungeonScreen, 1300 ms: the opponent strikes
+    HeroFlash,         // DungeonScreen, 500 ms once: the struck hero's portrait returns
+    OpponentFlash,     // DungeonScreen, 300 ms: the struck opponent flashes red
+    DungeonHover,      // DungeonScreen, 2000 ms: hides the hover panel
+    IntroScroll,       // IntroScreen, 50 ms: moves the story picture up
+    IntroFlicker,      // IntroScreen, 50 ms: the scratches of the old film
     TutorialPointer,   // 1000 ms: the tutorial's pointer blinks on the screen of its step
     Count
 };

@@ -18,7 +18,7 @@ bool IsSafeScenarioName(const std::string& name);
 
 // Reads "<baseName>.mod" (user folder first, then the data folder; exact name, then ignoring case)
 // into the module values and texts and sets the module loaded flag. When the file is missing,
-// unsafe or damaged, shows "Sorry, this scenario could not be found." (TFMessage3) and changes
+// unsafe or damaged, shows "Sorry, this scenario could not be found." (NoticeMessage) and changes
 // nothing. Returns whether the module was read.
 bool ReadModuleFile(Game& game, const std::string& baseName);
 

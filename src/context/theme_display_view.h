@@ -1,5 +1,5 @@
 #pragma once
-// What the theme screens show: the theme intro of TFIntro3 and the theme column of the campaign
+// What the theme screens show: the theme intro of ThemeIntroScreen and the theme column of the campaign
 // screen (the troops slot, the token slot and the picture in the army panel). The rules in
 // theme_display.h fill it; the screens only draw it.
 

@@ -8,15 +8,15 @@ namespace varnholt {
 
 enum class TutorialScreen {
     None,
-    SelectMap,   // TFSelectMap
-    ShowMap,     // TFShowMap
-    Difficulty,  // TFDifficulty
-    Campaign,    // TFCampaign1
-    Buildings,   // TFBuildings
-    HireTroops,  // TFHireTroops
-    Dungeon,     // TForm3
-    ItemFound,   // TFItemTreasure
-    City,        // TFCity
+    SelectMap,   // ScenarioChoiceScreen
+    ShowMap,     // LordChoiceScreen
+    Difficulty,  // DifficultyScreen
+    Campaign,    // CampaignScreen
+    Buildings,   // BuildingsScreen
+    HireTroops,  // HireTroopsScreen
+    Dungeon,     // DungeonScreen
+    ItemFound,   // ItemTreasureScreen
+    City,        // CityScreen
 };
 
 enum class TutorialPanel {

@@ -74,7 +74,7 @@ void OnHoverBackground(Game& game) {
 
 void ResetHoverHelp(Game& game) { OnHoverBackground(game); }
 
-void OnInGameHelpTimer(Game& game) {
+void OnHoverHintTimer(Game& game) {
     game.port.StopTimer(TimerId::InGameHelp);
     HideHelpPanels(game);
 }

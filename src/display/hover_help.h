@@ -20,6 +20,6 @@ void HideHelpPanels(Game& game);
 void OnHoverBackground(Game& game);
 // Every command starts by forgetting the last hint and hiding the panels.
 void ResetHoverHelp(Game& game);
-void OnInGameHelpTimer(Game& game);
+void OnHoverHintTimer(Game& game);
 
 }  // namespace varnholt

@@ -82,7 +82,7 @@ void ShowStatusReport(Game& game) {
     game.statusReport.selectedLord = 2;
     game.statusReport.selectorLord = 2;
     RefreshStatusReport(game);
-    game.port.ShowModal(Screen::TFAIStatusScreen);
+    game.port.ShowModal(Screen::LordStatus);
 }
 
 void SelectStatusLord(Game& game, int lord) {

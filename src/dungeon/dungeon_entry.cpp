@@ -28,7 +28,7 @@ void EnterDungeon(Game& game) {
     w.floorReady = false;
     w.inDungeon = true;
     StartWaitScreen(game);
-    game.port.ShowModal(Screen::TFMessage6);
+    game.port.ShowModal(Screen::Wait);
 }
 
 void PlaceHeroOnFloor(Game& game) {
@@ -48,7 +48,7 @@ void PlaceHeroOnFloor(Game& game) {
         w.dungeonSteps = 0;
         h[hero::kAlive] = 1;
         w.dungeonActive = 1;
-        game.port.SetVisible(Screen::TForm3, false);
+        game.port.SetVisible(Screen::Dungeon, false);
         game.dungeon.fight.shown = false;
         game.dungeon.heroFlash = false;
         DrawFloor(game);
@@ -60,10 +60,10 @@ void PlaceHeroOnFloor(Game& game) {
 
 void OnDungeonShowTick(Game& game) {
     game.port.StopTimer(TimerId::DungeonShow);
-    game.port.CloseScreen(Screen::TFMessage6);
+    game.port.CloseScreen(Screen::Wait);
     NotifyTutorial(game, TutorialEvent::DungeonEntered);
     game.world.dungeonClosed = false;
-    game.port.ShowModal(Screen::TForm3);
+    game.port.ShowModal(Screen::Dungeon);
 }
 
 }  // namespace varnholt

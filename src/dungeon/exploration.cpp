@@ -230,7 +230,7 @@ void CloseDungeonScreen(Game& game) {
     game.world.inDungeon = false;
     NotifyTutorial(game, TutorialEvent::DungeonRunEnded);
     game.world.dungeonClosed = true;
-    game.port.CloseScreen(Screen::TForm3);
+    game.port.CloseScreen(Screen::Dungeon);
 }
 
 void EndRun(Game& game) {
@@ -247,7 +247,7 @@ void AfterStep(Game& game) {
         RunTurnStartWarnings(game);
         RecomputeHeroHealth(game);
     }
-    if (w.dungeonActive != 1) game.port.CloseScreen(Screen::TForm3);
+    if (w.dungeonActive != 1) game.port.CloseScreen(Screen::Dungeon);
     DrawFloor(game);
 }
 
@@ -295,7 +295,7 @@ void DungeonOptions(Game& game) {
     HideDungeonHover(game);
     if (game.dungeon.fight.shown)
         return RefuseDuringFight(game, "Sorry, but during combat you can not access the option menu.");
-    game.port.ShowModal(Screen::TFOptions);
+    game.port.ShowModal(Screen::Options);
     // A game loaded or ended from the options ends this run too.
     if (game.world.dungeonActive != 1) {
         PlayAmbient2(game);

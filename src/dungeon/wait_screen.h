@@ -1,5 +1,5 @@
 #pragma once
-// The wait screen (TFMessage6) while a dungeon floor is generated: its dots and its two clocks.
+// The wait screen (WaitMessage) while a dungeon floor is generated: its dots and its two clocks.
 
 #include <string>
 

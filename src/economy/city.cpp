@@ -57,7 +57,7 @@ void AttackCity(Game& game) {
     PlayClick(game);
     const int s = CityHere(w);
     const int l = w.currentLord;
-    if (s == 0) return game.port.CloseScreen(Screen::TFCity);
+    if (s == 0) return game.port.CloseScreen(Screen::City);
     NotifyTutorial(game, TutorialEvent::CityAttacked);
     // The garrison fights as the neutral army 0, off the map and so without a castle bonus.
     w.lords[0][lord::kCastleX] = 0;
@@ -70,7 +70,7 @@ void AttackCity(Game& game) {
     w.enemySide.eventSite = s;
     w.armies[l][army::kMovesLeft] = 0;
     StartBattle(game, l, 0);
-    game.port.CloseScreen(Screen::TFCity);
+    game.port.CloseScreen(Screen::City);
 }
 
 void CollectTaxes(Game& game) {
@@ -92,7 +92,7 @@ void TradeInCity(Game& game) {
         game.trade.prices[static_cast<std::size_t>(r)] = w.sites[s][site::kFirstPrice + r];
         game.trade.stocks[static_cast<std::size_t>(r)] = w.sites[s][site::kFirstStock + r];
     }
-    game.port.ShowModal(Screen::TFTrading);
+    game.port.ShowModal(Screen::Trading);
     // The screen may have changed the world; write back only into a city that is still there.
     if (w.sites[s][site::kActive] <= 0) return;
     for (int r = 0; r < kTradedResources; ++r)
@@ -114,7 +114,7 @@ void LeaveCity(Game& game) {
         w.armies[l][army::kX] = w.armies[l][army::kPreviousX];
         w.armies[l][army::kY] = w.armies[l][army::kPreviousY];
     }
-    game.port.CloseScreen(Screen::TFCity);
+    game.port.CloseScreen(Screen::City);
 }
 
 }  // namespace varnholt

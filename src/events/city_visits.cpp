@@ -112,7 +112,7 @@ void AcceptSurrender(Game& game, int s) {
     RefreshSiteIcon(game, s);
     UpdateStatusPanel(game);
     PlayCastleSound(game);
-    game.port.ShowModal(Screen::TFCity);
+    game.port.ShowModal(Screen::City);
 }
 
 // Returns false when the lord's honor does not allow it.
@@ -186,7 +186,7 @@ void HumanCityVisit(Game& game, int s) {
     auto owner = [&] { return w.sites[s][site::kOwner]; };
     auto open = [&] {
         PlayCastleSound(game);
-        game.port.ShowModal(Screen::TFCity);
+        game.port.ShowModal(Screen::City);
     };
     if (owner() == kNeutral) open();
     if (owner() != kNeutral && owner() != l) open();
@@ -233,7 +233,7 @@ void RunSiteDuel(Game& game, const DuelOpponent& rival) {
     RecomputeHeroHealth(game);
     for (int p = 1; p <= 8; ++p) w.monsters[0][p] = rival.properties[static_cast<std::size_t>(p - 1)];
     StartFight(game, 0);
-    game.port.ShowModal(Screen::TForm3);
+    game.port.ShowModal(Screen::Dungeon);
 }
 
 bool SiteDuelWon(const World& world) { return world.opponent()[opponent::kHealth] <= 0; }

@@ -4,14 +4,14 @@
 #include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "context/dialogs.h"
-#include "world/lookups.h"
-#include "world/picture_names.h"
-#include "world/properties.h"
 #include "context/sound.h"
 #include "display/hover_help.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/spawns.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

@@ -111,7 +111,7 @@ void MeetTrader(Game& game, int l, int slot) {
     ShowPictureMessage(game, kSharedEventPicture, "Travelling trader!",
                        "You meet a travelling trader. Maybe you can trade some goods with him...");
     RollTradeOffer(game);
-    game.port.ShowModal(Screen::TFTrading);
+    game.port.ShowModal(Screen::Trading);
 }
 
 void DungeonEntrance(Game& game, int l, int slot) {

@@ -48,7 +48,7 @@ bool FightInArena(Game& game, int m) {
     RecomputeHeroHealth(game);
     w.monsters[m][monster::kDuelOpponent] = 1;
     StartFight(game, m);
-    game.port.ShowModal(Screen::TForm3);
+    game.port.ShowModal(Screen::Dungeon);
     const bool won = FightWon(game);
     w.monsters[m][monster::kDuelOpponent] = 0;
     return won;

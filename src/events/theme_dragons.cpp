@@ -4,12 +4,12 @@
 
 #include "battle/battle_rules.h"
 #include "context/dialogs.h"
-#include "world/lookups.h"
-#include "world/picture_names.h"
-#include "world/properties.h"
 #include "display/map_display.h"
 #include "events/sites.h"
 #include "events/theme_tokens.h"
+#include "world/lookups.h"
+#include "world/picture_names.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {

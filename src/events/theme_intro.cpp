@@ -88,12 +88,12 @@ void ShowThemeIntro(Game& game, int32_t scenario) {
     }
     game.themeIntro = view;
     game.port.Refresh(Display::ThemeIntro);
-    game.port.ShowModal(Screen::TFIntro3);
+    game.port.ShowModal(Screen::ThemeIntro);
 }
 
 void ThemeIntroContinue(Game& game) {
     PlayClick(game);
-    game.port.CloseScreen(Screen::TFIntro3);
+    game.port.CloseScreen(Screen::ThemeIntro);
 }
 
 }  // namespace varnholt

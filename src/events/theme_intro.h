@@ -17,10 +17,10 @@ inline constexpr const char* kDefaultWinning = "= Defeat all other lords.";
 bool ThemeIntroFor(int32_t scenario, ThemeIntroView& view);
 // Scenario 5: every lord record 1..4, in play or not, starts with the Keep, 2500 gold and range 100.
 void ApplyKeepRule(World& world);
-// Fills TFIntro3 and shows it modally (scenario 5 applies the keep rule first). Numbers outside
+// Fills ThemeIntroScreen and shows it modally (scenario 5 applies the keep rule first). Numbers outside
 // 1..13 show nothing.
 void ShowThemeIntro(Game& game, int32_t scenario);
-// TFIntro3's "Continue".
+// ThemeIntroScreen's "Continue".
 void ThemeIntroContinue(Game& game);
 
 }  // namespace varnholt

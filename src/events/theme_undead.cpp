@@ -50,7 +50,7 @@ void EndCampaign(Game& game) {
     StopBattleTimers(game);
     game.world.gameOver = true;
     game.world.campaignClosedByGameEnd = true;
-    game.port.CloseScreen(Screen::TFCampaign1);
+    game.port.CloseScreen(Screen::Campaign);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void OpenGuild(Game& game) {
     const int site = CityUnderArmy(game.world);
     if (site == 0) return;
     game.itemScreens.guildSite = site;
-    game.port.ShowModal(Screen::TFBuyItems);
+    game.port.ShowModal(Screen::BuyItems);
 }
 
 int GuildItem(const Game& game, int offer) {

@@ -51,7 +51,7 @@ void GoldFound(Game& game, int lord, int goldClass) {
     state.goldText = found->text;
     state.goldAmount = amount;
     FightPause pause(game);
-    game.port.ShowModal(Screen::TFGoldTreasure);
+    game.port.ShowModal(Screen::GoldTreasure);
 }
 
 }  // namespace varnholt

@@ -54,7 +54,7 @@ int AskReplaceSlot(Game& game, int item, int32_t restrictToKind) {
     state.selectedSlot = 0;
     for (int slot = 1; slot <= backpack::kSlots && state.selectedSlot == 0; ++slot)
         if (SlotOccupied(game.world, slot)) state.selectedSlot = slot;
-    game.port.ShowModal(Screen::TFItemReplace);
+    game.port.ShowModal(Screen::ItemReplace);
     // The item screen's own state may have been reused by a nested screen ("Use now" shows the potion).
     state.item = item;
     state.view = ItemView::Found;
@@ -75,7 +75,7 @@ void ItemFound(Game& game, int lord, int item) {
     game.itemScreens.view = ItemView::Found;
     game.itemScreens.foundSettled = false;
     FightPause pause(game);
-    game.port.ShowModal(Screen::TFItemTreasure);
+    game.port.ShowModal(Screen::ItemTreasure);
 }
 
 std::string SellCaption(const Game& game) {
@@ -91,7 +91,7 @@ void SellFoundItem(Game& game) {
     AddSaleGold(game, world.items.get(game.itemScreens.item, item::kPrice));
     UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
-    game.port.CloseScreen(Screen::TFItemTreasure);
+    game.port.CloseScreen(Screen::ItemTreasure);
 }
 
 void KeepFoundItem(Game& game) {
@@ -108,7 +108,7 @@ void KeepFoundItem(Game& game) {
     }
     if (game.itemScreens.usedNow) {
         game.itemScreens.foundSettled = true;
-        game.port.CloseScreen(Screen::TFItemTreasure);
+        game.port.CloseScreen(Screen::ItemTreasure);
         return;
     }
     if (target == 0) return;  // back from the replace dialog: the player may still sell
@@ -117,7 +117,7 @@ void KeepFoundItem(Game& game) {
     RecomputeHeroHealth(game);
     UpdateHeroPanel(game);
     game.itemScreens.foundSettled = true;
-    game.port.CloseScreen(Screen::TFItemTreasure);
+    game.port.CloseScreen(Screen::ItemTreasure);
     NotifyTutorial(game, TutorialEvent::ItemKept);
 }
 
@@ -152,12 +152,12 @@ bool UseNowShown(const Game& game) {
 void ConfirmReplace(Game& game) {
     if (!ReplaceEnabled(game)) return;
     game.itemScreens.chosenSlot = game.itemScreens.selectedSlot;
-    game.port.CloseScreen(Screen::TFItemReplace);
+    game.port.CloseScreen(Screen::ItemReplace);
 }
 
 void ReplaceBack(Game& game) {
     game.itemScreens.chosenSlot = 0;
-    game.port.CloseScreen(Screen::TFItemReplace);
+    game.port.CloseScreen(Screen::ItemReplace);
 }
 
 void UseFoundItemNow(Game& game) {
@@ -172,7 +172,7 @@ void UseFoundItemNow(Game& game) {
     }
     game.itemScreens.usedNow = true;
     game.itemScreens.chosenSlot = 0;
-    game.port.CloseScreen(Screen::TFItemReplace);
+    game.port.CloseScreen(Screen::ItemReplace);
 }
 
 }  // namespace varnholt

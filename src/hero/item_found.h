@@ -11,14 +11,14 @@ inline constexpr const char* kKeepHelp = "Please click on \"Keep for yourself\".
 
 // "Sell item (" price ")".
 std::string SellCaption(const Game& game);
-// TFItemTreasure: the item is sold into the dungeon gold and the screen closes.
+// ItemTreasureScreen: the item is sold into the dungeon gold and the screen closes.
 void SellFoundItem(Game& game);
-// TFItemTreasure: into the backpack, through the replace dialog when its place is taken.
+// ItemTreasureScreen: into the backpack, through the replace dialog when its place is taken.
 void KeepFoundItem(Game& game);
-// TFItemTreasure: "Help?".
+// ItemTreasureScreen: "Help?".
 void FoundItemHelp(Game& game);
 
-// TFItemReplace.
+// ItemReplaceScreen.
 bool ReplaceSlotShown(const Game& game, int slot);   // occupied slots are shown
 bool ReplaceSlotGreyed(const Game& game, int slot);  // a weapon is replaced and this slot cannot take it
 void SelectReplaceSlot(Game& game, int slot);

@@ -182,7 +182,7 @@ void ShowItem(Game& game, int item) {
     game.itemScreens.item = item;
     game.itemScreens.view = ItemView::Seen;
     FightPause pause(game);
-    game.port.ShowModal(Screen::TFItemTreasure);
+    game.port.ShowModal(Screen::ItemTreasure);
 }
 
 void UseBackpackSlot(Game& game, int slot) {
@@ -203,7 +203,7 @@ void UseBackpackSlot(Game& game, int slot) {
     }
     game.itemScreens.item = item;
     game.itemScreens.view = ItemView::Inventory;
-    game.port.ShowModal(Screen::TFItemTreasure);
+    game.port.ShowModal(Screen::ItemTreasure);
 }
 
 }  // namespace varnholt

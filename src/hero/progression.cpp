@@ -41,7 +41,7 @@ void RaiseLevel(Game& game) {
     if (w.lords.get(w.heroLord, lord::kController) != lord::kHuman) return;
     PlayFanfareVeryGood(game);
     DrawFloor(game);
-    game.port.ShowModal(Screen::TFLevelUp);
+    game.port.ShowModal(Screen::LevelUp);
 }
 
 }  // namespace varnholt

@@ -1,14 +1,14 @@
 #pragma once
-// TFMessage1, the boss room message: the text stands left of the picture.
+// BossMessage, the boss room message: the text stands left of the picture.
 
 #include "kit/message_screen.h"
 
 namespace varnholt::ui {
 
-class TFMessage1 : public MessageScreen {
+class BossMessage : public MessageScreen {
 public:
-    TFMessage1(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage1, MessageLayout{QSize(600, 330), true, true, true, 1, false},
+    BossMessage(ScreenContext context, QWidget* parent)
+        : MessageScreen(context, Screen::BossMessage, MessageLayout{QSize(600, 330), true, true, true, 1, false},
                         parent) {}
 };
 

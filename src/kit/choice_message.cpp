@@ -17,8 +17,8 @@ constexpr int kOptionsTop = 250;
 constexpr int kOptionsLeft = kMargin + 96;  // room for the tutorial's hand left of the first option
 }  // namespace
 
-TFMessage7::TFMessage7(ScreenContext context, QWidget* parent)
-    : MessageScreen(context, Screen::TFMessage7,
+ChoiceMessage::ChoiceMessage(ScreenContext context, QWidget* parent)
+    : MessageScreen(context, Screen::Choice,
                     MessageLayout{QSize(kWidth, kThreeOptionHeight), true, false, true, 3, false}, parent) {
     picture_->setGeometry(kMargin, 56, 180, 180);
     text_->setGeometry(kMargin + 196, 56, kWidth - 2 * kMargin - 196, 180);
@@ -30,13 +30,13 @@ TFMessage7::TFMessage7(ScreenContext context, QWidget* parent)
     Arrange();
 }
 
-void TFMessage7::Prepare(const DialogRequest& request) {
+void ChoiceMessage::Prepare(const DialogRequest& request) {
     optionCount_ = request.buttons.size() >= 3 ? 3 : 2;
     MessageScreen::Prepare(request);
     Arrange();
 }
 
-void TFMessage7::Arrange() {
+void ChoiceMessage::Arrange() {
     const bool three = optionCount_ == 3;
     setFixedSize(kWidth, three ? kThreeOptionHeight : kTwoOptionHeight);
     for (int i = 0; i < 3; ++i)
@@ -46,19 +46,19 @@ void TFMessage7::Arrange() {
     hand_->move(kOptionsLeft - 4 - hand_->width(), kOptionsTop);
 }
 
-void TFMessage7::OnOpening() {
+void ChoiceMessage::OnOpening() {
     MessageScreen::OnOpening();
     hand_->setVisible(context_.game.messages.choiceHandVisible && context_.game.tutorial.running);
     // The hand's clock runs whenever the dialog opens; it stops itself while the tutorial is off.
     context_.game.port.StartTimer(TimerId::ChoiceTutorial, kTutorialTimerMs);
 }
 
-void TFMessage7::RefreshDisplay(int display) {
+void ChoiceMessage::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::ChoiceTutorial))
         hand_->setVisible(context_.game.messages.choiceHandVisible && context_.game.tutorial.running);
 }
 
-void TFMessage7::paintEvent(QPaintEvent* event) {
+void ChoiceMessage::paintEvent(QPaintEvent* event) {
     MessageScreen::paintEvent(event);
     // Bottom ornaments follow the window's height (at 353/357 or 401/405).
     QPainter p(this);

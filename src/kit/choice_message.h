@@ -1,5 +1,5 @@
 #pragma once
-// TFMessage7, the choice of two or three options. With three the third option shows and the window
+// ChoiceMessage, the choice of two or three options. With three the third option shows and the window
 // is 413 pixels high; with two it is hidden and the window is 365 high. While the tutorial runs a
 // blinking hand points at the first option.
 
@@ -8,13 +8,13 @@
 
 namespace varnholt::ui {
 
-class TFMessage7 : public MessageScreen {
+class ChoiceMessage : public MessageScreen {
     Q_OBJECT
 public:
     static constexpr int kTwoOptionHeight = 365;
     static constexpr int kThreeOptionHeight = 413;
 
-    TFMessage7(ScreenContext context, QWidget* parent);
+    ChoiceMessage(ScreenContext context, QWidget* parent);
     void Prepare(const DialogRequest& request) override;
     void RefreshDisplay(int display) override;
     int optionCount() const { return optionCount_; }

@@ -1,15 +1,14 @@
 #pragma once
-// TFHelpMessage, the help mode message and the automatic warnings.
+// HelpMessage, the help mode message and the automatic warnings.
 
 #include "kit/message_screen.h"
 
 namespace varnholt::ui {
 
-class TFHelpMessage : public MessageScreen {
+class HelpMessage : public MessageScreen {
 public:
-    TFHelpMessage(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFHelpMessage, MessageLayout{QSize(600, 330), true, false, true, 1, false},
-                        parent) {}
+    HelpMessage(ScreenContext context, QWidget* parent)
+        : MessageScreen(context, Screen::Help, MessageLayout{QSize(600, 330), true, false, true, 1, false}, parent) {}
 };
 
 }  // namespace varnholt::ui

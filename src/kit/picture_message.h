@@ -1,14 +1,14 @@
 #pragma once
-// TFMessage2, the picture message, the most common message of the game.
+// PictureMessage, the picture message, the most common message of the game.
 
 #include "kit/message_screen.h"
 
 namespace varnholt::ui {
 
-class TFMessage2 : public MessageScreen {
+class PictureMessage : public MessageScreen {
 public:
-    TFMessage2(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage2, MessageLayout{QSize(600, 330), true, false, true, 1, false},
+    PictureMessage(ScreenContext context, QWidget* parent)
+        : MessageScreen(context, Screen::PictureMessage, MessageLayout{QSize(600, 330), true, false, true, 1, false},
                         parent) {}
 };
 

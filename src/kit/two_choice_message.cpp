@@ -6,7 +6,7 @@
 
 namespace varnholt::ui {
 
-void TFMessage4::mouseDoubleClickEvent(QMouseEvent* event) {
+void TwoChoiceMessage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!HiddenTrigger().contains(event->position().toPoint())) return MessageScreen::mouseDoubleClickEvent(event);
     if (!context_.game.hooks.OfferDungeonCheat(context_.game)) return;
     result_ = -1;

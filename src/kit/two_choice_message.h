@@ -1,15 +1,15 @@
 #pragma once
-// TFMessage4, the two-choice dialog with a picture; it closes only by one of its buttons, or by the
+// TwoChoiceMessage, the two-choice dialog with a picture; it closes only by one of its buttons, or by the
 // hidden dungeon trigger: a double click on the ornament in its top-left corner.
 
 #include "kit/message_screen.h"
 
 namespace varnholt::ui {
 
-class TFMessage4 : public MessageScreen {
+class TwoChoiceMessage : public MessageScreen {
 public:
-    TFMessage4(ScreenContext context, QWidget* parent)
-        : MessageScreen(context, Screen::TFMessage4, MessageLayout{QSize(600, 330), true, false, true, 2, true},
+    TwoChoiceMessage(ScreenContext context, QWidget* parent)
+        : MessageScreen(context, Screen::TwoChoice, MessageLayout{QSize(600, 330), true, false, true, 2, true},
                         parent) {}
 
     // The corner ornament that hides the trigger.

@@ -170,7 +170,7 @@ void ResumeLoadedDungeon(Game& game) {
     w.dungeonClosed = false;
     w.inDungeon = true;
     ShowLoadedFloor(game);
-    game.port.ShowModal(Screen::TForm3);
+    game.port.ShowModal(Screen::Dungeon);
 }
 
 }  // namespace varnholt

@@ -25,7 +25,7 @@ void FinishLoad(Game& game, bool loaded) {
     ShowNotice(game, kGameLoaded);
     RefreshSaveScreen(game);
     BuildThemeDisplay(game);
-    game.port.CloseScreen(Screen::TFSaveLoad);
+    game.port.CloseScreen(Screen::SaveLoad);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void SaveLoadLoadAutosave(Game& game, Autosave which) {
 void SaveLoadBack(Game& game) {
     PlayClick(game);
     BuildThemeDisplay(game);
-    game.port.CloseScreen(Screen::TFSaveLoad);
+    game.port.CloseScreen(Screen::SaveLoad);
 }
 
 }  // namespace varnholt

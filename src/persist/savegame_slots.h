@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the save/load screen TFSaveLoad: the slot descriptions, which buttons are enabled,
+// The rules of the save/load screen SaveLoadScreen: the slot descriptions, which buttons are enabled,
 // and its "Save", "Load" and "Back" buttons.
 
 #include <string>

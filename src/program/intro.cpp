@@ -7,7 +7,7 @@ void EndIntro(Game& game) {
     game.port.StopTimer(TimerId::IntroScroll);
     game.port.StopTimer(TimerId::IntroFlicker);
     game.intro.running = false;
-    game.port.CloseScreen(Screen::TFIntro2);
+    game.port.CloseScreen(Screen::Intro);
 }
 
 // The circle and the ellipse: the first draw decides whether the shape is seen this tick, then it
@@ -30,7 +30,7 @@ void ShowStartUpIntro(Game& game) {
     game.port.Refresh(Display::Intro);
     // The scroll timer waits for the window to become active; the flicker runs from the start.
     game.port.StartTimer(TimerId::IntroFlicker, kIntroTickMs);
-    game.port.ShowModal(Screen::TFIntro2);
+    game.port.ShowModal(Screen::Intro);
     // Closed by the window itself (Escape, the window manager): nothing may tick on.
     game.port.StopTimer(TimerId::IntroScroll);
     game.port.StopTimer(TimerId::IntroFlicker);

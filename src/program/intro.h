@@ -1,5 +1,5 @@
 #pragma once
-// The start-up intro TFIntro2: a tall story picture scrolls up through a small viewport like an old
+// The start-up intro IntroScreen: a tall story picture scrolls up through a small viewport like an old
 // film, with flickering scratches over it. It ends on its own after 1250 scroll ticks or at a click.
 
 #include "context/game.h"
@@ -9,7 +9,7 @@ namespace varnholt {
 inline constexpr int kIntroScratchReturn = 26;  // where a scratch line starts again
 inline constexpr int kIntroScratchBottom = 326;
 
-// Shows TFIntro2 modally and returns when it has closed.
+// Shows IntroScreen modally and returns when it has closed.
 void ShowStartUpIntro(Game& game);
 // The intro window became active: the story starts to scroll (once the window is really seen).
 void OnIntroActivated(Game& game);

@@ -115,7 +115,7 @@ void StartTheGame(Game& game) {
         // Absent lords become computer lords too; nothing reads their controller.
         world.lords[i][lord::kController] = i == state.selectedLord ? lord::kHuman : lord::kComputer;
     }
-    game.port.CloseScreen(Screen::TFShowMap);
+    game.port.CloseScreen(Screen::LordChoice);
 }
 
 void ShowMapBack(Game& game) {
@@ -124,7 +124,7 @@ void ShowMapBack(Game& game) {
         ShowNotice(game, kTutorialRefusal);
         return;
     }
-    game.port.CloseScreen(Screen::TFShowMap);
+    game.port.CloseScreen(Screen::LordChoice);
 }
 
 }  // namespace varnholt

@@ -114,7 +114,7 @@ void ChooseDifficulty(Game& game, int level) {
     if (!DifficultyButtonEnabled(game, level)) return;
     SetDifficultyOfLordsInPlay(game.world, DifficultyAt(level).value);
     game.newGame.difficultyChosen = true;
-    game.port.CloseScreen(Screen::TFDifficulty);
+    game.port.CloseScreen(Screen::Difficulty);
 }
 
 }  // namespace varnholt

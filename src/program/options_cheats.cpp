@@ -41,7 +41,7 @@ void CheatTakeGold(Game& game) {
     Done(game);
 }
 
-void CheatBack(Game& game) { game.port.CloseScreen(Screen::TFCheats); }
+void CheatBack(Game& game) { game.port.CloseScreen(Screen::Cheats); }
 
 void CheatShowLordStatus(Game& game) { ShowStatusReport(game); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the cheat screen TFCheats: each button changes the current lord's treasury, refreshes
+// The rules of the cheat screen CheatsScreen: each button changes the current lord's treasury, refreshes
 // the status panel and says "Done.".
 
 #include "context/game.h"

@@ -16,10 +16,10 @@ void OptionsSaveLoad(Game& game) {
         return;
     }
     RefreshSaveScreen(game);
-    game.port.ShowModal(Screen::TFSaveLoad);
+    game.port.ShowModal(Screen::SaveLoad);
     // A load replaces the whole map, so all of it is redrawn, not only the fields near the army.
     RedrawMap(game, true, false);
-    game.port.CloseScreen(Screen::TFOptions);
+    game.port.CloseScreen(Screen::Options);
 
     World& w = game.world;
     if (w.dungeonActive == 1 && !w.inDungeon) {
@@ -50,18 +50,18 @@ void OptionsExitToMainMenu(Game& game) {
     w.gameOver = true;
     ChangeTurn(game, TurnEvent::GameEnds);
     w.campaignClosedByGameEnd = true;
-    game.port.CloseScreen(Screen::TForm3);
-    game.port.CloseScreen(Screen::TFCampaign1);
-    game.port.CloseScreen(Screen::TFOptions);
+    game.port.CloseScreen(Screen::Dungeon);
+    game.port.CloseScreen(Screen::Campaign);
+    game.port.CloseScreen(Screen::Options);
 }
 
 void OptionsBack(Game& game) {
     PlayClick(game);
-    game.port.CloseScreen(Screen::TFOptions);
+    game.port.CloseScreen(Screen::Options);
 }
 
 void OptionsHiddenTrigger(Game& game) {
-    if (AskQuestion(game, kCheatQuestion) == 1) game.port.ShowModal(Screen::TFCheats);
+    if (AskQuestion(game, kCheatQuestion) == 1) game.port.ShowModal(Screen::Cheats);
 }
 
 }  // namespace varnholt

@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the in-game options screen TFOptions: save and load, leaving the game for the main
+// The rules of the in-game options screen OptionsScreen: save and load, leaving the game for the main
 // menu, going back, and the hidden square that leads to the cheats.
 
 #include "context/game.h"

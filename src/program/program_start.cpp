@@ -57,7 +57,7 @@ void RunStartUp(Game& game) {
         PrepareMainMenuTutorial(game);
     }
 
-    game.port.ShowModal(Screen::TForm2);
+    game.port.ShowModal(Screen::MainMenu);
 
     CloseMediaChannels(game);
 }
@@ -94,7 +94,7 @@ void MainMenuLoadGame(Game& game) {
 
 void MainMenuCredits(Game& game) {
     PlayClick(game);
-    game.port.ShowModal(Screen::TFCredits);
+    game.port.ShowModal(Screen::Credits);
 }
 
 void MainMenuWebsite(Game& game) {
@@ -104,11 +104,11 @@ void MainMenuWebsite(Game& game) {
 
 void MainMenuQuit(Game& game) {
     PlayClick(game);
-    game.port.CloseScreen(Screen::TForm2);
+    game.port.CloseScreen(Screen::MainMenu);
 }
 
 void MainMenuEscape(Game& game) {
-    if (AskQuestion(game, kQuitQuestion) == 1) game.port.CloseScreen(Screen::TForm2);
+    if (AskQuestion(game, kQuitQuestion) == 1) game.port.CloseScreen(Screen::MainMenu);
 }
 
 namespace {
@@ -129,42 +129,42 @@ void StartCampaign(Game& game) {
     EndTurnNow(game);
     RedrawMap(game, true, false);
     BuildThemeDisplay(game);
-    game.port.SetVisible(Screen::TFCampaign1, true);
+    game.port.SetVisible(Screen::Campaign, true);
     ShowThemeIntro(game, ScenarioNumber(game.world));
     ShowPictureMessage(game, "hero1.jpg", "Your adventures begin!",
                        std::string(kAdventureText) + (game.tutorial.running ? "come true..." : "become true..."));
     TutorialReachedCampaign(game);
     PlayAmbient2(game);
-    game.port.SetVisible(Screen::TFCampaign1, false);
+    game.port.SetVisible(Screen::Campaign, false);
     if (game.world.gameOver) return;
     game.world.campaignClosedByGameEnd = false;
-    game.port.ShowModal(Screen::TFCampaign1);
+    game.port.ShowModal(Screen::Campaign);
 }
 
 }  // namespace
 
 void RunNewGameRoute(Game& game) {
-    game.port.SetVisible(Screen::TForm2, false);
+    game.port.SetVisible(Screen::MainMenu, false);
     // Escape on the difficulty screen goes back to the scenario selection, which starts afresh.
     for (;;) {
         game.world.setModuleLoaded(false);
         ResetWorld(game.world);
         OpenScenarioSelection(game);
-        game.port.ShowModal(Screen::TFSelectMap);
+        game.port.ShowModal(Screen::ScenarioChoice);
 
         // The selection sets the module loaded flag only when the player started a scenario.
         if (!game.world.moduleLoaded()) break;
         SetDifficultyOfLordsInPlay(game.world, 1);
         PrepareDifficultyChoice(game);
-        game.port.ShowModal(Screen::TFDifficulty);
+        game.port.ShowModal(Screen::Difficulty);
         if (!game.world.moduleLoaded()) continue;
-        game.port.SetVisible(Screen::TForm2, false);
+        game.port.SetVisible(Screen::MainMenu, false);
         StartCampaign(game);
         break;
     }
 
     PlayAmbient1(game);
-    game.port.SetVisible(Screen::TForm2, true);
+    game.port.SetVisible(Screen::MainMenu, true);
 }
 
 void RunScenarioStart(Game& game) {
@@ -188,16 +188,16 @@ void RunScenarioStart(Game& game) {
     world.setModuleLoaded(true);
     SetDifficultyOfLordsInPlay(world, DifficultyAt(IsDifficultyLevel(start.difficulty) ? start.difficulty : 1).value);
 
-    game.port.SetVisible(Screen::TForm2, false);
+    game.port.SetVisible(Screen::MainMenu, false);
     StartCampaign(game);
     PlayAmbient1(game);
-    game.port.SetVisible(Screen::TForm2, true);
+    game.port.SetVisible(Screen::MainMenu, true);
 }
 
 void RunLoadRoute(Game& game) {
     game.world.dungeonActive = -1;
     RefreshSaveScreen(game);
-    game.port.ShowModal(Screen::TFSaveLoad);
+    game.port.ShowModal(Screen::SaveLoad);
     // A load leaves dungeon active at 0 or 1; -1 means nothing was loaded and the menu stays.
     if (game.world.dungeonActive == -1) return;
     PlayAmbient2(game);
@@ -205,7 +205,7 @@ void RunLoadRoute(Game& game) {
     game.world.campaignClosedByGameEnd = false;
     HideHelpPanels(game);
     // A game saved inside a dungeon goes back there when the campaign screen becomes active.
-    game.port.ShowModal(Screen::TFCampaign1);
+    game.port.ShowModal(Screen::Campaign);
     PlayAmbient1(game);
 }
 

@@ -19,10 +19,10 @@ void GoOnToLordChoice(Game& game, const std::string& picture, int themeScenario,
     ApplyNewGameDefaults(game.world);
     PrepareShowMap(game, picture, themeScenario);
     if (custom) ShowThemeOfCustomScenario(game);
-    game.port.ShowModal(Screen::TFShowMap);
+    game.port.ShowModal(Screen::LordChoice);
     if (!game.newGame.showMap.startConfirmed) return;
     game.world.setModuleLoaded(true);
-    game.port.CloseScreen(Screen::TFSelectMap);
+    game.port.CloseScreen(Screen::ScenarioChoice);
 }
 
 void PreviewScenario(Game& game, int k) {
@@ -34,7 +34,7 @@ void PreviewScenario(Game& game, int k) {
     preview.heading = kPreviewPrefix + game.world.moduleTexts[1];
     preview.description = game.world.moduleTexts[3];
     preview.scenario = k;
-    game.port.ShowModal(Screen::TFPreviewMap);
+    game.port.ShowModal(Screen::MapPreview);
     game.world.setModuleLoaded(false);
 }
 
@@ -63,7 +63,7 @@ void ScenarioSelectionBack(Game& game) {
         ShowNotice(game, kTutorialRefusal);
         return;
     }
-    game.port.CloseScreen(Screen::TFSelectMap);
+    game.port.CloseScreen(Screen::ScenarioChoice);
 }
 
 void ChooseScenario(Game& game, int k) {
@@ -111,7 +111,7 @@ void HiddenUnlock(Game& game) {
 void PreviewBack(Game& game) {
     PlayClick(game);
     game.world.setModuleLoaded(false);
-    game.port.CloseScreen(Screen::TFPreviewMap);
+    game.port.CloseScreen(Screen::MapPreview);
 }
 
 }  // namespace varnholt

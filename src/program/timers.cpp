@@ -23,7 +23,7 @@ void HandleTick(Game& game, TimerId timer) {
     case TimerId::WaitMinimum: OnWaitScreenTick(game, timer); break;
     case TimerId::ComputerTurnDone: OnComputerTurnTimer(game); break;
     case TimerId::EndOfMoves: OnEndOfMovesTimer(game); break;
-    case TimerId::InGameHelp: OnInGameHelpTimer(game); break;
+    case TimerId::InGameHelp: OnHoverHintTimer(game); break;
     case TimerId::EnemyClock: OnEnemyClockTick(game); break;
     case TimerId::CommandDelay: OnCommandDelayTick(game); break;
     case TimerId::PlayerLogoFlash: OnPlayerLogoTimer(game); break;

@@ -24,7 +24,7 @@ void ShowMainMenuTutorial(Game& game);
 void TurnOffTutorial(Game& game);
 // The main menu's pointer blinks while the tutorial runs; the timer stops itself when it does not.
 void OnMainMenuTutorialTick(Game& game);
-// TFMessage7's hand blinks while the tutorial runs; the timer stops itself when it does not.
+// ChoiceMessage's hand blinks while the tutorial runs; the timer stops itself when it does not.
 void OnChoiceTutorialTick(Game& game);
 
 }  // namespace varnholt

@@ -78,7 +78,7 @@ TEST_P(GameEndTest, VictoryUnlocksWhatThePlayerHasEarned) {
     EXPECT_EQ(b.game().general.unlockedDifficulty, c.expectDifficulty);
     EXPECT_TRUE(w.gameOver);
     EXPECT_TRUE(w.campaignClosedByGameEnd);
-    EXPECT_EQ(b.port().closedScreens.back(), Screen::TFCampaign1);
+    EXPECT_EQ(b.port().closedScreens.back(), Screen::Campaign);
 }
 
 const std::string kNewScenario = "Congratulations! A new scenario has become available!";

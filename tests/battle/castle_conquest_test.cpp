@@ -34,7 +34,7 @@ TEST(CastleConquestTest, TheLastCastleConqueredWinsTheGameAndItsUnlocksSurviveAR
     w.armies[2][army::kX] = w.armies[2][army::kY] = 9;
 
     // The hero strikes the enemy lord down on the dungeon screen.
-    b.port().onModal[Screen::TForm3] = [&w] { w.opponent()[opponent::kHealth] = 0; };
+    b.port().onModal[Screen::Dungeon] = [&w] { w.opponent()[opponent::kHealth] = 0; };
     for (int i = 0; i < 7; ++i) b.port().Expect(Dialog::PictureMessage);
     b.port().Expect(Dialog::GameOver);
     b.port().Expect(Dialog::Notice);
@@ -54,7 +54,7 @@ TEST(CastleConquestTest, TheLastCastleConqueredWinsTheGameAndItsUnlocksSurviveAR
     EXPECT_EQ(w.field(9, 9)[field::kOwner], 1);
     EXPECT_TRUE(w.gameOver);
     EXPECT_TRUE(w.campaignClosedByGameEnd);
-    EXPECT_EQ(b.port().closedScreens.back(), Screen::TFCampaign1);
+    EXPECT_EQ(b.port().closedScreens.back(), Screen::Campaign);
 
     // The next run of the program finds the new scenario and difficulty unlocked.
     testing::FakePort port;

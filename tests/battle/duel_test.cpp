@@ -25,7 +25,7 @@ struct DuelSeen {
 // Opens the dungeon screen for a duel that the hand wins or loses; the fight's opening message is
 // expected first.
 void SettleDuels(SeededBattle& b, bool win, DuelSeen* seen) {
-    b.port().onModal[Screen::TForm3] = [&b, win, seen] {
+    b.port().onModal[Screen::Dungeon] = [&b, win, seen] {
         Game& game = b.game();
         seen->fights += 1;
         seen->heroCannotDie = game.battlePanelShowing || game.world.castleDefenceDuel;
@@ -64,7 +64,7 @@ TEST(DuelTest, TheOpponentIsTheEnemyLordsHeroAndThePlayersHeroFightsAtFullHealth
     EXPECT_EQ(w.monsters[0][monster::kLevel], 6);
     EXPECT_EQ(w.monsters[0][monster::kDuelOpponent], 1);
     EXPECT_EQ(w.opponent()[opponent::kMonster], 0);
-    EXPECT_EQ(b.port().modalScreens.back(), Screen::TForm3);
+    EXPECT_EQ(b.port().modalScreens.back(), Screen::Dungeon);
 }
 
 struct BattleDuelCase {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "battle/battle_start.h"
-#include "world/properties.h"
 #include "support/test_game.h"
+#include "world/properties.h"
 
 namespace varnholt {
 namespace {
@@ -61,11 +61,11 @@ TEST(Apply, EachActionReachesItsRule) {
              return t.game.world.armies[1][army::kX] == 3 && t.game.world.armies[1][army::kMovesLeft] == 0;
          }},
         {"hire", false, action::Hire{}, nullptr,
-         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::TFHireTroops}; }},
+         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::HireTroops}; }},
         {"build", false, action::Build{}, nullptr,
-         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::TFBuildings}; }},
+         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::Buildings}; }},
         {"options", false, action::Options{}, nullptr,
-         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::TFOptions}; }},
+         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::Options}; }},
         {"move help", false, action::MoveHelp{}, [](TestGame& t) { t.port.Expect(Dialog::Notice); },
          [](TestGame& t) { return t.port.dialogs.size() == 1; }},
         {"skip turn", false, action::SkipTurn{}, nullptr, [lord](TestGame& t) { return lord(t) == 2; }},
@@ -76,7 +76,7 @@ TEST(Apply, EachActionReachesItsRule) {
         {"pause", true, action::PauseBattle{}, nullptr,
          [](TestGame& t) { return t.port.TimerRunning(TimerId::EnemyClock); }},
         {"edit orders", true, action::EditBattleOrders{}, nullptr,
-         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::TFModifyBattleCommands}; }},
+         [](TestGame& t) { return t.port.modalScreens == std::vector<Screen>{Screen::CommandEditor}; }},
         {"duel", true, action::Duel{}, [](TestGame& t) { t.port.Expect(Dialog::Notice); },
          [](TestGame& t) { return t.port.dialogs.back().text.starts_with("The enemy is not lead by a lord."); }},
         // The retreat ends the battle that spent the moves: the turn goes on at once.

@@ -31,7 +31,7 @@ TEST(CampaignClosing, GameEndBattleAndTheQuitQuestion) {
         if (c.answer == 1) {
             EXPECT_FALSE(t.game.world.inDungeon);
             EXPECT_TRUE(t.game.world.dungeonClosed);
-            EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TForm3});
+            EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::Dungeon});
         }
         EXPECT_TRUE(t.port.ScriptDone());
     }

@@ -87,7 +87,7 @@ TEST(TurnCycle, CastleFieldsReturnToTheirLords) {
     EXPECT_EQ(t.game.world.field(2, 2)[field::kOwner], 1);
 }
 
-TEST(TurnCycle, ComputerTurnRunsAtOnceAndTimer1HandsOn) {
+TEST(TurnCycle, ComputerTurnRunsAtOnceAndItsTimerHandsOn) {
     TestGame t;
     PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
     EndTurnNow(t.game);  // lord 1, human: waits
@@ -120,7 +120,7 @@ TEST(TurnCycle, NoLordLeftEndsTheGameAfterTheAdvanceLimit) {
     EXPECT_EQ(t.port.dialogs[0].title, "Game Over!");
     EXPECT_TRUE(t.game.world.gameOver);
     EXPECT_TRUE(t.game.world.campaignClosedByGameEnd);
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFCampaign1});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::Campaign});
     // 101 advances from lord 4 end on lord 1 after 26 passages.
     EXPECT_EQ(t.game.world.currentLord, 1);
 }
@@ -140,8 +140,7 @@ TEST(TurnCycle, TheEndOfMovesTimerEndsAHumanTurn) {
 // player opens meanwhile keeps the turn until it closes, and while the turn hands on through the
 // computer lords, the lord commands do nothing (they would work for the computer lord).
 TEST(TurnCycle, TheLordsScreensKeepTheTurnAndWorkOnlyInAPlayersTurn) {
-    for (auto [command, screen] :
-         {std::pair{&CommandBuild, Screen::TFBuildings}, {&CommandHire, Screen::TFHireTroops}}) {
+    for (auto [command, screen] : {std::pair{&CommandBuild, Screen::Buildings}, {&CommandHire, Screen::HireTroops}}) {
         TestGame t;
         PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kComputer, 9, 9}});
         EndTurnNow(t.game);

@@ -65,7 +65,7 @@ TEST(StatusReportTest, ShowsTheGreenLordFirstWithEveryLine) {
     EXPECT_EQ(r.buildings[4], "Guildhouse: Yes");
     EXPECT_EQ(r.buildings[6], "Scout camp: No");
     EXPECT_EQ(r.advisorLine, "\"We can attack the enemy castle (red) and should do so!\"");
-    EXPECT_EQ(g.port.modalScreens, std::vector<Screen>{Screen::TFAIStatusScreen});
+    EXPECT_EQ(g.port.modalScreens, std::vector<Screen>{Screen::LordStatus});
 }
 
 TEST(StatusReportTest, SelectingAnEliminatedLordChangesNothing) {

@@ -134,7 +134,7 @@ TEST(ThemeDisplay, ScenariosWithoutThemeTextsExplainThemselvesGenerallyAndHaveNo
 TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt) {
     TestGame t;
     t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
-    t.port.onModal[Screen::TFSelectMap] = [&] {
+    t.port.onModal[Screen::ScenarioChoice] = [&] {
         World& w = t.game.world;
         SetUpLords(w);
         SetScenario(w, 3);
@@ -144,15 +144,15 @@ TEST(ThemeDisplay, NewGameShowsTheIntroOverTheVisibleCampaignWithTheColumnBuilt)
     };
     bool campaignVisible = false;
     std::string tokensAtIntro;
-    t.port.onModal[Screen::TFIntro3] = [&] {
-        campaignVisible = t.port.visibility[Screen::TFCampaign1];
+    t.port.onModal[Screen::ThemeIntro] = [&] {
+        campaignVisible = t.port.visibility[Screen::Campaign];
         tokensAtIntro = t.game.theme.tokens.picture;
     };
 
     MainMenuNewGame(t.game);
 
     EXPECT_EQ(t.port.modalScreens,
-              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFIntro3, Screen::TFCampaign1}));
+              (std::vector<Screen>{Screen::ScenarioChoice, Screen::Difficulty, Screen::ThemeIntro, Screen::Campaign}));
     EXPECT_TRUE(campaignVisible);
     EXPECT_EQ(tokensAtIntro, "iron_y.jpg");
     EXPECT_EQ(t.game.themeIntro.scenario, 3);

@@ -190,7 +190,7 @@ TEST(MonsterAttack, DeathKeepsTheItemsAndLosesTheDungeonGold) {
     EXPECT_EQ(w.dungeonActive, 0);
     EXPECT_FALSE(w.inDungeon);
     EXPECT_FALSE(s.port.TimerRunning(TimerId::OpponentBlow));
-    EXPECT_EQ(s.port.closedScreens, std::vector<Screen>{Screen::TForm3});
+    EXPECT_EQ(s.port.closedScreens, std::vector<Screen>{Screen::Dungeon});
     EXPECT_EQ(s.port.dialogs[0].title, "Dead!");
 }
 
@@ -239,7 +239,7 @@ TEST(ResolveFight, SlayingTheBossClearsTheDungeon) {
     EXPECT_EQ(s.world.room(4, 3)[room::kEvent], 0);
     EXPECT_EQ(s.world.dungeonActive, 0);
     EXPECT_FALSE(s.game.dungeon.fight.shown);
-    EXPECT_EQ(s.port.closedScreens, std::vector<Screen>{Screen::TForm3});
+    EXPECT_EQ(s.port.closedScreens, std::vector<Screen>{Screen::Dungeon});
 }
 
 TEST(Retreat, FleeingLeavesTheMonstersRoomUnexploredButNotFromADuel) {

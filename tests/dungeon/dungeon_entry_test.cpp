@@ -23,7 +23,7 @@ TEST(EnterDungeon, TheWaitScreenMakesTheFloorAndHandsOverToTheDungeon) {
     w.hero(1)[hero::kHealth] = -2;  // died in the last run
     w.room(4, 3)[room::kMonster] = 9;
     std::vector<std::string> dots;
-    t.port.onModal[Screen::TFMessage6] = [&] {
+    t.port.onModal[Screen::Wait] = [&] {
         EXPECT_TRUE(w.inDungeon);
         EXPECT_EQ(w.room(4, 3)[room::kMonster], 0);
         EXPECT_TRUE(t.port.TimerRunning(TimerId::WaitDots));
@@ -41,8 +41,8 @@ TEST(EnterDungeon, TheWaitScreenMakesTheFloorAndHandsOverToTheDungeon) {
     };
     EnterDungeon(t.game);
     EXPECT_EQ(dots, (std::vector<std::string>{".", "..", "...", "....", ".....", "......", "."}));
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFMessage6, Screen::TForm3}));
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFMessage6});
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::Wait, Screen::Dungeon}));
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::Wait});
     const Record& h = w.hero(1);
     EXPECT_EQ(h[hero::kHealth], 25);
     EXPECT_EQ(h[hero::kRations], 6);

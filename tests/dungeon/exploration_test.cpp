@@ -101,7 +101,7 @@ TEST(BossRoom, BossAndTreasureOrAClearedDungeon) {
     EXPECT_EQ(c.port.dialogs[1].text, "For clearing this dungeon you receive 2 honor points!");
     EXPECT_EQ(c.world.dungeonActive, 0);
     EXPECT_TRUE(c.world.dungeonClosed);
-    EXPECT_EQ(c.port.closedScreens, std::vector<Screen>{Screen::TForm3});
+    EXPECT_EQ(c.port.closedScreens, std::vector<Screen>{Screen::Dungeon});
 }
 
 TEST(MoveHero, FirstEntryDescribesTheRoomThenAMonsterAttacks) {

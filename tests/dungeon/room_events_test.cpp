@@ -39,7 +39,7 @@ struct EventRoomGame : ItemTestGame {
     bool rewarded() { return world().opponent()[opponent::kHealth] == 0; }
     long itemScreens() {
         const auto& shown = port().modalScreens;
-        return std::count(shown.begin(), shown.end(), Screen::TFItemTreasure);
+        return std::count(shown.begin(), shown.end(), Screen::ItemTreasure);
     }
     std::vector<std::string> titles() {
         std::vector<std::string> out;
@@ -228,7 +228,7 @@ TEST(RoomEvents, TheTraderShowsHisItemAndAsksFourTimesItsPrice) {
         if (c.answer) g.port().Expect(Dialog::TwoChoice, c.answer);
         g.port().Expect(Dialog::PictureMessage);
         ItemView firstView = ItemView::Found;
-        g.port().onModal[Screen::TFItemTreasure] = [&] {
+        g.port().onModal[Screen::ItemTreasure] = [&] {
             if (g.itemScreens() == 1) firstView = g.game().itemScreens.view;
         };
         RunRoomEvent(g.game(), kEventTrader);

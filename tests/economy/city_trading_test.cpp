@@ -74,7 +74,7 @@ TEST_F(CityFixture, LeavingStepsBackUnlessTheCityIsOurs) {
         w.armies[1][army::kY] = 5;
         LeaveCity(t.game);
         EXPECT_EQ(w.armies[1][army::kY], owner == 1 ? 5 : 4);
-        EXPECT_EQ(t.port.closedScreens.back(), Screen::TFCity);
+        EXPECT_EQ(t.port.closedScreens.back(), Screen::City);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(CityFixture, AttackSetsTheGarrisonUpAsTheNeutralArmyOffTheMap) {
     EXPECT_EQ(w.enemySide.eventSite, 3);
     EXPECT_TRUE(BattleRunning(t.game));
     EXPECT_EQ(w.armies[1][army::kMovesLeft], 0);
-    EXPECT_EQ(t.port.closedScreens.back(), Screen::TFCity);
+    EXPECT_EQ(t.port.closedScreens.back(), Screen::City);
 }
 
 TEST_F(CityFixture, TaxesGoToTheOwnerOnly) {
@@ -115,7 +115,7 @@ TEST_F(CityFixture, TradingWritesTheStocksBackButNotThePrices) {
     city[site::kFirstStock + 3] = 0;
     lord1[lord::kGold] = 1000;
     lord1[lord::kIron] = 2;
-    t.port.onModal[Screen::TFTrading] = [&] {
+    t.port.onModal[Screen::Trading] = [&] {
         BuyResource(t.game, 1);
         t.game.trade.prices[0] = 1;
         SellResource(t.game, 2);

@@ -107,7 +107,7 @@ TEST_F(VisitFixture, HumanSeesTheCityOnceForEachOwnershipThatHolds) {
     t.game.tutorial.running = true;
     t.game.tutorial.step = kTutorialTownStep;
     int opened = 0;
-    t.port.onModal[Screen::TFCity] = [&] {
+    t.port.onModal[Screen::City] = [&] {
         if (++opened == 1) city[site::kOwner] = 2;  // taken while its screen was open
     };
     EnterSiteField(t.game);
@@ -118,7 +118,7 @@ TEST_F(VisitFixture, HumanSeesTheCityOnceForEachOwnershipThatHolds) {
     EXPECT_EQ(castleSounds, 2);
 
     opened = 0;
-    t.port.onModal[Screen::TFCity] = [&] { ++opened; };
+    t.port.onModal[Screen::City] = [&] { ++opened; };
     city[site::kOwner] = 3;
     EnterSiteField(t.game);
     EXPECT_EQ(opened, 1);
@@ -139,7 +139,7 @@ TEST_F(VisitFixture, PillagingWithTooLittleHonorOffersTheChoiceAgain) {
     EXPECT_EQ(city[site::kCityLevel], 1);
     EXPECT_EQ(city[site::kFirstGarrison], 6);
     EXPECT_EQ(city[site::kFirstGarrison + 2], 3);
-    EXPECT_EQ(t.port.modalScreens.back(), Screen::TFCity);
+    EXPECT_EQ(t.port.modalScreens.back(), Screen::City);
 }
 
 TEST_F(VisitFixture, PillageBurnsTheCityForGold) {
@@ -161,7 +161,7 @@ TEST_F(VisitFixture, AcceptingTheSurrenderShowsTheNewHonorWithTheCity) {
     visitor[lord::kController] = lord::kHuman;
     visitor[lord::kHonor] = 20;
     int32_t honorShown = -1;
-    t.port.onModal[Screen::TFCity] = [&] { honorShown = t.game.map.status.resources[lord::kHonor - 1]; };
+    t.port.onModal[Screen::City] = [&] { honorShown = t.game.map.status.resources[lord::kHonor - 1]; };
     t.port.Expect(Dialog::Choice, 1);
     CityConquered(t.game, 4);
     EXPECT_EQ(visitor[lord::kHonor], 22);

@@ -412,7 +412,7 @@ TEST(Shrine, ScatteredDustTurnsIntoAnItemOfTheHerosLevel) {
     EXPECT_EQ(p.t.port.dialogs[0].buttons, (std::vector<std::string>{"Scatter the dust", "Leave"}));
     EXPECT_EQ(p.Lord(1)[lord::kMagicDust], 0);
     EXPECT_EQ(p.w.heroLord, 1);
-    EXPECT_TRUE(p.Opened(Screen::TFItemTreasure));
+    EXPECT_TRUE(p.Opened(Screen::ItemTreasure));
     EXPECT_EQ(p.t.game.itemScreens.item, 2);
     EXPECT_TRUE(p.Refreshed(Display::Map));
 }
@@ -431,7 +431,7 @@ TEST(Shrine, WithoutDustOrWhenLeavingOnlyTheSignIsRead) {
                       "gold.\" You wonder what kind of dust it means, propably magic dust.");
         }
         EXPECT_EQ(p.Lord(1)[lord::kMagicDust], dust);
-        EXPECT_FALSE(p.Opened(Screen::TFItemTreasure));
+        EXPECT_FALSE(p.Opened(Screen::ItemTreasure));
     }
 }
 
@@ -445,7 +445,7 @@ TEST(Shrine, NoItemOfTheHerosLevelLeavesTheAltarEmpty) {
     p.Visit(1);
     ASSERT_TRUE(p.t.port.ScriptDone());
     EXPECT_EQ(p.Lord(1)[lord::kMagicDust], 0);
-    EXPECT_FALSE(p.Opened(Screen::TFItemTreasure));
+    EXPECT_FALSE(p.Opened(Screen::ItemTreasure));
 }
 
 TEST(EventPlaces, EachKindMarksTheSharedPictureWithItsOwnEmblem) {

@@ -275,7 +275,7 @@ TEST(EnterField, CityBattleStartedByTheStepLeavesTheHandOverToTheBattle) {
     city[site::kY] = 4;
     city[site::kFirstGarrison] = 2;
     t.game.hooks.siteBattleWon = [](Game&, int) {};
-    t.port.onModal[Screen::TFCity] = [&t] { AttackCity(t.game); };
+    t.port.onModal[Screen::City] = [&t] { AttackCity(t.game); };
     t.port.Expect(Dialog::PictureMessage);  // "A battle!"
 
     EnterField(t.game, 3, 4);

@@ -194,7 +194,7 @@ TEST(Spawns, HumanMeetsTheTraderAndTradesOnAFreshOffer) {
     EXPECT_EQ(t.port.dialogs[0].title, "Travelling trader!");
     EXPECT_EQ(t.port.dialogs[0].emblem, kTraderEmblem);  // the trader's own mark on the shared picture
     EXPECT_EQ(t.game.messages.eventEmblem, "");
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFTrading});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::Trading});
     EXPECT_GE(t.game.trade.stocks[0], 10);
     EXPECT_EQ(w.spawns[2][spawn::kActive], 0);
 }

@@ -48,7 +48,7 @@ struct ThemeFixture : ::testing::Test {
     }
     // The dungeon screen settles each fight; the fight's opening message comes first.
     void SettleFights(bool win) {
-        b.port().onModal[Screen::TForm3] = [this, win] {
+        b.port().onModal[Screen::Dungeon] = [this, win] {
             fightsSeen += 1;
             duelFlagDuringFight = w.monsters[w.opponent()[opponent::kMonster]][monster::kDuelOpponent];
             w.opponent()[opponent::kHealth] = win ? 0 : 7;
@@ -251,7 +251,7 @@ TEST_F(ThemeFixture, CitadelStormedWinsTheGameOnlyWithTheSorcerersDuel) {
         world.armies[1][army::kSoldiers] = 4;
         g.general.unlockedScenarios = c.unlockedScenarios;
         g.general.unlockedDifficulty = c.unlockedDifficulty;
-        fresh.port().onModal[Screen::TForm3] = [&world, &c] {
+        fresh.port().onModal[Screen::Dungeon] = [&world, &c] {
             world.opponent()[opponent::kHealth] = c.duelWon ? 0 : 3;
         };
 

@@ -67,15 +67,15 @@ TEST(ThemeIntro, ScenarioFiveGivesEveryLordAKeepEvenTheAbsentOnes) {
             w.lords[l][lord::kCastleRange] = 5;
         }
         int32_t goldShownUnderTheIntro = 0;
-        t.port.onModal[Screen::TFIntro3] = [&] {
+        t.port.onModal[Screen::ThemeIntro] = [&] {
             goldShownUnderTheIntro = t.game.map.status.resources[static_cast<std::size_t>(lord::kGold - 1)];
             ThemeIntroContinue(t.game);
         };
 
         ShowThemeIntro(t.game, scenario);
 
-        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFIntro3});
-        EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFIntro3});
+        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::ThemeIntro});
+        EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::ThemeIntro});
         EXPECT_EQ(t.game.themeIntro.scenario, scenario);
         for (int l = 1; l <= 4; ++l) {
             const bool keep = scenario == 5;

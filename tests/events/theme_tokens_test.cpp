@@ -142,7 +142,7 @@ TEST_F(TokenThemes, HumanFindsTheBowThroughTheTreasureScreen) {
     RollTokenThemeFind(t.game, 1);
     EXPECT_EQ(t.port.dialogs.back().title, "\"Bow Of Tir Elgire\"");
     EXPECT_EQ(t.port.dialogs.back().picture, "m1_bow_demon.jpg");
-    EXPECT_EQ(t.port.modalScreens.back(), Screen::TFItemTreasure);
+    EXPECT_EQ(t.port.modalScreens.back(), Screen::ItemTreasure);
     EXPECT_EQ(t.game.itemScreens.item, kBowItem);
     EXPECT_EQ(w.items[kBowItem][item::kKind], 2);
     EXPECT_EQ(w.items[kBowItem][item::kDamageQuality], 4);
@@ -235,7 +235,7 @@ TEST_F(TokenThemes, HumanAtTheDragonPass) {
 
     // A lost duel changes nothing here.
     w.armies[1][army::kMovesLeft] = 3;
-    t.port.onModal[Screen::TForm3] = [&] { w.opponent()[opponent::kHealth] = 5; };
+    t.port.onModal[Screen::Dungeon] = [&] { w.opponent()[opponent::kHealth] = 5; };
     t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::Question, 1);
     t.port.Expect(Dialog::PictureMessage);  // the fight's "You are attacked!"
@@ -247,7 +247,7 @@ TEST_F(TokenThemes, HumanAtTheDragonPass) {
     EXPECT_EQ(w.armies[1][army::kMovesLeft], 3);
 
     // A won duel takes the hoard and ends the turn.
-    t.port.onModal[Screen::TForm3] = [&] { w.opponent()[opponent::kHealth] = 0; };
+    t.port.onModal[Screen::Dungeon] = [&] { w.opponent()[opponent::kHealth] = 0; };
     t.port.Expect(Dialog::PictureMessage);
     t.port.Expect(Dialog::Question, 1);
     t.port.Expect(Dialog::PictureMessage);
@@ -434,7 +434,7 @@ TEST_F(TokenThemes, DwarvenMagicItemCostsGoldAndDarkIron) {
     EXPECT_EQ(Lord(1)[lord::kGold], 0);
     EXPECT_EQ(Lord(1)[lord::kThemeCounter], 5);
     EXPECT_EQ(site[site::kTimer], 15);
-    EXPECT_EQ(t.port.modalScreens.back(), Screen::TFItemTreasure);
+    EXPECT_EQ(t.port.modalScreens.back(), Screen::ItemTreasure);
     EXPECT_EQ(t.game.itemScreens.item, 7);
     EXPECT_TRUE(random.Done());
 
@@ -500,7 +500,7 @@ TEST_F(TokenThemes, CauldronSummonsAndFalls) {
 
     // Destroying it: the Lich Lord's duel, won. The lich is a level-10 boss, so its vial drops inside
     // the duel as after any won fight.
-    t.port.onModal[Screen::TForm3] = [&] {
+    t.port.onModal[Screen::Dungeon] = [&] {
         w.opponent()[opponent::kMonster] = 0;
         w.opponent()[opponent::kHealth] = 0;
         random.Queue(100, 80);

@@ -118,11 +118,11 @@ TEST(ItemFound, KeepReplaceAndSell) {
             world.items[c.carried[i]][item::kPrice] = ItemSellPrice(world, c.carried[i]);
         }
         world.hero(1)[hero::kDungeonGold] = 100;
-        g.port().onModal[Screen::TFItemTreasure] = [&] {
+        g.port().onModal[Screen::ItemTreasure] = [&] {
             EXPECT_EQ(SellCaption(g.game()), "Sell item (" + std::to_string(ItemSellPrice(world, c.found)) + ")");
             c.action == Action::Keep ? KeepFoundItem(g.game()) : SellFoundItem(g.game());
         };
-        g.port().onModal[Screen::TFItemReplace] = [&] {
+        g.port().onModal[Screen::ItemReplace] = [&] {
             Game& game = g.game();
             EXPECT_EQ(game.itemScreens.selectedSlot, 1);
             int allowed = 0;
@@ -141,10 +141,10 @@ TEST(ItemFound, KeepReplaceAndSell) {
         EXPECT_EQ(Backpack(world), c.backpack);
         EXPECT_EQ(world.hero(1)[hero::kDungeonGold], 100 + c.gold);
         const bool replaceOpened =
-            std::count(g.port().modalScreens.begin(), g.port().modalScreens.end(), Screen::TFItemReplace) > 0;
+            std::count(g.port().modalScreens.begin(), g.port().modalScreens.end(), Screen::ItemReplace) > 0;
         EXPECT_EQ(replaceOpened, c.onReplace != OnReplace::None);
         const bool closed =
-            std::count(g.port().closedScreens.begin(), g.port().closedScreens.end(), Screen::TFItemTreasure) > 0;
+            std::count(g.port().closedScreens.begin(), g.port().closedScreens.end(), Screen::ItemTreasure) > 0;
         EXPECT_EQ(closed, c.closed);
     }
 }
@@ -154,8 +154,8 @@ TEST(ItemFound, ReplaceRefusedWhileTheSelectedSlotHoldsAnotherKind) {
     DefineTable(g.world());
     Carry(g.world(), 1, kSword);
     Carry(g.world(), 2, kShield);
-    g.port().onModal[Screen::TFItemTreasure] = [&] { KeepFoundItem(g.game()); };
-    g.port().onModal[Screen::TFItemReplace] = [&] {
+    g.port().onModal[Screen::ItemTreasure] = [&] { KeepFoundItem(g.game()); };
+    g.port().onModal[Screen::ItemReplace] = [&] {
         EXPECT_FALSE(ReplaceEnabled(g.game()));  // slot 1 holds the primary weapon, a secondary was found
         ConfirmReplace(g.game());                // ignored
         EXPECT_TRUE(ReplaceSlotGreyed(g.game(), 1));
@@ -172,8 +172,8 @@ TEST(ItemFound, UseNowDrinksTheFoundPotionAndClosesBothScreens) {
     for (int s = 1; s <= 5; ++s) Carry(world, s, kRing);
     world.hero(1)[hero::kHealth] = 5;
     g.port().Expect(Dialog::TwoChoice, 1);
-    g.port().onModal[Screen::TFItemTreasure] = [&] { KeepFoundItem(g.game()); };
-    g.port().onModal[Screen::TFItemReplace] = [&] {
+    g.port().onModal[Screen::ItemTreasure] = [&] { KeepFoundItem(g.game()); };
+    g.port().onModal[Screen::ItemReplace] = [&] {
         ASSERT_TRUE(UseNowShown(g.game()));
         UseFoundItemNow(g.game());
     };
@@ -181,7 +181,7 @@ TEST(ItemFound, UseNowDrinksTheFoundPotionAndClosesBothScreens) {
     EXPECT_EQ(world.hero(1)[hero::kHealth], 45);
     EXPECT_EQ(Backpack(world), "4 4 4 4 4");
     EXPECT_EQ(testing::Slot(world, 0)[backpack::kOccupied], 0);
-    EXPECT_EQ(g.port().closedScreens, (std::vector<Screen>{Screen::TFItemReplace, Screen::TFItemTreasure}));
+    EXPECT_EQ(g.port().closedScreens, (std::vector<Screen>{Screen::ItemReplace, Screen::ItemTreasure}));
     EXPECT_EQ(g.port().dialogs.at(0).title, "Item 5");
 }
 
@@ -192,7 +192,7 @@ TEST(ItemFound, TutorialRefusesTheSaleAndHelpPointsAtKeep) {
     g.game().tutorial.step = kTutorialItemStep;
     g.port().Expect(Dialog::Notice);
     g.port().Expect(Dialog::Notice);
-    g.port().onModal[Screen::TFItemTreasure] = [&] {
+    g.port().onModal[Screen::ItemTreasure] = [&] {
         SellFoundItem(g.game());
         FoundItemHelp(g.game());
         KeepFoundItem(g.game());
@@ -208,7 +208,7 @@ TEST(ItemFound, SaleOutsideARunPaysTheLordsTreasury) {
     DefineTable(g.world());
     g.world().dungeonActive = 0;
     g.world().lords[1][lord::kGold] = 500;
-    g.port().onModal[Screen::TFItemTreasure] = [&] { SellFoundItem(g.game()); };
+    g.port().onModal[Screen::ItemTreasure] = [&] { SellFoundItem(g.game()); };
     ItemFound(g.game(), 1, kAxe);
     EXPECT_EQ(g.world().lords[1][lord::kGold], 660);
     EXPECT_EQ(g.world().hero(1)[hero::kDungeonGold], 0);
@@ -269,7 +269,7 @@ TEST(Backpack, EmptySlotAndOtherItems) {
     UseBackpackSlot(g.game(), 1);
     EXPECT_EQ(g.port().dialogs.at(0).text, kEmptySlotText);
     UseBackpackSlot(g.game(), 2);
-    EXPECT_EQ(g.port().modalScreens, std::vector<Screen>{Screen::TFItemTreasure});
+    EXPECT_EQ(g.port().modalScreens, std::vector<Screen>{Screen::ItemTreasure});
     EXPECT_EQ(g.game().itemScreens.view, ItemView::Inventory);
     EXPECT_EQ(g.game().itemScreens.item, kSword);
     UseBackpackSlot(g.game(), 6);  // no such slot
@@ -289,7 +289,7 @@ TEST(GoldTreasure, EachClassDrawsItsRange) {
             GoldFound(g.game(), 1, goldClass);
             EXPECT_EQ(g.world().hero(1)[hero::kDungeonGold], 7 + minimum[goldClass - 1] + draw);
             EXPECT_EQ(g.game().itemScreens.goldAmount, minimum[goldClass - 1] + draw);
-            EXPECT_EQ(g.port().modalScreens, std::vector<Screen>{Screen::TFGoldTreasure});
+            EXPECT_EQ(g.port().modalScreens, std::vector<Screen>{Screen::GoldTreasure});
         }
     }
     ItemTestGame g;
@@ -320,12 +320,12 @@ TEST(AdventurerGuild, HonorPricesTheRefusalAndTheStockKept) {
         city[site::kFirstItemForSale] = 20;
         city[site::kFirstItemForSale + 1] = 0;
         g.port().Expect(Dialog::Notice);
-        g.port().onModal[Screen::TFBuyItems] = [&] {
+        g.port().onModal[Screen::BuyItems] = [&] {
             EXPECT_EQ(GuildBuyCaption(g.game(), 1), "Buy (12 honor)");
             EXPECT_EQ(GuildItem(g.game(), 2), 0);
             BuyGuildItem(g.game(), 1);
         };
-        g.port().onModal[Screen::TFItemTreasure] = [&] { KeepFoundItem(g.game()); };
+        g.port().onModal[Screen::ItemTreasure] = [&] { KeepFoundItem(g.game()); };
         OpenGuild(g.game());
         const bool bought = honor >= 12;
         EXPECT_EQ(g.port().dialogs.at(0).text, bought ? kGuildThanks : kNotEnoughHonor);

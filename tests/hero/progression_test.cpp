@@ -24,7 +24,7 @@ TEST(GainExperience, OneLevelPerGainWithAFullHeal) {
     EXPECT_EQ(h[hero::kBaseHealth], 30);
     EXPECT_EQ(h[hero::kHealth], 30);
     EXPECT_EQ(w.lords[1][lord::kHeroLevel], 2);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFLevelUp});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::LevelUp});
 
     // However large the gain, one level per call.
     GainExperience(t.game, 1, 100000);
@@ -73,7 +73,7 @@ TEST(GainExperience, TheStatusPanelShowsTheNewLevelAtOnce) {
         EXPECT_EQ(w.lords[1][lord::kHeroLevel], 3) << current;
         EXPECT_EQ(w.lords[2][lord::kHeroLevel], 5) << "the attacker's level stays its own";
         EXPECT_EQ(t.game.map.status.heroLevel, 3) << current;
-        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFLevelUp}) << current;
+        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::LevelUp}) << current;
     }
 }
 

@@ -117,10 +117,10 @@ wait_for() {  # a line of the game's log, for up to 90 seconds
   cat "$work/game.err"
   fail "no \"$1\" within 90 seconds"
 }
-wait_for "TFIntro2 shown"
+wait_for "IntroScreen shown"
 sleep 1
 xdotool mousemove 640 400 click 1
-wait_for "TForm2 shown"
+wait_for "MainMenuScreen shown"
 grep -q "data folder $p/share/varnholt," "$work/game.err" ||
   { cat "$work/game.err"; fail "the game did not read its data from $p/share/varnholt"; }
 if grep -v '^varnholt\.\(start\|screens\): ' "$work/game.err" | grep -q .; then

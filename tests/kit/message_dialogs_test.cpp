@@ -39,15 +39,15 @@ void MessageDialogsTest::buttonsAnswerWithTheirNumber_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("press");
-    QTest::newRow("boss") << int(Dialog::BossMessage) << "TFMessage1" << 1 << 1;
-    QTest::newRow("picture") << int(Dialog::PictureMessage) << "TFMessage2" << 1 << 1;
-    QTest::newRow("notice") << int(Dialog::Notice) << "TFMessage3" << 1 << 1;
-    QTest::newRow("two-choice first") << int(Dialog::TwoChoice) << "TFMessage4" << 2 << 1;
-    QTest::newRow("two-choice second") << int(Dialog::TwoChoice) << "TFMessage4" << 2 << 2;
-    QTest::newRow("question no") << int(Dialog::Question) << "TFMessage5" << 2 << 2;
-    QTest::newRow("choice third") << int(Dialog::Choice) << "TFMessage7" << 3 << 3;
-    QTest::newRow("help") << int(Dialog::Help) << "TFHelpMessage" << 1 << 1;
-    QTest::newRow("game over") << int(Dialog::GameOver) << "TFGameOver" << 1 << 1;
+    QTest::newRow("boss") << int(Dialog::BossMessage) << "BossMessage" << 1 << 1;
+    QTest::newRow("picture") << int(Dialog::PictureMessage) << "PictureMessage" << 1 << 1;
+    QTest::newRow("notice") << int(Dialog::Notice) << "NoticeMessage" << 1 << 1;
+    QTest::newRow("two-choice first") << int(Dialog::TwoChoice) << "TwoChoiceMessage" << 2 << 1;
+    QTest::newRow("two-choice second") << int(Dialog::TwoChoice) << "TwoChoiceMessage" << 2 << 2;
+    QTest::newRow("question no") << int(Dialog::Question) << "QuestionMessage" << 2 << 2;
+    QTest::newRow("choice third") << int(Dialog::Choice) << "ChoiceMessage" << 3 << 3;
+    QTest::newRow("help") << int(Dialog::Help) << "HelpMessage" << 1 << 1;
+    QTest::newRow("game over") << int(Dialog::GameOver) << "GameOverScreen" << 1 << 1;
 }
 
 void MessageDialogsTest::buttonsAnswerWithTheirNumber() {
@@ -84,8 +84,8 @@ void MessageDialogsTest::buttonsAnswerWithTheirNumber() {
 void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("two-choice") << int(Dialog::TwoChoice) << "TFMessage4";
-    QTest::newRow("question") << int(Dialog::Question) << "TFMessage5";
+    QTest::newRow("two-choice") << int(Dialog::TwoChoice) << "TwoChoiceMessage";
+    QTest::newRow("question") << int(Dialog::Question) << "QuestionMessage";
 }
 
 void MessageDialogsTest::guardedDialogsIgnoreEscapeAndClose() {
@@ -113,7 +113,7 @@ void MessageDialogsTest::noticeClosesOnEscape() {
     QtGame g;
     UiDriver driver;
     driver.Then(
-        "the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "the notice", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
     driver.Start();
     QCOMPARE(g.port.ShowDialog({Dialog::Notice, "", "", "Done.", {"Continue"}}), 0);
@@ -121,7 +121,7 @@ void MessageDialogsTest::noticeClosesOnEscape() {
 
 void MessageDialogsTest::choiceDialogHasTwoOrThreeOptions() {
     QtGame g;
-    auto* choice = g.screen<ui::TFMessage7>(Screen::TFMessage7);
+    auto* choice = g.screen<ui::ChoiceMessage>(Screen::Choice);
     struct Seen {
         int height = 0;
         bool thirdVisible = false;
@@ -135,17 +135,17 @@ void MessageDialogsTest::choiceDialogHasTwoOrThreeOptions() {
         };
     };
     driver.Then(
-        "three options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withThree, "Button3"));
+        "three options", [] { return UiDriver::ModalIs("ChoiceMessage"); }, look(withThree, "Button3"));
     driver.Start();
     QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Trade", "Leave"}), 3);
     driver.Then(
-        "two options", [] { return UiDriver::ModalIs("TFMessage7"); }, look(withTwo, "Button1"));
+        "two options", [] { return UiDriver::ModalIs("ChoiceMessage"); }, look(withTwo, "Button1"));
     driver.Start();
     QCOMPARE(AskChoice(g.game, "m1_castle.jpg", "A city", "What now?", {"Conquer", "Leave"}), 1);
 
-    QCOMPARE(withThree.height, ui::TFMessage7::kThreeOptionHeight);
+    QCOMPARE(withThree.height, ui::ChoiceMessage::kThreeOptionHeight);
     QVERIFY(withThree.thirdVisible);
-    QCOMPARE(withTwo.height, ui::TFMessage7::kTwoOptionHeight);
+    QCOMPARE(withTwo.height, ui::ChoiceMessage::kTwoOptionHeight);
     QVERIFY(!withTwo.thirdVisible);
 }
 
@@ -164,7 +164,7 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
     std::array<bool, 3> enabled{};
     UiDriver driver;
     driver.Then(
-        "the village", [] { return UiDriver::ModalIs("TFMessage7"); },
+        "the village", [] { return UiDriver::ModalIs("ChoiceMessage"); },
         [&] {
             auto* dialog = static_cast<ui::MessageScreen*>(UiDriver::Modal());
             for (int b = 1; b <= 3; ++b) enabled[static_cast<std::size_t>(b - 1)] = dialog->button(b)->isEnabled();
@@ -183,7 +183,7 @@ void MessageDialogsTest::closedDwarvenVillageDisablesBothServices() {
 // lower right corner; the rest of the picture stays as it is.
 void MessageDialogsTest::emblemMarksTheSharedPicture() {
     QtGame g;
-    auto* dialog = g.screen<ui::MessageScreen>(Screen::TFMessage2);
+    auto* dialog = g.screen<ui::MessageScreen>(Screen::PictureMessage);
     auto shown = [&](const std::string& emblem) {
         DialogRequest request{Dialog::PictureMessage, kSharedEventPicture, "Pit!", "A pit.", {kContinue}};
         request.emblem = emblem;

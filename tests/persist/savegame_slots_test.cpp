@@ -97,9 +97,9 @@ TEST(SaveScreen, OverwritingAsksFirstAndNoWritesNothing) {
 TEST(LoadRoute, CancelledOrResumedInsideTheDungeon) {
     {
         TestGame t;
-        t.port.onModal[Screen::TFSaveLoad] = [&] { SaveLoadBack(t.game); };
+        t.port.onModal[Screen::SaveLoad] = [&] { SaveLoadBack(t.game); };
         RunLoadRoute(t.game);
-        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSaveLoad});
+        EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::SaveLoad});
         EXPECT_EQ(t.game.world.dungeonActive, -1);
     }
     TestGame t;
@@ -111,21 +111,21 @@ TEST(LoadRoute, CancelledOrResumedInsideTheDungeon) {
     t.game.world.inDungeon = false;
 
     bool dungeonShownWithFlags = false;
-    t.port.onModal[Screen::TFSaveLoad] = [&] {
+    t.port.onModal[Screen::SaveLoad] = [&] {
         EXPECT_TRUE(t.game.saveScreen.row(5).loadEnabled);
         EXPECT_FALSE(t.game.saveScreen.saveEnabled);
         t.port.Expect(Dialog::Notice);
         SaveLoadLoad(t.game, 5);
     };
-    t.port.onModal[Screen::TFCampaign1] = [&] { ResumeLoadedDungeon(t.game); };
-    t.port.onModal[Screen::TForm3] = [&] {
+    t.port.onModal[Screen::Campaign] = [&] { ResumeLoadedDungeon(t.game); };
+    t.port.onModal[Screen::Dungeon] = [&] {
         dungeonShownWithFlags = !t.game.world.dungeonClosed && t.game.world.inDungeon;
     };
     RunLoadRoute(t.game);
 
     EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{kGameLoaded});
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFSaveLoad});
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFSaveLoad, Screen::TFCampaign1, Screen::TForm3}));
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::SaveLoad});
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::SaveLoad, Screen::Campaign, Screen::Dungeon}));
     EXPECT_TRUE(dungeonShownWithFlags);
     EXPECT_EQ(t.game.world.dungeonActive, 1);
     EXPECT_EQ(t.game.world.lords[2][lord::kGold], saved->lords[2][lord::kGold]);

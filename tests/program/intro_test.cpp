@@ -13,7 +13,7 @@ using testing::TestGame;
 
 // Opens the intro as the start-up does and lets `whileOpen` play it; returns when it has closed.
 void RunIntro(TestGame& t, const std::function<void()>& whileOpen) {
-    t.port.onModal[Screen::TFIntro2] = whileOpen;
+    t.port.onModal[Screen::Intro] = whileOpen;
     ShowStartUpIntro(t.game);
 }
 
@@ -36,7 +36,7 @@ TEST(Intro, EndsOnItsOwnAfter1250TicksOrAtOnceOnAClick) {
     EXPECT_EQ(ticksBeforeClose, 1250);
     EXPECT_EQ(t.game.intro.t, 1250);
     EXPECT_EQ(t.game.intro.storyTop, -2500);
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFIntro2});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::Intro});
     EXPECT_FALSE(t.port.TimerRunning(TimerId::IntroFlicker));
 
     TestGame c;
@@ -46,7 +46,7 @@ TEST(Intro, EndsOnItsOwnAfter1250TicksOrAtOnceOnAClick) {
         OnIntroClicked(c.game);
     });
     EXPECT_EQ(c.game.intro.storyTop, -80);
-    EXPECT_EQ(c.port.closedScreens, std::vector<Screen>{Screen::TFIntro2});
+    EXPECT_EQ(c.port.closedScreens, std::vector<Screen>{Screen::Intro});
     EXPECT_FALSE(c.port.TimerRunning(TimerId::IntroScroll));
     EXPECT_FALSE(c.port.TimerRunning(TimerId::IntroFlicker));
     // A tick already queued when the intro closed changes nothing.

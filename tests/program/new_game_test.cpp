@@ -88,13 +88,13 @@ TEST(ScenarioChoice, UnlockThresholdsDecideBetweenLordChoicePreviewAndNothing) {
     };
     const Case cases[] = {
         {0, 1, {}},
-        {1, 1, {Screen::TFShowMap}},
-        {1, 2, {Screen::TFPreviewMap}},
-        {2, 2, {Screen::TFShowMap}},
-        {11, 12, {Screen::TFPreviewMap}},
-        {12, 12, {Screen::TFShowMap}},
-        {11, 13, {Screen::TFPreviewMap}},
-        {12, 13, {Screen::TFShowMap}},
+        {1, 1, {Screen::LordChoice}},
+        {1, 2, {Screen::MapPreview}},
+        {2, 2, {Screen::LordChoice}},
+        {11, 12, {Screen::MapPreview}},
+        {12, 12, {Screen::LordChoice}},
+        {11, 13, {Screen::MapPreview}},
+        {12, 13, {Screen::LordChoice}},
     };
     for (const Case& c : cases) {
         ScenarioGame t;
@@ -113,14 +113,14 @@ TEST(ScenarioChoice, UnlockThresholdsDecideBetweenLordChoicePreviewAndNothing) {
             EXPECT_TRUE(t.game.world.moduleTexts[1].empty()) << "no file was read";
         }
         EXPECT_EQ(ScenarioButtonPicture(t.game, c.scenario),
-                  std::string(c.opened == std::vector<Screen>{Screen::TFShowMap} ? "b3_sm.jpg" : "b3_sm_g.jpg"));
+                  std::string(c.opened == std::vector<Screen>{Screen::LordChoice} ? "b3_sm.jpg" : "b3_sm_g.jpg"));
     }
 }
 
 TEST(ScenarioChoice, LockedScenarioShowsItsPreviewAndLeavesNoModuleLoaded) {
     ScenarioGame t;
     t.WriteScenario("theorctribes");
-    t.port.onModal[Screen::TFPreviewMap] = [&] {
+    t.port.onModal[Screen::MapPreview] = [&] {
         EXPECT_TRUE(t.game.world.moduleLoaded()) << "the preview reads the module";
         PreviewBack(t.game);
     };
@@ -131,7 +131,7 @@ TEST(ScenarioChoice, LockedScenarioShowsItsPreviewAndLeavesNoModuleLoaded) {
     EXPECT_EQ(preview.description, "Description of theorctribes");
     EXPECT_EQ(preview.picture, "theorctribes.jpg");
     EXPECT_EQ(preview.scenario, 2);
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFPreviewMap});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::MapPreview});
     EXPECT_FALSE(t.game.world.moduleLoaded());
     EXPECT_EQ(t.game.world.lords[1][lord::kInPlay], 0) << "a preview reads only the module file";
 }
@@ -151,10 +151,10 @@ TEST(LordChoice, OnlyLordsInPlayAreOfferedAndTheFirstIsPreselected) {
     ScenarioGame t;
     t.WriteScenario("dragonhoard", {2, 4});
     ShowMapState seen;
-    t.port.onModal[Screen::TFShowMap] = [&] { seen = t.game.newGame.showMap; };
+    t.port.onModal[Screen::LordChoice] = [&] { seen = t.game.newGame.showMap; };
     ChooseScenario(t.game, 1);
 
-    ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFShowMap});
+    ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::LordChoice});
     EXPECT_EQ(seen.selectedLord, 2);
     EXPECT_EQ(seen.title, "Title of dragonhoard");
     EXPECT_EQ(seen.description, "Description of dragonhoard");
@@ -186,7 +186,7 @@ TEST(LordChoice, OnlyLordsInPlayAreOfferedAndTheFirstIsPreselected) {
 TEST(LordChoice, StartingMakesTheChosenLordHumanAndKeepsTheTypedNames) {
     ScenarioGame t;
     t.WriteScenario("dragonhoard", {1, 2, 3});
-    t.port.onModal[Screen::TFShowMap] = [&] {
+    t.port.onModal[Screen::LordChoice] = [&] {
         t.game.newGame.showMap.row(3).hero = "Lady Mara";
         t.game.newGame.showMap.row(1).faction = "House of Ash";
         SelectLord(t.game, 3);
@@ -204,17 +204,17 @@ TEST(LordChoice, StartingMakesTheChosenLordHumanAndKeepsTheTypedNames) {
     EXPECT_EQ(w.heroName(2), "Sir William");
     EXPECT_EQ(w.factionNames[4], "N/A");
     EXPECT_TRUE(w.moduleLoaded());
-    EXPECT_EQ(t.port.closedScreens, (std::vector<Screen>{Screen::TFShowMap, Screen::TFSelectMap}));
+    EXPECT_EQ(t.port.closedScreens, (std::vector<Screen>{Screen::LordChoice, Screen::ScenarioChoice}));
     EXPECT_EQ(t.Clicks(), 3);
 }
 
 TEST(LordChoice, BackLeavesTheSelectionOpenWithoutAScenario) {
     ScenarioGame t;
     t.WriteScenario("dragonhoard");
-    t.port.onModal[Screen::TFShowMap] = [&] { ShowMapBack(t.game); };
+    t.port.onModal[Screen::LordChoice] = [&] { ShowMapBack(t.game); };
     ChooseScenario(t.game, 1);
     EXPECT_FALSE(t.game.world.moduleLoaded());
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFShowMap});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::LordChoice});
     EXPECT_EQ(t.game.world.lords[1][lord::kController], 0);
 }
 
@@ -261,7 +261,7 @@ TEST(Tutorial, ScenarioOneAdvancesAndTheStartForcesLordOne) {
     t.game.tutorial.running = true;
     t.game.tutorial.step = kTutorialSelectStep;
     int32_t stepAtLordChoice = 0;
-    t.port.onModal[Screen::TFShowMap] = [&] {
+    t.port.onModal[Screen::LordChoice] = [&] {
         stepAtLordChoice = t.game.tutorial.step;
         SelectLord(t.game, 3);
         EXPECT_EQ(std::string(HeroPictureOf(t.game, 1)), "hero1.jpg") << "the pictures stay during the tutorial";
@@ -299,7 +299,7 @@ TEST(CustomScenario, OwnPictureOrTheDefault) {
         t.WriteScenario("myquest");
         if (ownPicture) std::ofstream(t.home.path() / "MyQuest.jpg") << "picture";
         t.game.newGame.customName = "myquest";
-        t.port.onModal[Screen::TFShowMap] = [&] { StartTheGame(t.game); };
+        t.port.onModal[Screen::LordChoice] = [&] { StartTheGame(t.game); };
         PlayCustomScenario(t.game);
 
         SCOPED_TRACE(ownPicture ? "with its picture" : "without a picture");
@@ -336,9 +336,9 @@ TEST(CustomScenario, LordChoiceShowsTheThemeAndMonstersThatWillBePlayed) {
         t.WriteScenario("myquest", {1, 2}, c.theme, c.monsters);
         t.game.newGame.customName = "myquest";
         ShowMapState seen;
-        t.port.onModal[Screen::TFShowMap] = [&] { seen = t.game.newGame.showMap; };
+        t.port.onModal[Screen::LordChoice] = [&] { seen = t.game.newGame.showMap; };
         PlayCustomScenario(t.game);
-        ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFShowMap});
+        ASSERT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::LordChoice});
         EXPECT_EQ(seen.themeScenario, c.shownTheme);
         EXPECT_EQ(seen.monsterPicture, c.monsterPicture);
         EXPECT_EQ(seen.monsterText, c.monsterText);
@@ -357,7 +357,7 @@ TEST(ScenarioSelection, PageButtonSwitchesPagesAndCaption) {
     ToggleScenarioPage(t.game);
     EXPECT_EQ(t.game.newGame.selectPage, 1);
     ScenarioSelectionBack(t.game);
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TFSelectMap});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::ScenarioChoice});
 }
 
 TEST(ScenarioSelection, HiddenCornerUnlocksEverythingOnlyOnYesAndSavesIt) {

@@ -58,17 +58,17 @@ TEST(Options, LoadingGoesOnWhereTheLoadedGameStands) {
         StartGame(t.game.world, 2, c.openedInDungeon ? 1 : 0);
         t.game.world.inDungeon = c.openedInDungeon;
         t.game.world.dungeonClosed = true;
-        t.port.onModal[Screen::TFSaveLoad] = [&] {
+        t.port.onModal[Screen::SaveLoad] = [&] {
             t.port.Expect(Dialog::Notice);
             SaveLoadLoad(t.game, 2);
         };
 
         OptionsSaveLoad(t.game);
 
-        const bool reopened = std::count(t.port.modalScreens.begin(), t.port.modalScreens.end(), Screen::TForm3) == 1;
+        const bool reopened = std::count(t.port.modalScreens.begin(), t.port.modalScreens.end(), Screen::Dungeon) == 1;
         EXPECT_EQ(reopened, c.dungeonReopens) << c.name;
         EXPECT_EQ(t.game.world.dungeonActive, c.savedInDungeon) << c.name;
-        EXPECT_NE(std::find(t.port.closedScreens.begin(), t.port.closedScreens.end(), Screen::TFOptions),
+        EXPECT_NE(std::find(t.port.closedScreens.begin(), t.port.closedScreens.end(), Screen::Options),
                   t.port.closedScreens.end())
             << c.name;
         EXPECT_TRUE(std::find(t.port.refreshes.begin(), t.port.refreshes.end(), Display::Map) !=
@@ -104,7 +104,7 @@ TEST(Options, ExitToMainMenuAsksOnceAndLeavesNoGameInProgress) {
     OptionsExitToMainMenu(t.game);
 
     EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{kQuitGameQuestion});
-    EXPECT_EQ(t.port.closedScreens, (std::vector<Screen>{Screen::TForm3, Screen::TFCampaign1, Screen::TFOptions}));
+    EXPECT_EQ(t.port.closedScreens, (std::vector<Screen>{Screen::Dungeon, Screen::Campaign, Screen::Options}));
     const World& w = t.game.world;
     EXPECT_TRUE(w.gameOver && w.campaignClosedByGameEnd && w.dungeonClosed);
     EXPECT_FALSE(w.inDungeon || t.game.tutorial.running);
@@ -122,7 +122,7 @@ TEST(Options, HiddenSquareAsksBeforeOpeningTheCheats) {
         EXPECT_EQ(t.port.DialogTexts(), std::vector<std::string>{kCheatQuestion});
         EXPECT_EQ(t.port.modalScreens.size(), answer == 1 ? 1u : 0u);
         if (answer == 1) {
-            EXPECT_EQ(t.port.modalScreens[0], Screen::TFCheats);
+            EXPECT_EQ(t.port.modalScreens[0], Screen::Cheats);
         }
     }
 }
@@ -160,7 +160,7 @@ TEST(Cheats, ChangeTheCurrentLordsTreasuryAndSayDone) {
 TEST(Cheats, LordStatusReportOpensOverTheCheatMenuUntilItIsClosed) {
     TestGame t;
     CheatShowLordStatus(t.game);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFAIStatusScreen});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::LordStatus});
     EXPECT_TRUE(t.port.visibility.empty()) << "never left standing beside other screens";
 }
 

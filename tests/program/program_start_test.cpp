@@ -36,7 +36,7 @@ void WriteStartCount(const std::filesystem::path& folder, int32_t starts) {
 TEST(StartUp, FreshInstallationCountsTheStartAndGreetsWithTheTutorial) {
     TestGame t;
     bool menuShownWithTutorial = false;
-    t.port.onModal[Screen::TForm2] = [&] {
+    t.port.onModal[Screen::MainMenu] = [&] {
         menuShownWithTutorial = t.game.tutorial.running && t.game.tutorial.mainMenu.panel &&
                                 !t.game.tutorial.mainMenu.showButton && t.port.TimerRunning(TimerId::MainMenuTutorial);
     };
@@ -45,7 +45,7 @@ TEST(StartUp, FreshInstallationCountsTheStartAndGreetsWithTheTutorial) {
     OnBackgroundClosing(t.game);
 
     EXPECT_TRUE(menuShownWithTutorial);
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFIntro2, Screen::TForm2}));
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::Intro, Screen::MainMenu}));
     EXPECT_EQ(t.game.general.startCount, 1);
     // Shutdown closes every channel but the mystic effect, which is only stopped.
     ASSERT_EQ(t.port.openChannels.size(), 1u);
@@ -62,7 +62,7 @@ TEST(StartUp, TutorialGreetsOnlyTheFirstThreeStarts) {
         TestGame t;
         WriteStartCount(t.home.path(), before);
         bool tutorialAtMenu = false;
-        t.port.onModal[Screen::TForm2] = [&] { tutorialAtMenu = t.game.tutorial.running; };
+        t.port.onModal[Screen::MainMenu] = [&] { tutorialAtMenu = t.game.tutorial.running; };
         RunStartUp(t.game);
         EXPECT_EQ(t.game.general.startCount, before + 1);
         EXPECT_EQ(tutorialAtMenu, before + 1 < 4) << "after " << before << " starts";
@@ -106,7 +106,7 @@ TEST(StartUp, MusicSwitchGatesTheAmbientTrack) {
             for (int b = 0; b < 4; ++b) out.put(static_cast<char>((static_cast<uint32_t>(r) >> (8 * b)) & 0xFF));
         out.close();
         int ambientInterval = -1;
-        t.port.onModal[Screen::TForm2] = [&] {
+        t.port.onModal[Screen::MainMenu] = [&] {
             if (t.port.timers.count(TimerId::Ambient)) ambientInterval = t.port.timers.at(TimerId::Ambient);
         };
         RunStartUp(t.game);
@@ -125,15 +125,15 @@ TEST(StartUp, TheIntroAndTheMenuMusicDrawNothingFromTheRulesGenerator) {
     // However long the intro flickers and the menu's music plays, a game started with a given seed
     // begins from the same rules' draws.
     TestGame t(std::make_unique<testing::ScriptedRandom>());  // any draw of the rules fails
-    t.port.onModal[Screen::TFIntro2] = [&] {
+    t.port.onModal[Screen::Intro] = [&] {
         for (int i = 0; i < 200; ++i) HandleTick(t.game, TimerId::IntroFlicker);
     };
-    t.port.onModal[Screen::TForm2] = [&] {
+    t.port.onModal[Screen::MainMenu] = [&] {
         for (int i = 0; i < 5; ++i) HandleTick(t.game, TimerId::Ambient);
         OnChannelFinished(t.game, Channel::MediaPlayer1);
     };
     RunStartUp(t.game);
-    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::TFIntro2, Screen::TForm2}));
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::Intro, Screen::MainMenu}));
 }
 
 TEST(MainMenu, NewGameAndLoadAreRefusedWhileTheTutorialRuns) {
@@ -160,13 +160,13 @@ TEST(MainMenu, CancelledScenarioChoiceReturnsToTheMenu) {
     TestGame t;
     t.game.world.lords[2][lord::kGold] = 500;
     bool menuHiddenDuringChoice = false;
-    t.port.onModal[Screen::TFSelectMap] = [&] { menuHiddenDuringChoice = !t.port.visibility[Screen::TForm2]; };
+    t.port.onModal[Screen::ScenarioChoice] = [&] { menuHiddenDuringChoice = !t.port.visibility[Screen::MainMenu]; };
 
     MainMenuNewGame(t.game);
 
     EXPECT_TRUE(menuHiddenDuringChoice);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSelectMap});
-    EXPECT_TRUE(t.port.visibility[Screen::TForm2]);
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::ScenarioChoice});
+    EXPECT_TRUE(t.port.visibility[Screen::MainMenu]);
     EXPECT_EQ(t.game.world.lords[2][lord::kGold], 0) << "the new game route starts from a reset world";
 }
 
@@ -176,7 +176,7 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheM
     t.game.newGame.selectPage = 2;
     int32_t pageAtSelection = 0;
     // The player starts a scenario with lords 1 and 3 in play.
-    t.port.onModal[Screen::TFSelectMap] = [&] {
+    t.port.onModal[Screen::ScenarioChoice] = [&] {
         pageAtSelection = t.game.newGame.selectPage;
         for (int i : {1, 3}) t.game.world.lords[i][lord::kInPlay] = 1;
         for (int i = 1; i <= 4; ++i) t.game.world.lords[i][lord::kDifficulty] = 9;
@@ -185,9 +185,9 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheM
     };
     std::vector<int32_t> difficultiesAtChoice;
     bool menuHiddenAtChoice = false;
-    t.port.onModal[Screen::TFDifficulty] = [&] {
+    t.port.onModal[Screen::Difficulty] = [&] {
         for (int i = 1; i <= 4; ++i) difficultiesAtChoice.push_back(t.game.world.lords[i][lord::kDifficulty]);
-        menuHiddenAtChoice = !t.port.visibility[Screen::TForm2];
+        menuHiddenAtChoice = !t.port.visibility[Screen::MainMenu];
         t.game.general.unlockedDifficulty = 4;
         ChooseDifficulty(t.game, 4);
     };
@@ -195,15 +195,14 @@ TEST(MainMenu, ConfirmedScenarioGoesThroughTheDifficultyAndTheCampaignBackToTheM
     MainMenuNewGame(t.game);
 
     EXPECT_EQ(pageAtSelection, 1) << "the selection opens on its first page";
-    EXPECT_EQ(t.port.modalScreens,
-              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFCampaign1}));
+    EXPECT_EQ(t.port.modalScreens, (std::vector<Screen>{Screen::ScenarioChoice, Screen::Difficulty, Screen::Campaign}));
     EXPECT_EQ(t.port.dialogs.at(0).title, "Your adventures begin!");
     EXPECT_EQ(t.game.world.currentLord, 1) << "the first turn goes to the lowest lord in play";
     EXPECT_EQ(difficultiesAtChoice, (std::vector<int32_t>{1, 9, 1, 9})) << "lords in play start at difficulty 1";
     EXPECT_TRUE(menuHiddenAtChoice);
     EXPECT_EQ(t.game.world.lords[1][lord::kDifficulty], 7);
     EXPECT_EQ(t.game.world.lords[3][lord::kDifficulty], 7);
-    EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+    EXPECT_TRUE(t.port.visibility[Screen::MainMenu]) << "back at the main menu";
     EXPECT_TRUE(Contains(t.port.audio, "start " + testing::FakePort::Name(Channel::MediaPlayer2)));
 }
 
@@ -250,12 +249,12 @@ TEST(StartUp, ScenarioFromTheCommandLineStartsWithoutTheChoiceScreens) {
         t.game.newGame.start = {"straight", c.difficulty};
         t.port.Expect(Dialog::PictureMessage);  // "Your adventures begin!"
         bool campaignShownFirst = false;
-        t.port.onModal[Screen::TFCampaign1] = [&] { campaignShownFirst = t.port.modalScreens.size() == 2; };
+        t.port.onModal[Screen::Campaign] = [&] { campaignShownFirst = t.port.modalScreens.size() == 2; };
 
         RunStartUp(t.game);
 
         EXPECT_TRUE(campaignShownFirst) << "no intro, selection, lord choice or difficulty before the campaign";
-        EXPECT_EQ(t.port.modalScreens.back(), Screen::TForm2) << "the main menu follows the game";
+        EXPECT_EQ(t.port.modalScreens.back(), Screen::MainMenu) << "the main menu follows the game";
         EXPECT_FALSE(t.game.tutorial.running);
         const World& w = t.game.world;
         for (int lord = 1; lord <= 4; ++lord) {
@@ -276,14 +275,14 @@ TEST(StartUp, ScenarioFromTheCommandLineStartsWithoutTheChoiceScreens) {
     t.port.Expect(Dialog::Notice);
     RunStartUp(t.game);
     EXPECT_EQ(t.port.DialogTexts(), (std::vector<std::string>{"Sorry, this scenario could not be found."}));
-    EXPECT_EQ(std::count(t.port.modalScreens.begin(), t.port.modalScreens.end(), Screen::TFCampaign1), 0);
-    EXPECT_EQ(t.port.modalScreens.back(), Screen::TForm2);
+    EXPECT_EQ(std::count(t.port.modalScreens.begin(), t.port.modalScreens.end(), Screen::Campaign), 0);
+    EXPECT_EQ(t.port.modalScreens.back(), Screen::MainMenu);
 }
 
 TEST(MainMenu, CancelledLoadLeavesTheMenuAsItWas) {
     TestGame t;
     MainMenuLoadGame(t.game);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSaveLoad});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::SaveLoad});
     EXPECT_EQ(t.game.world.dungeonActive, -1);
     EXPECT_TRUE(t.port.visibility.empty());
 }
@@ -296,7 +295,7 @@ TEST(MainMenu, StartTheTutorialLeavesTheMenuPanelAndOpensTheScenarioChoice) {
     EXPECT_EQ(t.game.tutorial.step, kTutorialSelectStep);
     EXPECT_FALSE(t.game.tutorial.mainMenu.panel);
     EXPECT_FALSE(t.port.TimerRunning(TimerId::MainMenuTutorial));
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFSelectMap});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::ScenarioChoice});
 }
 
 TEST(MainMenu, OtherButtonsClickAndAct) {
@@ -305,9 +304,9 @@ TEST(MainMenu, OtherButtonsClickAndAct) {
     MainMenuCredits(t.game);
     MainMenuWebsite(t.game);
     MainMenuQuit(t.game);
-    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::TFCredits});
+    EXPECT_EQ(t.port.modalScreens, std::vector<Screen>{Screen::Credits});
     EXPECT_EQ(t.port.openedUrls, std::vector<std::string>{"https://example.org/varnholt"});
-    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::TForm2});
+    EXPECT_EQ(t.port.closedScreens, std::vector<Screen>{Screen::MainMenu});
     const std::string click = "start " + testing::FakePort::Name(Channel::MediaPlayer4);
     EXPECT_EQ(std::count(t.port.audio.begin(), t.port.audio.end(), click), 3);
 
@@ -344,14 +343,14 @@ TEST(MainMenu, EscapeAsksBeforeQuitting) {
         t.port.Expect(Dialog::Question, answer);
         MainMenuEscape(t.game);
         EXPECT_EQ(t.port.dialogs.at(0).text, kQuitQuestion);
-        EXPECT_EQ(t.port.closedScreens, answer == 1 ? std::vector<Screen>{Screen::TForm2} : std::vector<Screen>{});
+        EXPECT_EQ(t.port.closedScreens, answer == 1 ? std::vector<Screen>{Screen::MainMenu} : std::vector<Screen>{});
     }
 }
 
 TEST(MainMenu, EscapeOnTheDifficultyScreenGoesBackToTheScenarioSelection) {
     TestGame t;
     int selections = 0;
-    t.port.onModal[Screen::TFSelectMap] = [&] {
+    t.port.onModal[Screen::ScenarioChoice] = [&] {
         // The first time a scenario is started; the second time the player goes back to the menu.
         if (++selections == 1) {
             t.game.world.lords[1][lord::kInPlay] = 1;
@@ -359,12 +358,12 @@ TEST(MainMenu, EscapeOnTheDifficultyScreenGoesBackToTheScenarioSelection) {
         }
     };
     // Escape: the screen closes without a level.
-    t.port.onModal[Screen::TFDifficulty] = [&] { EXPECT_TRUE(LeaveDifficultyChoice(t.game)); };
+    t.port.onModal[Screen::Difficulty] = [&] { EXPECT_TRUE(LeaveDifficultyChoice(t.game)); };
     MainMenuNewGame(t.game);
     EXPECT_EQ(t.port.modalScreens,
-              (std::vector<Screen>{Screen::TFSelectMap, Screen::TFDifficulty, Screen::TFSelectMap}));
+              (std::vector<Screen>{Screen::ScenarioChoice, Screen::Difficulty, Screen::ScenarioChoice}));
     EXPECT_FALSE(t.game.world.moduleLoaded());
-    EXPECT_TRUE(t.port.visibility[Screen::TForm2]) << "back at the main menu";
+    EXPECT_TRUE(t.port.visibility[Screen::MainMenu]) << "back at the main menu";
     // The tutorial needs a level: Escape does not close the screen then.
     t.game.tutorial.running = true;
     PrepareDifficultyChoice(t.game);

@@ -138,16 +138,16 @@ bool CampaignPlayer::PlayWhatComes() {
     });
     if (look.battle && !inBattle_) ++stats_.battles;
     inBattle_ = look.battle;
-    const bool fighting = look.fight && look.screen == "TForm3";
+    const bool fighting = look.fight && look.screen == "DungeonScreen";
     if (fighting && !inFight_) ++stats_.fights;
     if (look.fight != inFight_ && !look.fight) nextBlow_ = 0;
     inFight_ = look.fight;
     if (look.dungeon && !inDungeon_) ++stats_.dungeonRuns;
     if (!look.dungeon) roomsThisRun_ = 0;
     inDungeon_ = look.dungeon;
-    if (look.battle && look.screen == "TFCampaign1") return GiveBattleOrder() || p_.AnswerDialog();
+    if (look.battle && look.screen == "CampaignScreen") return GiveBattleOrder() || p_.AnswerDialog();
     if (fighting) return StrikeBlow();
-    if (look.screen == "TForm3" && look.dungeon) return ExploreDungeon();
+    if (look.screen == "DungeonScreen" && look.dungeon) return ExploreDungeon();
     return p_.AnswerDialog();
 }
 
@@ -195,8 +195,8 @@ bool CampaignPlayer::StrikeBlow() {
             return false;
         }
         ++stats_.killCheats;
-        p_.WaitForScreen("TFMessage5");
-        p_.Click("TFMessage5", "Button1");  // "Yes"
+        p_.WaitForScreen("QuestionMessage");
+        p_.Click("QuestionMessage", "Button1");  // "Yes"
         return true;
     }
     if (f.blow.empty()) return p_.AnswerDialog();
@@ -270,7 +270,7 @@ bool CampaignPlayer::StepToward(int x, int y) {
         const Game& g = p_.game();
         const World& w = g.world;
         return w.armies[from.lord][army::kX] != from.x || w.armies[from.lord][army::kY] != from.y ||
-               w.currentLord != from.lord || g.battlePanelShowing || ActiveName() != "TFCampaign1";
+               w.currentLord != from.lord || g.battlePanelShowing || ActiveName() != "CampaignScreen";
     });
     return true;
 }
@@ -281,7 +281,7 @@ namespace {
 bool OurTurn(const Game& g) {
     const World& w = g.world;
     const int l = CampaignPlayer::HumanLord(w);
-    return l != 0 && w.currentLord == l && !g.battlePanelShowing && ActiveName() == "TFCampaign1" &&
+    return l != 0 && w.currentLord == l && !g.battlePanelShowing && ActiveName() == "CampaignScreen" &&
            w.armies[l][army::kMovesLeft] > 0;
 }
 
@@ -309,7 +309,7 @@ void CampaignPlayer::MarchTo(int x, int y, const std::function<bool(const Game&)
         const Look look = p_.Read([&](Game& g) {
             const World& w = g.world;
             const int l = HumanLord(w);
-            const bool settled = ActiveName() == "TFCampaign1" && !g.battlePanelShowing;
+            const bool settled = ActiveName() == "CampaignScreen" && !g.battlePanelShowing;
             return Look{done && done(g), settled && l != 0 && w.armies[l][army::kX] == x && w.armies[l][army::kY] == y,
                         OurTurn(g), MarkersShown(g)};
         });
@@ -335,50 +335,50 @@ void CampaignPlayer::PlayUntil(const std::string& what, const std::function<bool
 
 void CampaignPlayer::CampaignCommand(const std::string& command, const std::string& screen) {
     WaitForOurTurn();
-    p_.Click("TFCampaign1", command);
+    p_.Click("CampaignScreen", command);
     p_.WaitForScreen(screen);
 }
 
 void CampaignPlayer::UseCheats(int gold, int resources) {
-    CampaignCommand("Options", "TFOptions");
+    CampaignCommand("Options", "OptionsScreen");
     p_.Click("CheatTrigger");
-    p_.WaitForScreen("TFMessage5");
-    p_.Click("TFMessage5", "Button1");  // "Yes"
-    for (int i = 0; i < gold; ++i) p_.Click("TFCheats", "AddGold");
-    for (int i = 0; i < resources; ++i) p_.Click("TFCheats", "Resources");
-    p_.Click("TFCheats", "Back");
-    p_.Click("TFOptions", "Back");
-    p_.WaitForScreen("TFCampaign1");
+    p_.WaitForScreen("QuestionMessage");
+    p_.Click("QuestionMessage", "Button1");  // "Yes"
+    for (int i = 0; i < gold; ++i) p_.Click("CheatsScreen", "AddGold");
+    for (int i = 0; i < resources; ++i) p_.Click("CheatsScreen", "Resources");
+    p_.Click("CheatsScreen", "Back");
+    p_.Click("OptionsScreen", "Back");
+    p_.WaitForScreen("CampaignScreen");
 }
 
 void CampaignPlayer::Build(int building) {
-    CampaignCommand("Build", "TFBuildings");
-    p_.Click("TFBuildings", "Building" + std::to_string(building));
-    p_.Click("TFBuildings", "Build");
-    p_.Click("TFBuildings", "Back");
-    p_.WaitForScreen("TFCampaign1");
+    CampaignCommand("Build", "BuildingsScreen");
+    p_.Click("BuildingsScreen", "Building" + std::to_string(building));
+    p_.Click("BuildingsScreen", "Build");
+    p_.Click("BuildingsScreen", "Back");
+    p_.WaitForScreen("CampaignScreen");
 }
 
 void CampaignPlayer::Hire(int type, int count) {
-    CampaignCommand("Hire", "TFHireTroops");
-    for (int i = 0; i < count; ++i) p_.Click("TFHireTroops", "Buy" + std::to_string(type));
-    p_.Click("TFHireTroops", "Back");
-    p_.WaitForScreen("TFCampaign1");
+    CampaignCommand("Hire", "HireTroopsScreen");
+    for (int i = 0; i < count; ++i) p_.Click("HireTroopsScreen", "Buy" + std::to_string(type));
+    p_.Click("HireTroopsScreen", "Back");
+    p_.WaitForScreen("CampaignScreen");
 }
 
 void CampaignPlayer::Save(int slot) {
-    CampaignCommand("Options", "TFOptions");
+    CampaignCommand("Options", "OptionsScreen");
     p_.Click("SaveLoad");
-    p_.Click("TFSaveLoad", "Save" + std::to_string(slot));
-    p_.Click("TFSaveLoad", "Back");
-    p_.WaitForScreen("TFCampaign1");
+    p_.Click("SaveLoadScreen", "Save" + std::to_string(slot));
+    p_.Click("SaveLoadScreen", "Back");
+    p_.WaitForScreen("CampaignScreen");
 }
 
 void CampaignPlayer::Load(int slot) {
-    CampaignCommand("Options", "TFOptions");
+    CampaignCommand("Options", "OptionsScreen");
     p_.Click("SaveLoad");
-    p_.Click("TFSaveLoad", "Load" + std::to_string(slot));
-    p_.WaitForScreen("TFCampaign1");
+    p_.Click("SaveLoadScreen", "Load" + std::to_string(slot));
+    p_.WaitForScreen("CampaignScreen");
 }
 
 }  // namespace varnholt::testing

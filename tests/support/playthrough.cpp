@@ -74,7 +74,7 @@ QImage Composite() {
     }
     // The background window first, as it lies under every screen.
     std::stable_partition(windows.begin(), windows.end(),
-                          [](QWidget* w) { return qobject_cast<ui::TForm1*>(w) != nullptr; });
+                          [](QWidget* w) { return qobject_cast<ui::BackgroundWindow*>(w) != nullptr; });
     if (top) {
         windows.push_back(top);
         bounds |= top->geometry();
@@ -392,10 +392,10 @@ void Playthrough::ClickAt(QPoint at) {
 }
 
 void Playthrough::PassIntro() {
-    WaitForScreen("TFIntro2");
+    WaitForScreen("IntroScreen");
     const QPoint middle = Read([](Game&) { return Active()->rect().center(); });
     ClickAt(middle);
-    WaitForScreen("TForm2");
+    WaitForScreen("MainMenuScreen");
 }
 
 void Playthrough::MoveArmyTo(int x, int y, int timeoutMs) { MoveArmyTo(x, y, nullptr, timeoutMs); }
@@ -427,7 +427,7 @@ void Playthrough::MoveArmyTo(int x, int y, const std::function<bool()>& done, in
                 const int l = human(g.world);
                 const bool markers = std::any_of(g.map.markers.begin(), g.map.markers.end(),
                                                  [](const PlacedPicture& m) { return m.visible; });
-                return l != 0 && g.world.currentLord == l && markers && Name(Active()) == "TFCampaign1" &&
+                return l != 0 && g.world.currentLord == l && markers && Name(Active()) == "CampaignScreen" &&
                        g.world.armies[l][army::kMovesLeft] > 0;
             },
             std::max(1000, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -498,7 +498,7 @@ void Playthrough::MoveArmyTo(int x, int y, const std::function<bool()>& done, in
         WaitUntil("the army's step toward " + std::to_string(x) + "," + std::to_string(y), [&] {
             const World& w = game_->world;
             const Position now{w.currentLord, w.armies[from.lord][army::kX], w.armies[from.lord][army::kY]};
-            return now != from || Name(Active()) != "TFCampaign1";
+            return now != from || Name(Active()) != "CampaignScreen";
         });
         if (std::chrono::steady_clock::now() > until)
             Fail("the army did not reach " + std::to_string(x) + "," + std::to_string(y));

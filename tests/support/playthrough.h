@@ -15,8 +15,8 @@
 //   Playthrough p("Example", 7);
 //   const std::string failure = p.Run([](Playthrough& p) {
 //       p.PassIntro();
-//       p.Click("TForm2", "StartTutorial");
-//       p.Click("TFSelectMap", "Scenario1");
+//       p.Click("MainMenuScreen", "StartTutorial");
+//       p.Click("ScenarioChoiceScreen", "Scenario1");
 //   });
 
 #include <QImage>
@@ -94,7 +94,7 @@ public:
     void ClickAt(QPoint at);
 
     // --- Dialogs that come up unasked: by default the first button ("Button1") of a message dialog is
-    // clicked; Answer() names the button of a dialog, also one of the other screens ("TFLevelUp"), or
+    // clicked; Answer() names the button of a dialog, also one of the other screens ("LevelUpScreen"), or
     // several separated by "|", of which the first one shown is clicked ("SellButton|BackButton").
     void Answer(const std::string& dialog, const std::string& button);
     // Answers the active dialog now, if there is one to answer. True when it did.

@@ -503,7 +503,7 @@ TEST(TutorialScript, ExitToMainMenuEndsItAndTheNextStartBeginsAtTheFirstStep) {
 
     int32_t stepOnSelection = -1;
     TutorialScreen screenOnSelection = TutorialScreen::None;
-    t.port.onModal[Screen::TFSelectMap] = [&] {
+    t.port.onModal[Screen::ScenarioChoice] = [&] {
         stepOnSelection = t.game.tutorial.step;
         screenOnSelection = t.game.tutorial.view.screen;
     };
@@ -521,7 +521,7 @@ TEST(TutorialScript, ItemIsGivenAndKept) {
     testing::AddItem(w, 1, 1);
     RunningAt(t.game, kTutorialItemOfferStep);
     TutorialScreen shownWhileOpen = TutorialScreen::None;
-    t.port.onModal[Screen::TFItemTreasure] = [&] {
+    t.port.onModal[Screen::ItemTreasure] = [&] {
         shownWhileOpen = t.game.tutorial.view.screen;
         KeepFoundItem(t.game);
     };

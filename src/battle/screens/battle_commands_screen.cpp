@@ -23,8 +23,8 @@ QLabel* Line(QWidget* parent, const char* text, QRect geometry, int pixelSize = 
 
 }  // namespace
 
-TFModifyBattleCommands::TFModifyBattleCommands(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFModifyBattleCommands, QSize(440, 400), parent) {
+CommandEditorScreen::CommandEditorScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::CommandEditor, QSize(440, 400), parent) {
     AddTitle(QStringLiteral("Modify:"));
     Line(this, "First select a formation to modify:", QRect(32, 60, 380, 20));
     const std::array<const char*, 3> formationNames{"Attack", "Flank", "Defend"};
@@ -72,13 +72,13 @@ TFModifyBattleCommands::TFModifyBattleCommands(ScreenContext context, QWidget* p
     });
 }
 
-void TFModifyBattleCommands::OnOpening() { Redraw(); }
+void CommandEditorScreen::OnOpening() { Redraw(); }
 
-void TFModifyBattleCommands::RefreshDisplay(int display) {
+void CommandEditorScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::CommandEditor)) Redraw();
 }
 
-void TFModifyBattleCommands::Redraw() {
+void CommandEditorScreen::Redraw() {
     const Game& game = context_.game;
     redrawing_ = true;
     for (std::size_t i = 0; i < formations_.size(); ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// TFModifyBattleCommands, the command editor: three formation buttons and, for the one selected,
+// CommandEditorScreen, the command editor: three formation buttons and, for the one selected,
 // the orders of the melee, fast melee and range units as three choice lists.
 
 #include <QComboBox>
@@ -10,10 +10,10 @@
 
 namespace varnholt::ui {
 
-class TFModifyBattleCommands : public ScreenBase {
+class CommandEditorScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFModifyBattleCommands(ScreenContext context, QWidget* parent);
+    CommandEditorScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
 protected:

@@ -1,5 +1,5 @@
 #pragma once
-// The battle panel of TFCampaign1: it covers the command panel while a battle runs. Coats of arms,
+// The battle panel of CampaignScreen: it covers the command panel while a battle runs. Coats of arms,
 // health vessels and bonus icons for both sides, the battle options (Attack!, Flank!, Defend!,
 // Modify.., Pause) and the heroic actions (Duel, Retreat) under their "N/A" chains until they are
 // won. The army display it opens over the map shows a side's numbers.

@@ -5,13 +5,13 @@
 #include "campaign/turn_cycle.h"
 #include "context/action.h"
 #include "context/game.h"
-#include "world/properties.h"
 #include "kit/hover_start.h"
 #include "kit/key_file.h"
 #include "kit/look.h"
 #include "kit/picture_cache.h"
 #include "kit/tutorial_slot.h"
 #include "persist/savegame.h"
+#include "world/properties.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,8 +88,8 @@ QPixmap Medallion(const QPixmap& square) {
 
 }  // namespace
 
-TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFCampaign1, QSize(800, 600), parent) {
+CampaignScreen::CampaignScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Campaign, QSize(800, 600), parent) {
     BuildMap();
     BuildPanels();
     // The tutorial's panels stand over the map's upper right, or its upper left when the pointer or
@@ -98,7 +98,7 @@ TFCampaign1::TFCampaign1(ScreenContext context, QWidget* parent)
         MakeTutorialSlot(this, context_, TutorialScreen::Campaign, QPoint(500, 24), QPoint(kMapLeft + 10, kMapTop + 8));
 }
 
-void TFCampaign1::BuildMap() {
+void CampaignScreen::BuildMap() {
     map_ = new QWidget(this);
     map_->setObjectName(QStringLiteral("MapPanel"));
     map_->setGeometry(kMapLeft, kMapTop, kMapSide, kMapSide);
@@ -127,13 +127,13 @@ void TFCampaign1::BuildMap() {
     }
 }
 
-void TFCampaign1::AddExplained(QWidget* widget, CampaignControl control) {
+void CampaignScreen::AddExplained(QWidget* widget, CampaignControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
     HoverStart::Watch(widget);
 }
 
-void TFCampaign1::changeEvent(QEvent* event) {
+void CampaignScreen::changeEvent(QEvent* event) {
     ScreenBase::changeEvent(event);
     // Keys pressed while a message was over the screen went to the message; those that wait in
     // the queue as the screen becomes active again are as old.
@@ -146,12 +146,12 @@ void TFCampaign1::changeEvent(QEvent* event) {
         });
 }
 
-void TFCampaign1::mouseMoveEvent(QMouseEvent* event) {
+void CampaignScreen::mouseMoveEvent(QMouseEvent* event) {
     OnHoverBackground(context_.game);
     ScreenBase::mouseMoveEvent(event);
 }
 
-bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
+bool CampaignScreen::eventFilter(QObject* watched, QEvent* event) {
     if (auto control = explained_.find(watched); control != explained_.end()) {
         if (hoverStart_.Starts(watched, event)) ShowHoverHint(context_.game, control.value());
         if (HoverStart::KeepsFromBackground(event)) return true;
@@ -188,7 +188,7 @@ bool TFCampaign1::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TFCampaign1::BuildPanels() {
+void CampaignScreen::BuildPanels() {
     hoverPanel_ = new QLabel(this);
     hoverPanel_->setObjectName(QStringLiteral("HoverPanel"));
     hoverPanel_->setWordWrap(true);
@@ -269,24 +269,24 @@ void TFCampaign1::BuildPanels() {
     battlePanel_ = new BattlePanel(context_, this);
 }
 
-QPixmap TFCampaign1::Scaled(const std::string& name, QSize size) {
+QPixmap CampaignScreen::Scaled(const std::string& name, QSize size) {
     QPixmap picture = context_.pictures.Get(name, size);
     return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void TFCampaign1::Place(QLabel* label, const PlacedPicture& placed) {
+void CampaignScreen::Place(QLabel* label, const PlacedPicture& placed) {
     label->setVisible(placed.visible);
     if (!placed.visible) return;
     label->setGeometry(placed.left, placed.top, placed.size, placed.size);
     label->setPixmap(Scaled(placed.picture, QSize(placed.size, placed.size)));
 }
 
-void TFCampaign1::PlaceIcon(QLabel* label, const PlacedPicture& placed) {
+void CampaignScreen::PlaceIcon(QLabel* label, const PlacedPicture& placed) {
     Place(label, placed);
     if (placed.visible && !label->pixmap().hasAlphaChannel()) label->setPixmap(Medallion(label->pixmap()));
 }
 
-void TFCampaign1::DrawMap() {
+void CampaignScreen::DrawMap() {
     const MapView& view = context_.game.map;
     for (int y = 1; y <= kMapSize; ++y)
         for (int x = 1; x <= kMapSize; ++x) {
@@ -317,7 +317,7 @@ void TFCampaign1::DrawMap() {
     NoteWhetherTheArmyCanMove();
 }
 
-void TFCampaign1::NoteWhetherTheArmyCanMove() {
+void CampaignScreen::NoteWhetherTheArmyCanMove() {
     const Game& game = context_.game;
     bool canMove = !game.battlePanelShowing && game.world.armies.get(game.world.currentLord, army::kMovesLeft) >= 1;
     canMove = canMove && std::any_of(game.map.markers.begin(), game.map.markers.end(),
@@ -326,7 +326,7 @@ void TFCampaign1::NoteWhetherTheArmyCanMove() {
     armyCanMove_ = canMove;
 }
 
-void TFCampaign1::DrawStatus() {
+void CampaignScreen::DrawStatus() {
     const Game& game = context_.game;
     const StatusPanel& status = game.map.status;
     if (!status.shown) return;
@@ -340,7 +340,7 @@ void TFCampaign1::DrawStatus() {
     for (std::size_t i = 0; i < troops_.size(); ++i) troops_[i]->setText(QString::number(status.troops[i]));
 }
 
-void TFCampaign1::RefreshDisplay(int display) {
+void CampaignScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialCampaign)) return tutorial_->Refresh();
     if (display == static_cast<int>(Display::HoverHelp)) {
         const HoverHelp& hover = context_.game.hover;
@@ -358,9 +358,9 @@ void TFCampaign1::RefreshDisplay(int display) {
     }
 }
 
-bool TFCampaign1::CanClose() { return CampaignMayClose(context_.game); }
+bool CampaignScreen::CanClose() { return CampaignMayClose(context_.game); }
 
-void TFCampaign1::keyPressEvent(QKeyEvent* event) {
+void CampaignScreen::keyPressEvent(QKeyEvent* event) {
     // The move keys of the key file (by default the arrow keys and the keypad's 8, 6, 2 and 4) move
     // the army as a click on the matching move marker would.
     constexpr std::array kMoves{KeyCommand::North, KeyCommand::East, KeyCommand::South, KeyCommand::West};

@@ -1,5 +1,5 @@
 #pragma once
-// TFCampaign1, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
+// CampaignScreen, the campaign screen: the 10 x 10 map with castles, armies, icons and the move
 // markers, the status panel, and the command panel. It draws Game::map and calls the rules.
 
 #include <QElapsedTimer>
@@ -21,10 +21,10 @@ namespace varnholt::ui {
 
 class TutorialSlot;
 
-class TFCampaign1 : public ScreenBase {
+class CampaignScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFCampaign1(ScreenContext context, QWidget* parent);
+    CampaignScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QWidget* mapPanel() const { return map_; }

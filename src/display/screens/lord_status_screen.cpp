@@ -24,8 +24,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TFAIStatusScreen::TFAIStatusScreen(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFAIStatusScreen, QSize(kWidth, kHeight), parent) {
+LordStatusScreen::LordStatusScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::LordStatus, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kStatusReportTitle), 22);
 
     selector_ = new QComboBox(this);
@@ -82,7 +82,7 @@ TFAIStatusScreen::TFAIStatusScreen(ScreenContext context, QWidget* parent)
     Fill();
 }
 
-QLabel* TFAIStatusScreen::AddLine(int left, int top, int width, int pixelSize, bool bold) {
+QLabel* LordStatusScreen::AddLine(int left, int top, int width, int pixelSize, bool bold) {
     auto* label = new QLabel(this);
     StyleCaption(label, pixelSize, bold ? kGold.lighter(120) : Qt::white);
     label->setFont(SerifFont(pixelSize, bold));
@@ -90,11 +90,11 @@ QLabel* TFAIStatusScreen::AddLine(int left, int top, int width, int pixelSize, b
     return label;
 }
 
-void TFAIStatusScreen::RefreshDisplay(int display) {
+void LordStatusScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::StatusReport)) Fill();
 }
 
-void TFAIStatusScreen::Fill() {
+void LordStatusScreen::Fill() {
     const StatusReportView& view = context_.game.statusReport;
     filling_ = true;
     selector_->setCurrentIndex(view.selectorLord - 1);

@@ -1,5 +1,5 @@
 #pragma once
-// TFAIStatusScreen, the lord status report: a small window over the cheat menu with one lord's
+// LordStatusScreen, the lord status report: a small window over the cheat menu with one lord's
 // resources, army, buildings and advisor line and the last computer step's destination.
 
 #include <array>
@@ -11,10 +11,10 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TFAIStatusScreen : public ScreenBase {
+class LordStatusScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFAIStatusScreen(ScreenContext context, QWidget* parent);
+    LordStatusScreen(ScreenContext context, QWidget* parent);
 
     void RefreshDisplay(int display) override;
     QComboBox* lordSelector() const { return selector_; }

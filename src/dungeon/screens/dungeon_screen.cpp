@@ -23,7 +23,8 @@ constexpr QPoint kGridAt{kFrameWidth + 6, 16};
 // The floor at the left with the combat panel over it, the hero's status column at the right, and
 // below them the actions at the bottom left and the backpack beside them (room is left at the
 // backpack's right for the tutorial's pointer).
-TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Screen::TForm3, kScreen, parent) {
+DungeonScreen::DungeonScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Dungeon, kScreen, parent) {
     setMouseTracking(true);
     const ExplainHook explain = [this](QWidget* w, DungeonControl c) { Explain(w, c); };
     grid_ = new DungeonGrid(this, context_.game, context_.pictures, explain);
@@ -53,13 +54,13 @@ TForm3::TForm3(ScreenContext context, QWidget* parent) : ScreenBase(context, Scr
                                  QPoint(540, 388));
 }
 
-void TForm3::Explain(QWidget* widget, DungeonControl control) {
+void DungeonScreen::Explain(QWidget* widget, DungeonControl control) {
     explained_.insert(widget, control);
     widget->installEventFilter(this);
     HoverStart::Watch(widget);
 }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
     Game& game = context_.game;
     if (auto c = explained_.find(watched); c != explained_.end()) {
         if (hoverStart_.Starts(watched, event)) {
@@ -81,12 +82,12 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     return ScreenBase::eventFilter(watched, event);
 }
 
-void TForm3::mouseMoveEvent(QMouseEvent* event) {
+void DungeonScreen::mouseMoveEvent(QMouseEvent* event) {
     HideDungeonHover(context_.game);
     ScreenBase::mouseMoveEvent(event);
 }
 
-void TForm3::DrawHover() {
+void DungeonScreen::DrawHover() {
     const DungeonHover& hover = context_.game.dungeon.hover;
     hoverPanel_->setText(FromGameText(hover.text));
     if (hover.visible && hovered_) {
@@ -101,7 +102,7 @@ void TForm3::DrawHover() {
     hoverPanel_->setVisible(hover.visible);
 }
 
-void TForm3::RefreshDisplay(int display) {
+void DungeonScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialDungeon)) return tutorial_->Refresh();
     const DungeonView& view = context_.game.dungeon;
     switch (static_cast<Display>(display)) {
@@ -117,12 +118,12 @@ void TForm3::RefreshDisplay(int display) {
     }
 }
 
-void TForm3::OnOpening() {
+void DungeonScreen::OnOpening() {
     tutorial_->Refresh();
     for (Display d : {Display::DungeonFloor, Display::DungeonHeroPanel, Display::DungeonFight, Display::DungeonHover})
         RefreshDisplay(static_cast<int>(d));
 }
 
-bool TForm3::CanClose() { return DungeonMayClose(context_.game); }
+bool DungeonScreen::CanClose() { return DungeonMayClose(context_.game); }
 
 }  // namespace varnholt::ui

@@ -1,5 +1,5 @@
 #pragma once
-// TForm3, the dungeon screen: the floor, the status column, the actions and the backpack, and the
+// DungeonScreen, the dungeon screen: the floor, the status column, the actions and the backpack, and the
 // combat panel over the floor during a fight. It draws Game::dungeon and calls the dungeon rules.
 
 #include <QHash>
@@ -19,10 +19,10 @@ class CombatPanel;
 class DungeonGrid;
 class HeroStatus;
 
-class TForm3 : public ScreenBase {
+class DungeonScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TForm3(ScreenContext context, QWidget* parent);
+    DungeonScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
 protected:

@@ -6,8 +6,8 @@
 
 namespace varnholt::ui {
 
-TFMessage6::TFMessage6(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFMessage6, QSize(380, 150), parent) {
+WaitMessage::WaitMessage(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Wait, QSize(380, 150), parent) {
     AddTitle(QString::fromLatin1(kWaitTitle));
     dots_ = new QLabel(QStringLiteral("."), this);
     StyleCaption(dots_, 28);
@@ -15,7 +15,7 @@ TFMessage6::TFMessage6(ScreenContext context, QWidget* parent)
     dots_->setGeometry(kFrameWidth, 70, width() - 2 * kFrameWidth, 40);
 }
 
-void TFMessage6::RefreshDisplay(int display) {
+void WaitMessage::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::WaitScreen))
         dots_->setText(QString::fromStdString(WaitDotsText(context_.game)));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TFMessage6, the wait screen shown while a dungeon floor is generated: a title and a growing row
+// WaitMessage, the wait screen shown while a dungeon floor is generated: a title and a growing row
 // of dots. Its clocks are run by the rules.
 
 #include <QLabel>
@@ -8,10 +8,10 @@
 
 namespace varnholt::ui {
 
-class TFMessage6 : public ScreenBase {
+class WaitMessage : public ScreenBase {
     Q_OBJECT
 public:
-    TFMessage6(ScreenContext context, QWidget* parent);
+    WaitMessage(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
     QString dots() const { return dots_->text(); }
 

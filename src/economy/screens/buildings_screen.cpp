@@ -65,8 +65,8 @@ QLabel* Caption(const QString& text, QWidget* parent, int pixelSize, bool bold =
 
 }  // namespace
 
-TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFBuildings, QSize(kWidth, kHeight), parent) {
+BuildingsScreen::BuildingsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Buildings, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kBuildingsHeading), 24);
 
     auto* castle = new QLabel(this);
@@ -144,13 +144,13 @@ TFBuildings::TFBuildings(ScreenContext context, QWidget* parent)
                                  QPoint(kWidth - kFrameWidth - 233, kHeight - kFrameWidth - 177));
 }
 
-void TFBuildings::OnOpening() {
+void BuildingsScreen::OnOpening() {
     tutorial_->Refresh();
     RefreshTiles();
     HidePanel();
 }
 
-void TFBuildings::RefreshTiles() {
+void BuildingsScreen::RefreshTiles() {
     const Game& game = context_.game;
     for (int b = 1; b <= kBuildingCount; ++b) {
         PictureButton* tile = tiles_[static_cast<std::size_t>(b - 1)];
@@ -165,7 +165,7 @@ void TFBuildings::RefreshTiles() {
     }
 }
 
-void TFBuildings::SelectBuilding(int b) {
+void BuildingsScreen::SelectBuilding(int b) {
     const BuildingInfo* info = PlayerBuilding(b);
     if (!info) return;
     PlayClick(context_.game);
@@ -199,12 +199,12 @@ void TFBuildings::SelectBuilding(int b) {
     NotifyTutorial(context_.game, TutorialEvent::BuildingTileChosen, b);
 }
 
-void TFBuildings::HidePanel() {
+void BuildingsScreen::HidePanel() {
     panel_->hide();
     shown_ = 0;
 }
 
-void TFBuildings::Build() {
+void BuildingsScreen::Build() {
     PlayClick(context_.game);
     if (shown_ == 0) return;
     if (!BuildForPlayer(context_.game, shown_)) return;
@@ -213,7 +213,7 @@ void TFBuildings::Build() {
     NotifyTutorial(context_.game, TutorialEvent::BuildingBuilt);
 }
 
-void TFBuildings::RefreshDisplay(int display) {
+void BuildingsScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialBuildings)) tutorial_->Refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TFBuildings: the castle with its nine building tiles in a U around it, and the cost panel of the
+// BuildingsScreen: the castle with its nine building tiles in a U around it, and the cost panel of the
 // chosen building with "Build" and "Back".
 
 #include <array>
@@ -17,9 +17,9 @@ class TutorialSlot;
 class FlatButton;
 class PictureButton;
 
-class TFBuildings : public ScreenBase {
+class BuildingsScreen : public ScreenBase {
 public:
-    TFBuildings(ScreenContext context, QWidget* parent);
+    BuildingsScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     // The chosen tile's cost panel; 0 while it is hidden.

@@ -32,8 +32,8 @@ QLabel* Picture(QWidget* parent, PictureCache& pictures, const std::string& name
 
 }  // namespace
 
-TFCity::TFCity(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFCity, QSize(kWidth, kHeight), parent) {
+CityScreen::CityScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::City, QSize(kWidth, kHeight), parent) {
     title_ = AddTitle(QString(), 24);
     title_->setObjectName(QStringLiteral("CityTitle"));
     const int left = kFrameWidth + 20;
@@ -75,17 +75,17 @@ TFCity::TFCity(ScreenContext context, QWidget* parent)
                                  QPoint(left, kHeight - kFrameWidth - 8 - kTutorialPanelSize.height()));
 }
 
-void TFCity::RefreshDisplay(int display) {
+void CityScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialCity)) tutorial_->Refresh();
 }
 
-void TFCity::OnOpening() {
+void CityScreen::OnOpening() {
     tutorial_->Refresh();
     RefreshCity();
     if (!CityStatusHere(context_.game.world).present) QTimer::singleShot(0, this, [this] { close(); });
 }
 
-void TFCity::RefreshCity() {
+void CityScreen::RefreshCity() {
     const CityStatus status = CityStatusHere(context_.game.world);
     title_->setText(QString::fromStdString(status.title));
     taxes_->SetCaption(status.taxCaption);
@@ -99,7 +99,7 @@ void TFCity::RefreshCity() {
 }
 
 // Escape leaves the city like "Leave", so an army never stays in a city it does not own.
-void TFCity::keyPressEvent(QKeyEvent* event) {
+void CityScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         LeaveCity(context_.game);
         return;

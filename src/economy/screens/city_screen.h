@@ -1,5 +1,5 @@
 #pragma once
-// TFCity: the city under the current lord's army, its status and garrison, and the buttons to
+// CityScreen: the city under the current lord's army, its status and garrison, and the buttons to
 // attack, collect taxes, trade, buy hero items or leave. The tutorial's conquest step guides it.
 
 #include "kit/screen_base.h"
@@ -11,9 +11,9 @@ namespace varnholt::ui {
 class FlatButton;
 class TutorialSlot;
 
-class TFCity : public ScreenBase {
+class CityScreen : public ScreenBase {
 public:
-    TFCity(ScreenContext context, QWidget* parent);
+    CityScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
 protected:

@@ -23,8 +23,8 @@ constexpr QSize kBuyButton(92, 92);
 
 }  // namespace
 
-TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFHireTroops, QSize(kWidth, kHeight), parent) {
+HireTroopsScreen::HireTroopsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::HireTroops, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kHireHeading), 24);
     for (int t = 1; t <= kTroopTypes; ++t) {
         const TroopType& type = *TroopTypeOf(t);
@@ -73,12 +73,12 @@ TFHireTroops::TFHireTroops(ScreenContext context, QWidget* parent)
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::HireTroops, QPoint(kFrameWidth + 150, 290));
 }
 
-void TFHireTroops::OnOpening() {
+void HireTroopsScreen::OnOpening() {
     RefreshRows();
     tutorial_->Refresh();
 }
 
-void TFHireTroops::RefreshRows() {
+void HireTroopsScreen::RefreshRows() {
     const Game& game = context_.game;
     const int l = game.world.currentLord;
     for (int t = 1; t <= kTroopTypes; ++t) {
@@ -97,7 +97,7 @@ void TFHireTroops::RefreshRows() {
     }
 }
 
-void TFHireTroops::RefreshDisplay(int display) {
+void HireTroopsScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialHireTroops)) tutorial_->Refresh();
 }
 

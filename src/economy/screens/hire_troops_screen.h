@@ -1,5 +1,5 @@
 #pragma once
-// TFHireTroops: four rows (soldier, knight, archer, catapult) with picture, price, description and
+// HireTroopsScreen: four rows (soldier, knight, archer, catapult) with picture, price, description and
 // a buy button each; one click hires one battalion.
 
 #include <array>
@@ -15,9 +15,9 @@ class TutorialSlot;
 
 class PictureButton;
 
-class TFHireTroops : public ScreenBase {
+class HireTroopsScreen : public ScreenBase {
 public:
-    TFHireTroops(ScreenContext context, QWidget* parent);
+    HireTroopsScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
 protected:

@@ -21,8 +21,8 @@ constexpr int kIcon = 44;
 
 }  // namespace
 
-TFTrading::TFTrading(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFTrading, QSize(kWidth, kHeight), parent) {
+TradingScreen::TradingScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Trading, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kTradingHeading), 24);
     for (int r = 1; r <= kTradedResources; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
@@ -68,9 +68,9 @@ TFTrading::TFTrading(ScreenContext context, QWidget* parent)
     });
 }
 
-void TFTrading::OnOpening() { RefreshRows(); }
+void TradingScreen::OnOpening() { RefreshRows(); }
 
-void TFTrading::RefreshRows() {
+void TradingScreen::RefreshRows() {
     const Game& game = context_.game;
     const int l = game.world.currentLord;
     for (int r = 1; r <= kTradedResources; ++r) {

@@ -1,5 +1,5 @@
 #pragma once
-// TFTrading: the trade offer's four resources, each with the lord's count, the price and a buy and a
+// TradingScreen: the trade offer's four resources, each with the lord's count, the price and a buy and a
 // sell button.
 
 #include <array>
@@ -13,9 +13,9 @@ namespace varnholt::ui {
 
 class FlatButton;
 
-class TFTrading : public ScreenBase {
+class TradingScreen : public ScreenBase {
 public:
-    TFTrading(ScreenContext context, QWidget* parent);
+    TradingScreen(ScreenContext context, QWidget* parent);
 
 protected:
     void OnOpening() override;

@@ -34,8 +34,8 @@ QLabel* Body(QWidget* parent, QRect where) {
 
 }  // namespace
 
-TFIntro3::TFIntro3(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFIntro3, QSize(660, 520), parent) {
+ThemeIntroScreen::ThemeIntroScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::ThemeIntro, QSize(660, 520), parent) {
     AddTitle(QStringLiteral("Game rules:"), 26);
 
     const int framesLeft = width() - kMargin - kFrameSide - 6;
@@ -73,13 +73,13 @@ TFIntro3::TFIntro3(ScreenContext context, QWidget* parent)
     connect(proceed, &QPushButton::clicked, this, [this] { ThemeIntroContinue(context_.game); });
 }
 
-void TFIntro3::RefreshDisplay(int display) {
+void ThemeIntroScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::ThemeIntro)) Fill();
 }
 
-void TFIntro3::OnOpening() { Fill(); }
+void ThemeIntroScreen::OnOpening() { Fill(); }
 
-void TFIntro3::Fill() {
+void ThemeIntroScreen::Fill() {
     const ThemeIntroView& view = context_.game.themeIntro;
     rules_->setText(FromGameText(view.rules));
     winning_->setText(FromGameText(view.winning));

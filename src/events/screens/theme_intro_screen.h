@@ -1,5 +1,5 @@
 #pragma once
-// TFIntro3: the rules of the scenario's theme, shown when a new game starts. The rules text and the
+// ThemeIntroScreen: the rules of the scenario's theme, shown when a new game starts. The rules text and the
 // winning condition on the left, up to three pictures in ornamented frames on the right.
 
 #include "context/theme_display_view.h"
@@ -10,10 +10,10 @@
 
 namespace varnholt::ui {
 
-class TFIntro3 : public ScreenBase {
+class ThemeIntroScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFIntro3(ScreenContext context, QWidget* parent);
+    ThemeIntroScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QString rulesText() const { return rules_->text(); }

@@ -21,8 +21,8 @@ constexpr int kColumn = (kWidth - 2 * kMargin) / 3;
 
 }  // namespace
 
-TFBuyItems::TFBuyItems(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFBuyItems, QSize(kWidth, kHeight), parent) {
+BuyItemsScreen::BuyItemsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::BuyItems, QSize(kWidth, kHeight), parent) {
     QLabel* title = AddTitle(QStringLiteral("Adventurer guild"), 26);
     auto* subtitle = new QLabel(QStringLiteral("Available items for sale"), this);
     StyleCaption(subtitle, 17, kGold);
@@ -69,7 +69,7 @@ TFBuyItems::TFBuyItems(ScreenContext context, QWidget* parent)
     });
 }
 
-void TFBuyItems::OnOpening() {
+void BuyItemsScreen::OnOpening() {
     const Game& game = context_.game;
     for (int offer = 1; offer <= kGuildOffers; ++offer) {
         const auto i = static_cast<std::size_t>(offer - 1);

@@ -1,5 +1,5 @@
 #pragma once
-// TFBuyItems: a city's adventurer guild with three hero items for honor.
+// BuyItemsScreen: a city's adventurer guild with three hero items for honor.
 
 #include <array>
 
@@ -11,10 +11,10 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TFBuyItems : public ScreenBase {
+class BuyItemsScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFBuyItems(ScreenContext context, QWidget* parent);
+    BuyItemsScreen(ScreenContext context, QWidget* parent);
     FlatButton* buyButton(int offer) const { return buy_[static_cast<std::size_t>(offer - 1)]; }
 
 protected:

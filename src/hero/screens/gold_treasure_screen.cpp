@@ -18,8 +18,8 @@ constexpr int kPictureSide = 180;
 
 }  // namespace
 
-TFGoldTreasure::TFGoldTreasure(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFGoldTreasure, QSize(kWidth, kHeight), parent) {
+GoldTreasureScreen::GoldTreasureScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::GoldTreasure, QSize(kWidth, kHeight), parent) {
     title_ = AddTitle(QString(), 24);
     title_->setObjectName(QStringLiteral("Title"));
     const int top = title_->geometry().bottom() + 10;
@@ -47,9 +47,9 @@ TFGoldTreasure::TFGoldTreasure(ScreenContext context, QWidget* parent)
     });
 }
 
-QString TFGoldTreasure::amountText() const { return amount_->text(); }
+QString GoldTreasureScreen::amountText() const { return amount_->text(); }
 
-void TFGoldTreasure::OnOpening() {
+void GoldTreasureScreen::OnOpening() {
     const ItemScreenState& state = context_.game.itemScreens;
     title_->setText(CaptionText(state.goldTitle));
     picture_->setPixmap(context_.pictures.Get(state.goldPicture, picture_->size())

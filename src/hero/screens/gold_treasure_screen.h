@@ -1,5 +1,5 @@
 #pragma once
-// TFGoldTreasure: the gold a room held, with its title, picture, amount and text.
+// GoldTreasureScreen: the gold a room held, with its title, picture, amount and text.
 
 #include "kit/flat_button.h"
 #include "kit/screen_base.h"
@@ -8,10 +8,10 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TFGoldTreasure : public ScreenBase {
+class GoldTreasureScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFGoldTreasure(ScreenContext context, QWidget* parent);
+    GoldTreasureScreen(ScreenContext context, QWidget* parent);
     QString amountText() const;
 
 protected:

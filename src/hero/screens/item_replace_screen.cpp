@@ -33,8 +33,8 @@ QLabel* Heading(QWidget* parent, const char* text, int x, int y) {
 
 }  // namespace
 
-TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFItemReplace, QSize(kWidth, kHeight), parent) {
+ItemReplaceScreen::ItemReplaceScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::ItemReplace, QSize(kWidth, kHeight), parent) {
     const int top = kMargin + 10;
     const int right = kMargin + kColumnWidth + 30;
 
@@ -84,7 +84,7 @@ TFItemReplace::TFItemReplace(ScreenContext context, QWidget* parent)
     });
 }
 
-void TFItemReplace::OnOpening() {
+void ItemReplaceScreen::OnOpening() {
     Game& game = context_.game;
     found_->ShowItem(game, game.itemScreens.foundItem);
     useNow_->setVisible(UseNowShown(game));
@@ -101,7 +101,7 @@ void TFItemReplace::OnOpening() {
     ShowSelection();
 }
 
-void TFItemReplace::ShowSelection() {
+void ItemReplaceScreen::ShowSelection() {
     const Game& game = context_.game;
     const int slot = game.itemScreens.selectedSlot;
     selected_->setVisible(slot >= 1);

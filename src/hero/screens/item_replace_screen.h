@@ -1,5 +1,5 @@
 #pragma once
-// TFItemReplace: the found item beside the backpack, to choose the slot it takes ("Replace"), drink it
+// ItemReplaceScreen: the found item beside the backpack, to choose the slot it takes ("Replace"), drink it
 // at once ("Use now", potions only) or keep the backpack as it is ("Back").
 
 #include <array>
@@ -14,10 +14,10 @@ namespace varnholt::ui {
 
 class ItemDetailPanel;
 
-class TFItemReplace : public ScreenBase {
+class ItemReplaceScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFItemReplace(ScreenContext context, QWidget* parent);
+    ItemReplaceScreen(ScreenContext context, QWidget* parent);
 
     PictureButton* slotButton(int slot) const { return slots_[static_cast<std::size_t>(slot - 1)]; }
     FlatButton* replaceButton() const { return replace_; }

@@ -20,8 +20,8 @@ constexpr int kButtonHeight = 34;
 
 }  // namespace
 
-TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFItemTreasure, QSize(kWidth, kHeight), parent) {
+ItemTreasureScreen::ItemTreasureScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::ItemTreasure, QSize(kWidth, kHeight), parent) {
     caption_ = AddTitle(QString(), 24);
     caption_->setObjectName(QStringLiteral("Caption"));
     detail_ = new ItemDetailPanel(context.pictures, QSize(kWidth - 2 * kMargin, 250), 200, this);
@@ -61,9 +61,9 @@ TFItemTreasure::TFItemTreasure(ScreenContext context, QWidget* parent)
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::ItemFound, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
-QString TFItemTreasure::captionText() const { return caption_->text(); }
+QString ItemTreasureScreen::captionText() const { return caption_->text(); }
 
-void TFItemTreasure::OnOpening() {
+void ItemTreasureScreen::OnOpening() {
     tutorial_->Refresh();
     const Game& game = context_.game;
     const ItemScreenState& state = game.itemScreens;
@@ -77,12 +77,12 @@ void TFItemTreasure::OnOpening() {
     if (found) sell_->SetCaption(SellCaption(game));
 }
 
-bool TFItemTreasure::CanClose() {
+bool ItemTreasureScreen::CanClose() {
     const ItemScreenState& state = context_.game.itemScreens;
     return state.view != ItemView::Found || state.foundSettled;
 }
 
-void TFItemTreasure::RefreshDisplay(int display) {
+void ItemTreasureScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialItemFound)) tutorial_->Refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TFItemTreasure: one item in detail. Found in the dungeon ("Treasure found!") it offers sell, keep
+// ItemTreasureScreen: one item in detail. Found in the dungeon ("Treasure found!") it offers sell, keep
 // and "Help?"; from the backpack ("Inventory:") or a shop ("You see:") only "Back".
 
 #include "kit/flat_button.h"
@@ -13,10 +13,10 @@ class TutorialSlot;
 
 class ItemDetailPanel;
 
-class TFItemTreasure : public ScreenBase {
+class ItemTreasureScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFItemTreasure(ScreenContext context, QWidget* parent);
+    ItemTreasureScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     ItemDetailPanel* detail() const { return detail_; }

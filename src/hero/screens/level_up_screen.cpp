@@ -11,8 +11,8 @@
 
 namespace varnholt::ui {
 
-TFLevelUp::TFLevelUp(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFLevelUp, QSize(460, 330), parent) {
+LevelUpScreen::LevelUpScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::LevelUp, QSize(460, 330), parent) {
     AddTitle(QStringLiteral("You reached a new experience level!"), 19);
     auto* picture = new QLabel(this);
     picture->setGeometry(30, 60, 150, 150);
@@ -42,9 +42,9 @@ TFLevelUp::TFLevelUp(ScreenContext context, QWidget* parent)
     });
 }
 
-void TFLevelUp::OnOpening() { RefreshDisplay(static_cast<int>(Display::LevelUp)); }
+void LevelUpScreen::OnOpening() { RefreshDisplay(static_cast<int>(Display::LevelUp)); }
 
-void TFLevelUp::RefreshDisplay(int) {
+void LevelUpScreen::RefreshDisplay(int) {
     const World& w = context_.game.world;
     level_->setText(QString::number(World::IsLord(w.heroLord) ? w.hero(w.heroLord)[hero::kLevel] : 0));
 }

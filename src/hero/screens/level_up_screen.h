@@ -1,5 +1,5 @@
 #pragma once
-// TFLevelUp: the hero has reached a new level. A picture, the new level in big figures, what it
+// LevelUpScreen: the hero has reached a new level. A picture, the new level in big figures, what it
 // brings, and "Continue".
 
 #include "kit/screen_base.h"
@@ -8,10 +8,10 @@ class QLabel;
 
 namespace varnholt::ui {
 
-class TFLevelUp : public ScreenBase {
+class LevelUpScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFLevelUp(ScreenContext context, QWidget* parent);
+    LevelUpScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
 protected:

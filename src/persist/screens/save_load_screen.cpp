@@ -22,8 +22,8 @@ const char* const kBoxStyle =
 
 }  // namespace
 
-TFSaveLoad::TFSaveLoad(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFSaveLoad, QSize(kWidth, kHeight), parent) {
+SaveLoadScreen::SaveLoadScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::SaveLoad, QSize(kWidth, kHeight), parent) {
     AddTitle(QStringLiteral("Save / Load"), 26);
 
     auto* book = new QLabel(this);
@@ -99,9 +99,9 @@ TFSaveLoad::TFSaveLoad(ScreenContext context, QWidget* parent)
     connect(back, &QPushButton::clicked, this, [this] { SaveLoadBack(context_.game); });
 }
 
-void TFSaveLoad::OnOpening() { ShowRows(); }
+void SaveLoadScreen::OnOpening() { ShowRows(); }
 
-void TFSaveLoad::ShowRows() {
+void SaveLoadScreen::ShowRows() {
     const SaveScreenState& state = context_.game.saveScreen;
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         Row& row = rows_[Index(slot)];

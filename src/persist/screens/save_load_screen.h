@@ -1,5 +1,5 @@
 #pragma once
-// TFSaveLoad, the save / load screen: five rows, one per slot, each with its description and the
+// SaveLoadScreen, the save / load screen: five rows, one per slot, each with its description and the
 // buttons "Save" and "Load", and "Back" at the bottom between the two autosaves' "Load" buttons. It draws
 // Game::saveScreen and calls the rules.
 
@@ -12,10 +12,10 @@
 
 namespace varnholt::ui {
 
-class TFSaveLoad : public ScreenBase {
+class SaveLoadScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFSaveLoad(ScreenContext context, QWidget* parent);
+    SaveLoadScreen(ScreenContext context, QWidget* parent);
 
     QLineEdit* description(int slot) const { return rows_[Index(slot)].description; }
     FlatButton* saveButton(int slot) const { return rows_[Index(slot)].save; }

@@ -19,8 +19,8 @@ constexpr QSize kSmallestBackdrop(400, 300);
 
 }  // namespace
 
-TForm1::TForm1(ScreenContext context) : QWidget(nullptr), context_(context) {
-    setObjectName(QStringLiteral("TForm1"));
+BackgroundWindow::BackgroundWindow(ScreenContext context) : QWidget(nullptr), context_(context) {
+    setObjectName(QStringLiteral("BackgroundWindow"));
     setWindowTitle(QStringLiteral("Varnholt"));
     setWindowRole(objectName());
     setAutoFillBackground(true);
@@ -33,7 +33,7 @@ TForm1::TForm1(ScreenContext context) : QWidget(nullptr), context_(context) {
     setMinimumSize(kSmallestBackdrop);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void BackgroundWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (started_) return;
     started_ = true;
@@ -45,7 +45,7 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
+void BackgroundWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QPixmap picture = context_.pictures.Get(kBackgroundPicture, QSize(1024, 768));
@@ -58,7 +58,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     p.drawPixmap(target, picture);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void BackgroundWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Full screen on or off: the open screens stay in the middle of the background.
     if (!isVisible()) return;
@@ -68,7 +68,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
             window->move(middle - QPoint(window->width() / 2, window->height() / 2));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void BackgroundWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;
     closed_ = true;

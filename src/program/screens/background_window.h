@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the background window: maximised, black, filled with the background picture. It runs the
+// BackgroundWindow, the background window: maximised, black, filled with the background picture. It runs the
 // start-up work when it is first shown and ends the program when it closes.
 
 #include <QWidget>
@@ -10,10 +10,10 @@ namespace varnholt::ui {
 
 inline constexpr const char* kBackgroundPicture = "background.jpg";
 
-class TForm1 : public QWidget {
+class BackgroundWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(ScreenContext context);
+    explicit BackgroundWindow(ScreenContext context);
 
 signals:
     void StartUpFinished();

@@ -26,8 +26,8 @@ QFont ButtonFont() {
 
 }  // namespace
 
-TFCheats::TFCheats(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFCheats, QSize(kWidth, kHeight), parent) {
+CheatsScreen::CheatsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Cheats, QSize(kWidth, kHeight), parent) {
     // The one screen with the window's own border and title bar.
     setWindowFlags(Qt::Dialog);
     AddTitle(QStringLiteral("Cheats"), 26);

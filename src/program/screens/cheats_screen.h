@@ -1,15 +1,15 @@
 #pragma once
-// TFCheats, the cheat screen: a plain window with a few buttons that change the current lord's
+// CheatsScreen, the cheat screen: a plain window with a few buttons that change the current lord's
 // treasury, and one that shows the computer lords' status report beside the game.
 
 #include "kit/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFCheats : public ScreenBase {
+class CheatsScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFCheats(ScreenContext context, QWidget* parent);
+    CheatsScreen(ScreenContext context, QWidget* parent);
 };
 
 }  // namespace varnholt::ui

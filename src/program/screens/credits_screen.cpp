@@ -43,8 +43,8 @@ QLabel* AddLink(QWidget* parent, Game& game, const QString& caption, const std::
 
 }  // namespace
 
-TFCredits::TFCredits(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFCredits, QSize(648, 468), parent) {
+CreditsScreen::CreditsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Credits, QSize(648, 468), parent) {
     AddTitle(QStringLiteral("Credits:"), 26);
 
     auto* version = new QLabel(QStringLiteral("Final 1.1"), this);

@@ -1,14 +1,14 @@
 #pragma once
-// TFCredits: who made the game, and where its art comes from.
+// CreditsScreen: who made the game, and where its art comes from.
 
 #include "kit/screen_base.h"
 
 namespace varnholt::ui {
 
-class TFCredits : public ScreenBase {
+class CreditsScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFCredits(ScreenContext context, QWidget* parent);
+    CreditsScreen(ScreenContext context, QWidget* parent);
 };
 
 }  // namespace varnholt::ui

@@ -19,8 +19,8 @@ constexpr int kLevelStep = 58;
 
 }  // namespace
 
-TFDifficulty::TFDifficulty(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFDifficulty, QSize(kWidth, kHeight), parent) {
+DifficultyScreen::DifficultyScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Difficulty, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kDifficultyTitle), 26);
     auto* text = new QLabel(QString::fromLatin1(kDifficultyText), this);
     text->setObjectName(QStringLiteral("DifficultyText"));
@@ -41,7 +41,7 @@ TFDifficulty::TFDifficulty(ScreenContext context, QWidget* parent)
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::Difficulty, QPoint(kFrameWidth + 6, kFrameWidth + 6));
 }
 
-void TFDifficulty::OnOpening() {
+void DifficultyScreen::OnOpening() {
     tutorial_->Refresh();
     const Game& game = context_.game;
     for (int level = 1; level <= kDifficultyLevels; ++level) {
@@ -54,9 +54,9 @@ void TFDifficulty::OnOpening() {
     }
 }
 
-bool TFDifficulty::CanClose() { return LeaveDifficultyChoice(context_.game); }
+bool DifficultyScreen::CanClose() { return LeaveDifficultyChoice(context_.game); }
 
-void TFDifficulty::RefreshDisplay(int display) {
+void DifficultyScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialDifficulty)) tutorial_->Refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TFDifficulty, the difficulty choice: seven levels, those beyond the unlocked difficulty locked.
+// DifficultyScreen, the difficulty choice: seven levels, those beyond the unlocked difficulty locked.
 
 #include <array>
 
@@ -11,10 +11,10 @@ namespace varnholt::ui {
 
 class TutorialSlot;
 
-class TFDifficulty : public ScreenBase {
+class DifficultyScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFDifficulty(ScreenContext context, QWidget* parent);
+    DifficultyScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     PictureButton* levelButton(int level) const { return levels_[static_cast<std::size_t>(level - 1)]; }

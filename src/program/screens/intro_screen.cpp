@@ -52,8 +52,8 @@ void PlaceShape(QWidget* widget, const IntroShape& shape) {
 
 }  // namespace
 
-TFIntro2::TFIntro2(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFIntro2, QSize(792, 320), parent) {
+IntroScreen::IntroScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Intro, QSize(792, 320), parent) {
     background_ = context_.pictures.Get("intro_background.jpg", size());
     if (background_.size() != size())
         background_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -89,13 +89,13 @@ TFIntro2::TFIntro2(ScreenContext context, QWidget* parent)
     }
 }
 
-void TFIntro2::OnOpening() { Draw(); }
+void IntroScreen::OnOpening() { Draw(); }
 
-void TFIntro2::RefreshDisplay(int display) {
+void IntroScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::Intro)) Draw();
 }
 
-void TFIntro2::Draw() {
+void IntroScreen::Draw() {
     const IntroView& intro = context_.game.intro;
     story_->move(0, intro.storyTop);
     PlaceShape(shapes_[0], intro.line1);
@@ -104,15 +104,15 @@ void TFIntro2::Draw() {
     PlaceShape(shapes_[3], intro.ellipse);
 }
 
-void TFIntro2::paintEvent(QPaintEvent*) {
+void IntroScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.drawPixmap(0, 0, background_);
 }
 
-void TFIntro2::mousePressEvent(QMouseEvent*) { OnIntroClicked(context_.game); }
+void IntroScreen::mousePressEvent(QMouseEvent*) { OnIntroClicked(context_.game); }
 
-void TFIntro2::changeEvent(QEvent* event) {
+void IntroScreen::changeEvent(QEvent* event) {
     ScreenBase::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) OnIntroActivated(context_.game);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TFIntro2: the start-up intro. A tall story picture scrolls up through a small viewport like an old
+// IntroScreen: the start-up intro. A tall story picture scrolls up through a small viewport like an old
 // film, with two scratch lines, a dark circle and a dark ellipse flickering over it. A mouse press
 // ends it; the rules (ui/intro.h) run both clocks.
 
@@ -11,10 +11,10 @@
 
 namespace varnholt::ui {
 
-class TFIntro2 : public ScreenBase {
+class IntroScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFIntro2(ScreenContext context, QWidget* parent);
+    IntroScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QLabel* story() const { return story_; }

@@ -23,8 +23,8 @@ constexpr int kPanelTop = 120;
 constexpr QRect kEmblemArea(378, kButtonTop, 240, 288);  // right of the buttons, level with them
 }  // namespace
 
-TForm2::TForm2(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TForm2, QSize(kWidth, kHeight), parent) {
+MainMenuScreen::MainMenuScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::MainMenu, QSize(kWidth, kHeight), parent) {
     AddTitle(QStringLiteral("Varnholt"), 34);
     auto* subtitle = new QLabel(QStringLiteral("Lords, castles and dungeons"), this);
     StyleCaption(subtitle, 13, kStoneLight);
@@ -47,7 +47,8 @@ TForm2::TForm2(ScreenContext context, QWidget* parent)
     RefreshDisplay(static_cast<int>(Display::MainMenuTutorial));
 }
 
-FlatButton* TForm2::AddMenuButton(const char* name, const std::string& caption, int row, void (*action)(Game&)) {
+FlatButton* MainMenuScreen::AddMenuButton(const char* name, const std::string& caption, int row,
+                                          void (*action)(Game&)) {
     auto* button = new FlatButton(caption, this, 17);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(kButtonLeft, kButtonTop + row * kButtonStep, kButtonWidth, 38);
@@ -55,7 +56,7 @@ FlatButton* TForm2::AddMenuButton(const char* name, const std::string& caption, 
     return button;
 }
 
-void TForm2::BuildTutorialPanel() {
+void MainMenuScreen::BuildTutorialPanel() {
     tutorialPanel_ = new QWidget(this);
     tutorialPanel_->setObjectName(QStringLiteral("TutorialPanel1"));
     tutorialPanel_->setGeometry(kPanelLeft, kPanelTop, 233, 177);
@@ -108,7 +109,7 @@ void TForm2::BuildTutorialPanel() {
     hand_->SetTarget("StartTutorial");
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
+void MainMenuScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         MainMenuEscape(context_.game);
         return;
@@ -116,7 +117,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     ScreenBase::keyPressEvent(event);
 }
 
-void TForm2::RefreshDisplay(int display) {
+void MainMenuScreen::RefreshDisplay(int display) {
     if (display != static_cast<int>(Display::MainMenuTutorial)) return;
     const TutorialWidgets& widgets = context_.game.tutorial.mainMenu;
     tutorialPanel_->setVisible(widgets.panel);

@@ -1,5 +1,5 @@
 #pragma once
-// TForm2, the main menu: six buttons, the game's emblem, and the tutorial panel that greets the
+// MainMenuScreen, the main menu: six buttons, the game's emblem, and the tutorial panel that greets the
 // first starts in the emblem's place.
 
 #include <QLabel>
@@ -10,10 +10,10 @@
 
 namespace varnholt::ui {
 
-class TForm2 : public ScreenBase {
+class MainMenuScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TForm2(ScreenContext context, QWidget* parent);
+    MainMenuScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QWidget* tutorialPanel() const { return tutorialPanel_; }

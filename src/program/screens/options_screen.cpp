@@ -50,8 +50,8 @@ const char* const kSliderStyle =
 
 }  // namespace
 
-TFOptions::TFOptions(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFOptions, QSize(kWidth, kHeight), parent) {
+OptionsScreen::OptionsScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::Options, QSize(kWidth, kHeight), parent) {
     AddTitle(QStringLiteral("Options:"), 26);
 
     auto* emblem = new QLabel(this);
@@ -134,14 +134,14 @@ TFOptions::TFOptions(ScreenContext context, QWidget* parent)
     connect(hidden, &QPushButton::clicked, this, [this] { OptionsHiddenTrigger(context_.game); });
 }
 
-void TFOptions::OnOpening() {
+void OptionsScreen::OnOpening() {
     for (const auto& [slider, value] : volumes_) {
         const QSignalBlocker quiet(slider);
         slider->setValue(context_.game.settings.*value);
     }
 }
 
-void TFOptions::SaveSettings() {
+void OptionsScreen::SaveSettings() {
     const auto file = context_.game.folders.ConfigFile(kSettingsFileName);
     if (const std::string error = WriteSettingsFile(file, context_.game.settings); !error.empty())
         qWarning("varnholt: %s", error.c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// TFOptions, the in-game options: save or load, leave for the main menu, or go back to the game, and
+// OptionsScreen, the in-game options: save or load, leave for the main menu, or go back to the game, and
 // the music and effects volumes. It stays on top of the game's other windows; a hidden square in its
 // top-left corner leads to the cheats.
 
@@ -13,10 +13,10 @@ class QSlider;
 
 namespace varnholt::ui {
 
-class TFOptions : public ScreenBase {
+class OptionsScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFOptions(ScreenContext context, QWidget* parent);
+    OptionsScreen(ScreenContext context, QWidget* parent);
 
 protected:
     void OnOpening() override;

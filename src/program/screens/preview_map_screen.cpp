@@ -22,8 +22,8 @@ QPixmap Fitted(const QPixmap& picture, QSize size) {
 
 }  // namespace
 
-TFPreviewMap::TFPreviewMap(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFPreviewMap, QSize(kWidth, kHeight), parent) {
+MapPreviewScreen::MapPreviewScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::MapPreview, QSize(kWidth, kHeight), parent) {
     heading_ = AddTitle(QString(), 26);
     heading_->setObjectName(QStringLiteral("PreviewHeading"));
 
@@ -76,7 +76,7 @@ TFPreviewMap::TFPreviewMap(ScreenContext context, QWidget* parent)
     connect(back, &QPushButton::clicked, this, [this] { PreviewBack(context_.game); });
 }
 
-void TFPreviewMap::OnOpening() {
+void MapPreviewScreen::OnOpening() {
     const PreviewState& preview = context_.game.newGame.preview;
     heading_->setText(CaptionText(preview.heading));
     picture_->setPixmap(Fitted(context_.pictures.Get(preview.picture, kScenarioPicture), picture_->size()));

@@ -1,5 +1,5 @@
 #pragma once
-// TFPreviewMap, the preview of a scenario that is still locked: its picture, title and description,
+// MapPreviewScreen, the preview of a scenario that is still locked: its picture, title and description,
 // its dungeon monsters and theme, and how to unlock it.
 
 #include <QLabel>
@@ -9,10 +9,10 @@
 
 namespace varnholt::ui {
 
-class TFPreviewMap : public ScreenBase {
+class MapPreviewScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFPreviewMap(ScreenContext context, QWidget* parent);
+    MapPreviewScreen(ScreenContext context, QWidget* parent);
 
 protected:
     void OnOpening() override;

@@ -15,49 +15,49 @@ namespace {
 
 Screen ScreenOfDialog(Dialog kind) {
     switch (kind) {
-    case Dialog::BossMessage: return Screen::TFMessage1;
-    case Dialog::PictureMessage: return Screen::TFMessage2;
-    case Dialog::Notice: return Screen::TFMessage3;
-    case Dialog::TwoChoice: return Screen::TFMessage4;
-    case Dialog::Question: return Screen::TFMessage5;
-    case Dialog::Choice: return Screen::TFMessage7;
-    case Dialog::Help: return Screen::TFHelpMessage;
-    case Dialog::GameOver: return Screen::TFGameOver;
+    case Dialog::BossMessage: return Screen::BossMessage;
+    case Dialog::PictureMessage: return Screen::PictureMessage;
+    case Dialog::Notice: return Screen::Notice;
+    case Dialog::TwoChoice: return Screen::TwoChoice;
+    case Dialog::Question: return Screen::Question;
+    case Dialog::Choice: return Screen::Choice;
+    case Dialog::Help: return Screen::Help;
+    case Dialog::GameOver: return Screen::GameOver;
     case Dialog::Error: break;
     }
-    return Screen::TFMessage3;
+    return Screen::Notice;
 }
 
 Screen ScreenOfDisplay(Display display) {
     switch (display) {
-    case Display::MainMenuTutorial: return Screen::TForm2;
-    case Display::ChoiceTutorial: return Screen::TFMessage7;
-    case Display::WaitScreen: return Screen::TFMessage6;
+    case Display::MainMenuTutorial: return Screen::MainMenu;
+    case Display::ChoiceTutorial: return Screen::Choice;
+    case Display::WaitScreen: return Screen::Wait;
     case Display::Map:
     case Display::StatusPanel:
     case Display::HoverHelp:
-    case Display::BattlePanel: return Screen::TFCampaign1;
-    case Display::CommandEditor: return Screen::TFModifyBattleCommands;
+    case Display::BattlePanel: return Screen::Campaign;
+    case Display::CommandEditor: return Screen::CommandEditor;
     case Display::DungeonFloor:
     case Display::DungeonHeroPanel:
     case Display::DungeonFight:
-    case Display::DungeonHover: return Screen::TForm3;
-    case Display::LevelUp: return Screen::TFLevelUp;
-    case Display::StatusReport: return Screen::TFAIStatusScreen;
-    case Display::ThemeColumn: return Screen::TFCampaign1;
-    case Display::ThemeIntro: return Screen::TFIntro3;
-    case Display::Intro: return Screen::TFIntro2;
-    case Display::TutorialSelectMap: return Screen::TFSelectMap;
-    case Display::TutorialShowMap: return Screen::TFShowMap;
-    case Display::TutorialDifficulty: return Screen::TFDifficulty;
-    case Display::TutorialCampaign: return Screen::TFCampaign1;
-    case Display::TutorialBuildings: return Screen::TFBuildings;
-    case Display::TutorialHireTroops: return Screen::TFHireTroops;
-    case Display::TutorialDungeon: return Screen::TForm3;
-    case Display::TutorialItemFound: return Screen::TFItemTreasure;
-    case Display::TutorialCity: return Screen::TFCity;
+    case Display::DungeonHover: return Screen::Dungeon;
+    case Display::LevelUp: return Screen::LevelUp;
+    case Display::StatusReport: return Screen::LordStatus;
+    case Display::ThemeColumn: return Screen::Campaign;
+    case Display::ThemeIntro: return Screen::ThemeIntro;
+    case Display::Intro: return Screen::Intro;
+    case Display::TutorialSelectMap: return Screen::ScenarioChoice;
+    case Display::TutorialShowMap: return Screen::LordChoice;
+    case Display::TutorialDifficulty: return Screen::Difficulty;
+    case Display::TutorialCampaign: return Screen::Campaign;
+    case Display::TutorialBuildings: return Screen::Buildings;
+    case Display::TutorialHireTroops: return Screen::HireTroops;
+    case Display::TutorialDungeon: return Screen::Dungeon;
+    case Display::TutorialItemFound: return Screen::ItemTreasure;
+    case Display::TutorialCity: return Screen::City;
     }
-    return Screen::TForm2;
+    return Screen::MainMenu;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void QtPort::ShowModal(Screen s) {
 }
 
 void QtPort::SetVisible(Screen s, bool visible) {
-    if (s == Screen::TForm1) {
+    if (s == Screen::Background) {
         if (background_) background_->setVisible(visible);
         return;
     }
@@ -106,7 +106,7 @@ void QtPort::SetVisible(Screen s, bool visible) {
 }
 
 void QtPort::CloseScreen(Screen s) {
-    if (s == Screen::TForm1) {
+    if (s == Screen::Background) {
         if (background_) background_->close();
         return;
     }

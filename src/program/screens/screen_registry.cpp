@@ -52,41 +52,41 @@ ScreenBase* Make(ScreenContext context, QWidget* parent) {
 
 using Factory = ScreenBase* (*)(ScreenContext, QWidget*);
 
-// Every screen but TForm1, which is made first and separately.
+// Every screen but BackgroundWindow, which is made first and separately.
 constexpr std::array<std::pair<Screen, Factory>, kScreenCount - 1> kFactories{{
-    {Screen::TForm2, &Make<TForm2>},
-    {Screen::TForm3, &Make<TForm3>},
-    {Screen::TFMessage1, &Make<TFMessage1>},
-    {Screen::TFMessage2, &Make<TFMessage2>},
-    {Screen::TFCredits, &Make<TFCredits>},
-    {Screen::TFGameOver, &Make<TFGameOver>},
-    {Screen::TFMessage3, &Make<TFMessage3>},
-    {Screen::TFMessage4, &Make<TFMessage4>},
-    {Screen::TFLevelUp, &Make<TFLevelUp>},
-    {Screen::TFOptions, &Make<TFOptions>},
-    {Screen::TFSaveLoad, &Make<TFSaveLoad>},
-    {Screen::TFMessage5, &Make<TFMessage5>},
-    {Screen::TFCampaign1, &Make<TFCampaign1>},
-    {Screen::TFCheats, &Make<TFCheats>},
-    {Screen::TFSelectMap, &Make<TFSelectMap>},
-    {Screen::TFMessage6, &Make<TFMessage6>},
-    {Screen::TFTrading, &Make<TFTrading>},
-    {Screen::TFMessage7, &Make<TFMessage7>},
-    {Screen::TFItemTreasure, &Make<TFItemTreasure>},
-    {Screen::TFHelpMessage, &Make<TFHelpMessage>},
-    {Screen::TFBuildings, &Make<TFBuildings>},
-    {Screen::TFModifyBattleCommands, &Make<TFModifyBattleCommands>},
-    {Screen::TFIntro2, &Make<TFIntro2>},
-    {Screen::TFIntro3, &Make<TFIntro3>},
-    {Screen::TFShowMap, &Make<TFShowMap>},
-    {Screen::TFHireTroops, &Make<TFHireTroops>},
-    {Screen::TFAIStatusScreen, &Make<TFAIStatusScreen>},
-    {Screen::TFGoldTreasure, &Make<TFGoldTreasure>},
-    {Screen::TFItemReplace, &Make<TFItemReplace>},
-    {Screen::TFDifficulty, &Make<TFDifficulty>},
-    {Screen::TFCity, &Make<TFCity>},
-    {Screen::TFBuyItems, &Make<TFBuyItems>},
-    {Screen::TFPreviewMap, &Make<TFPreviewMap>},
+    {Screen::MainMenu, &Make<MainMenuScreen>},
+    {Screen::Dungeon, &Make<DungeonScreen>},
+    {Screen::BossMessage, &Make<BossMessage>},
+    {Screen::PictureMessage, &Make<PictureMessage>},
+    {Screen::Credits, &Make<CreditsScreen>},
+    {Screen::GameOver, &Make<GameOverScreen>},
+    {Screen::Notice, &Make<NoticeMessage>},
+    {Screen::TwoChoice, &Make<TwoChoiceMessage>},
+    {Screen::LevelUp, &Make<LevelUpScreen>},
+    {Screen::Options, &Make<OptionsScreen>},
+    {Screen::SaveLoad, &Make<SaveLoadScreen>},
+    {Screen::Question, &Make<QuestionMessage>},
+    {Screen::Campaign, &Make<CampaignScreen>},
+    {Screen::Cheats, &Make<CheatsScreen>},
+    {Screen::ScenarioChoice, &Make<ScenarioChoiceScreen>},
+    {Screen::Wait, &Make<WaitMessage>},
+    {Screen::Trading, &Make<TradingScreen>},
+    {Screen::Choice, &Make<ChoiceMessage>},
+    {Screen::ItemTreasure, &Make<ItemTreasureScreen>},
+    {Screen::Help, &Make<HelpMessage>},
+    {Screen::Buildings, &Make<BuildingsScreen>},
+    {Screen::CommandEditor, &Make<CommandEditorScreen>},
+    {Screen::Intro, &Make<IntroScreen>},
+    {Screen::ThemeIntro, &Make<ThemeIntroScreen>},
+    {Screen::LordChoice, &Make<LordChoiceScreen>},
+    {Screen::HireTroops, &Make<HireTroopsScreen>},
+    {Screen::LordStatus, &Make<LordStatusScreen>},
+    {Screen::GoldTreasure, &Make<GoldTreasureScreen>},
+    {Screen::ItemReplace, &Make<ItemReplaceScreen>},
+    {Screen::Difficulty, &Make<DifficultyScreen>},
+    {Screen::City, &Make<CityScreen>},
+    {Screen::BuyItems, &Make<BuyItemsScreen>},
+    {Screen::MapPreview, &Make<MapPreviewScreen>},
 }};
 
 // Names a screen after its row of the screen table and binds the keys of its controls.
@@ -110,7 +110,7 @@ ScreenContext WithTutorial(ScreenContext context) {
 }  // namespace
 
 ScreenRegistry::ScreenRegistry(ScreenContext context, QtPort& port)
-    : port_(port), guided_(WithTutorial(context)), background_(std::make_unique<TForm1>(context)) {
+    : port_(port), guided_(WithTutorial(context)), background_(std::make_unique<BackgroundWindow>(context)) {
     port.Attach(context.game, background_.get(), *this);
 }
 

@@ -15,14 +15,14 @@
 namespace varnholt::ui {
 
 class ScreenBase;
-class TForm1;
+class BackgroundWindow;
 
 class ScreenRegistry final : public QtPort::ScreenSource {
 public:
     ScreenRegistry(ScreenContext context, QtPort& port);
     ~ScreenRegistry() override;
 
-    TForm1& background() { return *background_; }
+    BackgroundWindow& background() { return *background_; }
     // The screen, made now if it was not yet; null for the background and while it is being made.
     ScreenBase* screen(Screen s) override;
     ScreenBase* made(Screen s) const override { return screens_[static_cast<std::size_t>(s)]; }
@@ -33,7 +33,7 @@ public:
 private:
     QtPort& port_;
     ScreenContext guided_;
-    std::unique_ptr<TForm1> background_;  // owns every other screen as its children
+    std::unique_ptr<BackgroundWindow> background_;  // owns every other screen as its children
     std::array<ScreenBase*, kScreenCount> screens_{};
     std::array<bool, kScreenCount> making_{};
     std::vector<std::pair<Screen, Display>> pendingRefreshes_;

@@ -51,8 +51,8 @@ QLabel* AddText(QWidget* parent, const std::string& text, int pixelSize, QRect g
 
 }  // namespace
 
-TFSelectMap::TFSelectMap(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFSelectMap, QSize(kWidth, kHeight), parent) {
+ScenarioChoiceScreen::ScenarioChoiceScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::ScenarioChoice, QSize(kWidth, kHeight), parent) {
     AddTitle(QString::fromLatin1(kSelectMapTitle), 26);
     BuildLegend();
 
@@ -110,7 +110,7 @@ TFSelectMap::TFSelectMap(ScreenContext context, QWidget* parent)
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::SelectMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
-void TFSelectMap::BuildLegend() {
+void ScenarioChoiceScreen::BuildLegend() {
     const int top = kFrameWidth + 48;
     auto* available = new QLabel(this);
     available->setGeometry(240, top, 40, 22);
@@ -124,7 +124,7 @@ void TFSelectMap::BuildLegend() {
     AddText(this, "Not available:", 14, QRect(478, top, 140, 22));
 }
 
-void TFSelectMap::BuildCustomBox() {
+void ScenarioChoiceScreen::BuildCustomBox() {
     const int left = 90;
     const int width = page2_->width() - 2 * left;
     int y = kScenarioButton.height() + 40;
@@ -188,7 +188,7 @@ void TFSelectMap::BuildCustomBox() {
             [this](const QString& name) { context_.game.newGame.customName = name.toUtf8().toStdString(); });
 }
 
-void TFSelectMap::ListCustomScenarios() {
+void ScenarioChoiceScreen::ListCustomScenarios() {
     customList_->clear();
     QStringList names;
     for (const ScenarioListing& listing : ListScenarios(context_.game.folders.user)) {
@@ -204,20 +204,20 @@ void TFSelectMap::ListCustomScenarios() {
     customList_->setVisible(!names.isEmpty());
 }
 
-void TFSelectMap::OnOpening() {
+void ScenarioChoiceScreen::OnOpening() {
     tutorial_->Refresh();
     customName_->setText(QString::fromStdString(context_.game.newGame.customName));
     ListCustomScenarios();
     ShowState();
 }
 
-bool TFSelectMap::CanClose() {
+bool ScenarioChoiceScreen::CanClose() {
     // During the tutorial only the chosen scenario closes the selection, as "Back" is refused.
     const Game& game = context_.game;
     return !game.tutorial.running || game.world.moduleLoaded();
 }
 
-void TFSelectMap::ShowState() {
+void ScenarioChoiceScreen::ShowState() {
     const Game& game = context_.game;
     page1_->setVisible(game.newGame.selectPage == 1);
     page2_->setVisible(game.newGame.selectPage != 1);
@@ -232,7 +232,7 @@ void TFSelectMap::ShowState() {
     }
 }
 
-void TFSelectMap::RefreshDisplay(int display) {
+void ScenarioChoiceScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialSelectMap)) tutorial_->Refresh();
 }
 

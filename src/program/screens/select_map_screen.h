@@ -1,5 +1,5 @@
 #pragma once
-// TFSelectMap, the scenario selection: twelve scenarios on the first page, the bonus scenario and
+// ScenarioChoiceScreen, the scenario selection: twelve scenarios on the first page, the bonus scenario and
 // the custom scenario box on the second, a legend of the button pictures, and an invisible corner
 // that unlocks everything.
 
@@ -18,10 +18,10 @@ namespace varnholt::ui {
 
 class TutorialSlot;
 
-class TFSelectMap : public ScreenBase {
+class ScenarioChoiceScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFSelectMap(ScreenContext context, QWidget* parent);
+    ScenarioChoiceScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     PictureButton* scenarioButton(int k) const { return scenarios_[static_cast<std::size_t>(k - 1)]; }

@@ -43,8 +43,8 @@ QPixmap Faded(const QPixmap& picture) {
 
 }  // namespace
 
-TFShowMap::TFShowMap(ScreenContext context, QWidget* parent)
-    : ScreenBase(context, Screen::TFShowMap, QSize(kWidth, kHeight), parent) {
+LordChoiceScreen::LordChoiceScreen(ScreenContext context, QWidget* parent)
+    : ScreenBase(context, Screen::LordChoice, QSize(kWidth, kHeight), parent) {
     AddTitle(QStringLiteral("Player settings:"), 26);
     BuildScenarioPart();
     BuildLordRows();
@@ -63,7 +63,7 @@ TFShowMap::TFShowMap(ScreenContext context, QWidget* parent)
     tutorial_ = MakeTutorialSlot(this, context_, TutorialScreen::ShowMap, QPoint(800 - kFrameWidth - 245, 330));
 }
 
-void TFShowMap::BuildScenarioPart() {
+void LordChoiceScreen::BuildScenarioPart() {
     const int top = kFrameWidth + 50;
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("ScenarioPicture"));
@@ -105,7 +105,7 @@ void TFShowMap::BuildScenarioPart() {
     }
 }
 
-void TFShowMap::BuildLordRows() {
+void LordChoiceScreen::BuildLordRows() {
     const int armsLeft = kLeft + kHeroPicture.width() + 8;
     const int factionLeft = armsLeft + kHeroPicture.width() + 12;
     const int heroLeft = factionLeft + 200;
@@ -158,7 +158,7 @@ void TFShowMap::BuildLordRows() {
     }
 }
 
-QPixmap TFShowMap::ScenarioPicture(const std::string& name, QSize size) {
+QPixmap LordChoiceScreen::ScenarioPicture(const std::string& name, QSize size) {
     // A custom scenario's picture may lie in the user folder, beside its files.
     if (!context_.pictures.Has(name)) {
         const auto path = context_.game.folders.ScenarioFile(name);
@@ -168,7 +168,7 @@ QPixmap TFShowMap::ScenarioPicture(const std::string& name, QSize size) {
     return Fitted(context_.pictures.Get(name, size), size);
 }
 
-void TFShowMap::OnOpening() {
+void LordChoiceScreen::OnOpening() {
     tutorial_->Refresh();
     const ShowMapState& state = context_.game.newGame.showMap;
     picture_->setPixmap(ScenarioPicture(state.picture, picture_->size()));
@@ -206,13 +206,13 @@ void TFShowMap::OnOpening() {
     ShowChoice();
 }
 
-bool TFShowMap::CanClose() {
+bool LordChoiceScreen::CanClose() {
     // During the tutorial only "Start the game" closes the screen, as "Back" is refused.
     const Game& game = context_.game;
     return !game.tutorial.running || game.newGame.showMap.startConfirmed;
 }
 
-void TFShowMap::ShowChoice() {
+void LordChoiceScreen::ShowChoice() {
     const Game& game = context_.game;
     for (int lord = 1; lord <= 4; ++lord) {
         LordRow& row = rows_[Index(lord)];
@@ -221,7 +221,7 @@ void TFShowMap::ShowChoice() {
     }
 }
 
-void TFShowMap::RefreshDisplay(int display) {
+void LordChoiceScreen::RefreshDisplay(int display) {
     if (display == static_cast<int>(Display::TutorialShowMap)) tutorial_->Refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TFShowMap, the lord choice: the chosen scenario's picture, title, description and theme, and for
+// LordChoiceScreen, the lord choice: the chosen scenario's picture, title, description and theme, and for
 // each lord a hero picture, the coat of arms in the lord's colour, the faction and hero name boxes
 // and the "Play this faction" button.
 
@@ -15,10 +15,10 @@ namespace varnholt::ui {
 
 class TutorialSlot;
 
-class TFShowMap : public ScreenBase {
+class LordChoiceScreen : public ScreenBase {
     Q_OBJECT
 public:
-    TFShowMap(ScreenContext context, QWidget* parent);
+    LordChoiceScreen(ScreenContext context, QWidget* parent);
     void RefreshDisplay(int display) override;
 
     QLineEdit* factionBox(int lord) const { return rows_[Index(lord)].faction; }

@@ -62,7 +62,7 @@ QString PictureOf(QWidget* panel, const char* name) {
 
 void AnswerNextMessage(UiDriver& driver, const char* what, QString* title) {
     driver.Then(
-        what, [] { return UiDriver::ModalIs("TFMessage2"); },
+        what, [] { return UiDriver::ModalIs("PictureMessage"); },
         [title] {
             if (title) *title = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
@@ -85,7 +85,7 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     g.game.general.tooltips = false;
     World& w = g.game.world;
     SetUpWorld(w);
-    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::CampaignScreen>(Screen::Campaign);
     campaign->show();
     QWidget* panel = campaign->battlePanel();
     auto button = [panel](const char* name) { return panel->findChild<QPushButton*>(QString::fromLatin1(name)); };
@@ -151,7 +151,7 @@ void BattlePanelTest::fightsABattleThroughThePanel() {
     // The editor changes the Flank command's melee order at once.
     UiDriver editor;
     editor.Then(
-        "the command editor", [] { return UiDriver::ModalIs("TFModifyBattleCommands"); },
+        "the command editor", [] { return UiDriver::ModalIs("CommandEditorScreen"); },
         [] {
             QWidget* screen = UiDriver::Modal();
             UiDriver::Click(screen, "Flank");

@@ -74,7 +74,7 @@ void CastleConquestScreensTest::conquersTheLastCastleAndUnlocksTheNextScenario()
     g.game.general.sound = false;
     World& w = g.game.world;
     SetUpWorld(w);
-    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::CampaignScreen>(Screen::Campaign);
     campaign->show();
     QWidget* panel = campaign->battlePanel();
 
@@ -86,7 +86,7 @@ void CastleConquestScreensTest::conquersTheLastCastleAndUnlocksTheNextScenario()
     QObject::connect(&player, &QTimer::timeout, [&] {
         QWidget* modal = UiDriver::Modal();
         if (!modal) return;
-        if (modal->objectName() == QLatin1String("TForm3")) {
+        if (modal->objectName() == QLatin1String("DungeonScreen")) {
             auto* smash = modal->findChild<QPushButton*>(QStringLiteral("Smash"));
             if (smash && smash->isVisible() && smash->isEnabled()) {
                 fought = true;

@@ -61,7 +61,7 @@ void LordStatusScreenTest::opensOverTheCheatMenuFollowsSelectorAndStepsAndCloses
     w.lords[2][lord::kWalls] = 1;
     w.lords[2][lord::kComputerStrategy] = 45;
     w.lords[2][lord::kBuildingGoal] = 3;
-    auto* screen = g.screen<ui::TFAIStatusScreen>(Screen::TFAIStatusScreen);
+    auto* screen = g.screen<ui::LordStatusScreen>(Screen::LordStatus);
     auto openReport = [] { UiDriver::Click(UiDriver::Modal(), "LordStatus"); };
 
     QString selectorAtOpen, factionAtOpen, wallsAtOpen, advisorAtOpen, afterRefusedLord, afterBlueLord, destination,
@@ -69,9 +69,9 @@ void LordStatusScreenTest::opensOverTheCheatMenuFollowsSelectorAndStepsAndCloses
     bool closedByButton = false, closedByEscape = false, cheatsStillOpen = false;
     UiDriver d;
     d.Then(
-        "the cheat menu", [] { return UiDriver::ModalIs("TFCheats"); }, openReport);
+        "the cheat menu", [] { return UiDriver::ModalIs("CheatsScreen"); }, openReport);
     d.Then(
-        "the report over it", [] { return UiDriver::ModalIs("TFAIStatusScreen"); },
+        "the report over it", [] { return UiDriver::ModalIs("LordStatusScreen"); },
         [&] {
             selectorAtOpen = screen->lordSelector()->currentText();
             factionAtOpen = LabelText(screen, "FactionName");
@@ -99,23 +99,23 @@ void LordStatusScreenTest::opensOverTheCheatMenuFollowsSelectorAndStepsAndCloses
             UiDriver::Click(screen, "Close");
         });
     d.Then(
-        "the cheat menu again", [] { return UiDriver::ModalIs("TFCheats"); },
+        "the cheat menu again", [] { return UiDriver::ModalIs("CheatsScreen"); },
         [&] {
             closedByButton = !screen->isVisible();
             openReport();
         });
     d.Then(
-        "the report again", [] { return UiDriver::ModalIs("TFAIStatusScreen"); },
+        "the report again", [] { return UiDriver::ModalIs("LordStatusScreen"); },
         [&] { QTest::keyClick(screen, Qt::Key_Escape); });
     d.Then(
-        "Escape closed the report alone", [] { return UiDriver::ModalIs("TFCheats"); },
+        "Escape closed the report alone", [] { return UiDriver::ModalIs("CheatsScreen"); },
         [&] {
             closedByEscape = !screen->isVisible();
             cheatsStillOpen = UiDriver::Modal()->isVisible();
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     d.Start();
-    g.port.ShowModal(Screen::TFCheats);
+    g.port.ShowModal(Screen::Cheats);
 
     QVERIFY2(d.Finished(), d.Stuck().c_str());
     QCOMPARE(selectorAtOpen, QStringLiteral("Green player"));

@@ -69,7 +69,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
     Game& game = g.game;
     World& w = game.world;
     PrepareWorld(w);
-    auto* dungeon = g.screen<ui::TForm3>(Screen::TForm3);
+    auto* dungeon = g.screen<ui::DungeonScreen>(Screen::Dungeon);
 
     QStringList titles;
     bool waitScreenSeen = false, helpAsked = false, fought = false, shotTaken = false, floorShot = false,
@@ -107,7 +107,7 @@ void DungeonRunTest::enterWalkFightAndLeave() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         const QString name = modal->objectName();
-        if (name == QLatin1String("TFMessage6")) {
+        if (name == QLatin1String("WaitMessage")) {
             waitScreenSeen = true;
             return;
         }
@@ -119,18 +119,18 @@ void DungeonRunTest::enterWalkFightAndLeave() {
             act([message, number] { QTest::mouseClick(message->button(number), Qt::LeftButton); });
             return;
         }
-        if (qobject_cast<ui::TFGoldTreasure*>(modal)) {
+        if (qobject_cast<ui::GoldTreasureScreen*>(modal)) {
             ++treasuresTaken;
             act([modal] { testing::UiDriver::Click(modal, "ContinueButton"); });
             return;
         }
-        if (qobject_cast<ui::TFItemTreasure*>(modal)) {
+        if (qobject_cast<ui::ItemTreasureScreen*>(modal)) {
             // A found item is sold: its price goes into the gold the hero carries.
             ++treasuresTaken;
             act([modal] { testing::UiDriver::Click(modal, "SellButton"); });
             return;
         }
-        if (name == QLatin1String("TFLevelUp")) {
+        if (name == QLatin1String("LevelUpScreen")) {
             act([modal] { testing::UiDriver::Click(modal, "Continue"); });
             return;
         }

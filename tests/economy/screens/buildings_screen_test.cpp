@@ -52,14 +52,14 @@ void BuildingsScreenTest::eachTileShowsItsBuildingAndABuiltOneGreys() {
     w.lords[1][lord::kInPlay] = 1;
     w.lords[1][lord::kController] = lord::kHuman;
     for (int p : {lord::kGold, lord::kHonor, lord::kWood, lord::kIron, lord::kStone, lord::kGems}) w.lords[1][p] = 5000;
-    auto* screen = g.screen<ui::TFBuildings>(Screen::TFBuildings);
+    auto* screen = g.screen<ui::BuildingsScreen>(Screen::Buildings);
 
     std::array<QImage, kBuildingCount> before;
     QStringList emblems;
     QString builtMessage;
     UiDriver driver;
     driver.Then(
-        "the buildings", [] { return UiDriver::ModalIs("TFBuildings"); },
+        "the buildings", [] { return UiDriver::ModalIs("BuildingsScreen"); },
         [&] {
             for (int b = 1; b <= kBuildingCount; ++b) {
                 ui::PictureButton* tile = Tile(screen, b);
@@ -75,13 +75,13 @@ void BuildingsScreenTest::eachTileShowsItsBuildingAndABuiltOneGreys() {
         "the barracks' cost panel", [&] { return screen->shownBuilding() == 1; },
         [&] { UiDriver::Click(screen, "Build"); });
     driver.Then(
-        "the builders' message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the builders' message", [] { return UiDriver::ModalIs("PictureMessage"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the buildings again", [] { return UiDriver::ModalIs("TFBuildings"); },
+        "the buildings again", [] { return UiDriver::ModalIs("BuildingsScreen"); },
         [&] { UiDriver::Click(screen, "Back"); });
     driver.Start();
-    g.port.ShowModal(Screen::TFBuildings);
+    g.port.ShowModal(Screen::Buildings);
     QVERIFY(driver.Finished());
 
     emblems.removeDuplicates();

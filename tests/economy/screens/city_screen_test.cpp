@@ -72,7 +72,7 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
 
     UiDriver driver;
     driver.Then(
-        "the neutral city", [] { return UiDriver::ModalIs("TFCity"); },
+        "the neutral city", [] { return UiDriver::ModalIs("CityScreen"); },
         [&] {
             QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Neutral)"));
             QCOMPARE(LabelText("GarrisonSoldiers"), QStringLiteral("12"));
@@ -81,7 +81,7 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
             UiDriver::Click(UiDriver::Modal(), "Trade");
         });
     driver.Then(
-        "the market", [] { return UiDriver::ModalIs("TFTrading"); },
+        "the market", [] { return UiDriver::ModalIs("TradingScreen"); },
         [&] {
             QCOMPARE(LabelText("TradePrice1"), QStringLiteral("100 $"));
             UiDriver::Click(UiDriver::Modal(), "Buy1");
@@ -91,11 +91,11 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     driver.Then(
-        "back in the city", [] { return UiDriver::ModalIs("TFCity"); },
+        "back in the city", [] { return UiDriver::ModalIs("CityScreen"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Attack"); });
     QString battleTitle;
     driver.Then(
-        "the battle message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the battle message", [] { return UiDriver::ModalIs("PictureMessage"); },
         [&] {
             battleTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
@@ -117,7 +117,7 @@ void CityScreenTest::tradeAttackAndCollectTaxes() {
     w.sites[1][site::kOwner] = 1;
     UiDriver again;
     again.Then(
-        "our city", [] { return UiDriver::ModalIs("TFCity"); },
+        "our city", [] { return UiDriver::ModalIs("CityScreen"); },
         [&] {
             QCOMPARE(LabelText("CityTitle"), QStringLiteral("City (Friendly)"));
             QVERIFY(!Enabled("Attack"));

@@ -37,20 +37,20 @@ void DungeonEntranceTest::cornerTriggerTakesTheRewardWithoutEntering() {
 
     UiDriver driver;
     driver.Then(
-        "the dungeon question", [] { return UiDriver::ModalIs("TFMessage4"); },
+        "the dungeon question", [] { return UiDriver::ModalIs("TwoChoiceMessage"); },
         [] {
             QWidget* dialog = UiDriver::Modal();
             QTest::mouseDClick(dialog, Qt::LeftButton, {}, QPoint(300, 200));  // elsewhere: nothing
-            QVERIFY(UiDriver::ModalIs("TFMessage4"));
-            QTest::mouseDClick(dialog, Qt::LeftButton, {}, ui::TFMessage4::HiddenTrigger().center());
+            QVERIFY(UiDriver::ModalIs("TwoChoiceMessage"));
+            QTest::mouseDClick(dialog, Qt::LeftButton, {}, ui::TwoChoiceMessage::HiddenTrigger().center());
         });
     driver.Then(
-        "the cheat question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the cheat question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     // With this seed the reward also raises the hero a level.
     QString newLevel;
     driver.Then(
-        "the level-up", [] { return UiDriver::ModalIs("TFLevelUp"); },
+        "the level-up", [] { return UiDriver::ModalIs("LevelUpScreen"); },
         [&] {
             newLevel = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("NewLevel"))->text();
             UiDriver::Click(UiDriver::Modal(), "Continue");

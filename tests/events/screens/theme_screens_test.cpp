@@ -1,4 +1,4 @@
-// The theme intro TFIntro3 and the theme column of the campaign screen, driven as the player would:
+// The theme intro ThemeIntroScreen and the theme column of the campaign screen, driven as the player would:
 // the intro's frames and "Continue", the slots with their counts, a hover with the tool-tips off and
 // the right-click help.
 
@@ -64,13 +64,13 @@ private slots:
 
 void ThemeScreensTest::introShowsTheFramesOfItsScenarioAndContinues() {
     QtGame g;
-    auto* intro = g.screen<ui::TFIntro3>(Screen::TFIntro3);
+    auto* intro = g.screen<ui::ThemeIntroScreen>(Screen::ThemeIntro);
     std::vector<bool> framesOfTwo, framesOfOne;
     QString winning;
 
     UiDriver driver;
     driver.Then(
-        "the intro of scenario 2", [] { return UiDriver::ModalIs("TFIntro3"); },
+        "the intro of scenario 2", [] { return UiDriver::ModalIs("ThemeIntroScreen"); },
         [&] {
             for (int f = 0; f < 3; ++f) framesOfTwo.push_back(intro->frame(f)->isVisible());
             UiDriver::Click(intro, "Continue");
@@ -79,7 +79,7 @@ void ThemeScreensTest::introShowsTheFramesOfItsScenarioAndContinues() {
     ShowThemeIntro(g.game, 2);
 
     driver.Then(
-        "the intro of scenario 1", [] { return UiDriver::ModalIs("TFIntro3"); },
+        "the intro of scenario 1", [] { return UiDriver::ModalIs("ThemeIntroScreen"); },
         [&] {
             for (int f = 0; f < 3; ++f) framesOfOne.push_back(intro->frame(f)->isVisible());
             winning = intro->winningText();
@@ -101,7 +101,7 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
     QtGame g;
     SetUpCampaign(g.game.world, 3);
     g.game.general.tooltips = false;
-    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::CampaignScreen>(Screen::Campaign);
     auto* column = campaign->findChild<ui::ThemeColumn*>(QStringLiteral("ThemeColumn"));
     QVERIFY(column);
     RedrawMap(g.game, true, false);
@@ -137,7 +137,7 @@ void ThemeScreensTest::columnShowsCountsHoversAndHelps() {
     QString helpTitle;
     UiDriver driver;
     driver.Then(
-        "the help of the token slot", [] { return UiDriver::ModalIs("TFHelpMessage"); },
+        "the help of the token slot", [] { return UiDriver::ModalIs("HelpMessage"); },
         [&] {
             helpTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");

@@ -79,9 +79,9 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
     bool stayedOpen = false, replaceAtFirst = true, replaceAfterClick = false, shieldGreyed = false;
     UiDriver driver;
     driver.Then(
-        "the found item", [] { return UiDriver::ModalIs("TFItemTreasure"); },
+        "the found item", [] { return UiDriver::ModalIs("ItemTreasureScreen"); },
         [&] {
-            auto* screen = static_cast<ui::TFItemTreasure*>(UiDriver::Modal());
+            auto* screen = static_cast<ui::ItemTreasureScreen*>(UiDriver::Modal());
             caption = screen->captionText();
             rarity = screen->detail()->rarityText();
             quality = screen->detail()->qualityText(1);
@@ -92,9 +92,9 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
             UiDriver::Click(screen, "KeepButton");
         });
     driver.Then(
-        "the replace dialog", [] { return UiDriver::ModalIs("TFItemReplace"); },
+        "the replace dialog", [] { return UiDriver::ModalIs("ItemReplaceScreen"); },
         [&] {
-            auto* screen = static_cast<ui::TFItemReplace*>(UiDriver::Modal());
+            auto* screen = static_cast<ui::ItemReplaceScreen*>(UiDriver::Modal());
             shieldGreyed = screen->slotButton(2)->pictureName() == "m1_shield_g.jpg";
             replaceAtFirst = screen->replaceButton()->isEnabled();
             foundSummary = screen->foundDetail()->summaryText();
@@ -125,7 +125,7 @@ void ItemScreensTest::foundWeaponReplacesTheOldOne() {
     QCOMPARE(SlotItem(g.game.world, 1), 4);
     QCOMPARE(SlotItem(g.game.world, 2), 2);
     QCOMPARE(g.game.world.hero(1)[hero::kDungeonGold], 26);
-    QVERIFY(!g.registry.screen(Screen::TFItemTreasure)->isVisible());
+    QVERIFY(!g.registry.screen(Screen::ItemTreasure)->isVisible());
 }
 
 void ItemScreensTest::goldTreasureShowsItsAmount() {
@@ -134,9 +134,9 @@ void ItemScreensTest::goldTreasureShowsItsAmount() {
     QString amount;
     UiDriver driver;
     driver.Then(
-        "the gold", [] { return UiDriver::ModalIs("TFGoldTreasure"); },
+        "the gold", [] { return UiDriver::ModalIs("GoldTreasureScreen"); },
         [&] {
-            auto* screen = static_cast<ui::TFGoldTreasure*>(UiDriver::Modal());
+            auto* screen = static_cast<ui::GoldTreasureScreen*>(UiDriver::Modal());
             amount = screen->amountText();
             Grab(screen, "gold_treasure.png");
             UiDriver::Click(screen, "ContinueButton");
@@ -166,21 +166,21 @@ void ItemScreensTest::guildBuysWithHonor() {
     QString buyCaption;
     UiDriver driver;
     driver.Then(
-        "the guild", [] { return UiDriver::ModalIs("TFBuyItems"); },
+        "the guild", [] { return UiDriver::ModalIs("BuyItemsScreen"); },
         [&] {
-            auto* screen = static_cast<ui::TFBuyItems*>(UiDriver::Modal());
+            auto* screen = static_cast<ui::BuyItemsScreen*>(UiDriver::Modal());
             buyCaption = screen->buyButton(2)->text();
             Grab(screen, "buy_items.png");
             UiDriver::Click(screen, "Buy2");
         });
     driver.Then(
-        "the thanks", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "the thanks", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the bought item", [] { return UiDriver::ModalIs("TFItemTreasure"); },
+        "the bought item", [] { return UiDriver::ModalIs("ItemTreasureScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "KeepButton"); });
     driver.Then(
-        "the guild again", [] { return UiDriver::ModalIs("TFBuyItems"); },
+        "the guild again", [] { return UiDriver::ModalIs("BuyItemsScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "BackButton"); });
     driver.Start();
     OpenGuild(g.game);

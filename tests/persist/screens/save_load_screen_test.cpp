@@ -78,10 +78,10 @@ bool CombatShown() { return UiDriver::Modal()->findChild<QWidget*>(QStringLitera
 // The hero leaves the dungeon with the gold, from the dungeon screen's own action.
 void LeaveDungeon(UiDriver& driver) {
     driver.Then(
-        "the leave question", [] { return UiDriver::ModalIs("TFMessage4"); },
+        "the leave question", [] { return UiDriver::ModalIs("TwoChoiceMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the way out", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the way out", [] { return UiDriver::ModalIs("PictureMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
 }
 
@@ -96,16 +96,16 @@ private slots:
 
 void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     QtGame first;
-    auto* saveScreen = first.screen<ui::TFSaveLoad>(Screen::TFSaveLoad);
+    auto* saveScreen = first.screen<ui::SaveLoadScreen>(Screen::SaveLoad);
     QStringList notices;
 
     // Saves through the options: types the description, saves, and leaves with "Back".
-    auto saveSteps = [&](UiDriver& driver, ui::TFSaveLoad* screen, int slot, const QString& description) {
+    auto saveSteps = [&](UiDriver& driver, ui::SaveLoadScreen* screen, int slot, const QString& description) {
         driver.Then(
-            "the options", [] { return UiDriver::ModalIs("TFOptions"); },
+            "the options", [] { return UiDriver::ModalIs("OptionsScreen"); },
             [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
         driver.Then(
-            "the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+            "the save screen", [] { return UiDriver::ModalIs("SaveLoadScreen"); },
             [=] {
                 QLineEdit* box = screen->description(slot);
                 box->clear();
@@ -113,13 +113,13 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
                 UiDriver::Click(screen, qPrintable(QStringLiteral("Save%1").arg(slot)));
             });
         driver.Then(
-            "the notice", [] { return UiDriver::ModalIs("TFMessage3"); },
+            "the notice", [] { return UiDriver::ModalIs("NoticeMessage"); },
             [&] {
                 notices << NoticeText();
                 UiDriver::Click(UiDriver::Modal(), "Button1");
             });
         driver.Then(
-            "back on the save screen", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+            "back on the save screen", [] { return UiDriver::ModalIs("SaveLoadScreen"); },
             [=] {
                 QVERIFY(screen->loadButton(slot)->isEnabled());
                 UiDriver::Click(screen, "Back");
@@ -127,12 +127,12 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     };
 
     StartCampaign(first.game, 1234);
-    first.port.SetVisible(Screen::TFCampaign1, true);
+    first.port.SetVisible(Screen::Campaign, true);
     {
         UiDriver driver;
         saveSteps(driver, saveScreen, 1, QStringLiteral("On the campaign"));
         driver.Start();
-        first.port.ShowModal(Screen::TFOptions);
+        first.port.ShowModal(Screen::Options);
         QVERIFY(driver.Finished());
     }
 
@@ -142,18 +142,18 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     {
         UiDriver driver;
         driver.Then(
-            "the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
+            "the dungeon", [] { return UiDriver::ModalIs("DungeonScreen"); },
             [] { UiDriver::Click(UiDriver::Modal(), "Options"); });
         saveSteps(driver, saveScreen, 2, QStringLiteral("In the dungeon"));
         driver.Then(
-            "the dungeon again", [] { return UiDriver::ModalIs("TForm3"); },
+            "the dungeon again", [] { return UiDriver::ModalIs("DungeonScreen"); },
             [] {
                 QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
                 UiDriver::Click(UiDriver::Modal(), "Leave");
             });
         LeaveDungeon(driver);
         driver.Start();
-        first.port.ShowModal(Screen::TForm3);
+        first.port.ShowModal(Screen::Dungeon);
         QVERIFY(driver.Finished());
     }
     QCOMPARE(first.game.world.lords[1][lord::kGold], 777);
@@ -163,12 +163,12 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     QtGame second;
     second.game.folders.user = first.home.path();
     second.game.tutorial.running = false;
-    auto* loadScreen = second.screen<ui::TFSaveLoad>(Screen::TFSaveLoad);
+    auto* loadScreen = second.screen<ui::SaveLoadScreen>(Screen::SaveLoad);
     bool dungeonReopened = false, reloadedInDungeon = false;
     int32_t goldInDungeon = 0, stepsInDungeon = 0;
     UiDriver driver;
     driver.Then(
-        "the slots", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        "the slots", [] { return UiDriver::ModalIs("SaveLoadScreen"); },
         [&] {
             QCOMPARE(loadScreen->description(1)->text(), QStringLiteral("On the campaign"));
             QCOMPARE(loadScreen->description(2)->text(), QStringLiteral("In the dungeon"));
@@ -177,13 +177,13 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
             UiDriver::Click(loadScreen, "Load2");
         });
     driver.Then(
-        "loaded", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "loaded", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [&] {
             notices << NoticeText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     driver.Then(
-        "back in the dungeon", [] { return UiDriver::ModalIs("TForm3"); },
+        "back in the dungeon", [] { return UiDriver::ModalIs("DungeonScreen"); },
         [&] {
             dungeonReopened = true;
             goldInDungeon = second.game.world.lords[1][lord::kGold];
@@ -198,19 +198,19 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
             UiDriver::Click(UiDriver::Modal(), "Options");
         });
     driver.Then(
-        "the options in the dungeon", [] { return UiDriver::ModalIs("TFOptions"); },
+        "the options in the dungeon", [] { return UiDriver::ModalIs("OptionsScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "SaveLoad"); });
     driver.Then(
-        "the slots in the dungeon", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        "the slots in the dungeon", [] { return UiDriver::ModalIs("SaveLoadScreen"); },
         [&] { UiDriver::Click(loadScreen, "Load2"); });
     driver.Then(
-        "loaded in the dungeon", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "loaded in the dungeon", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [&] {
             notices << NoticeText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     driver.Then(
-        "the dungeon as it was saved", [] { return UiDriver::ModalIs("TForm3"); },
+        "the dungeon as it was saved", [] { return UiDriver::ModalIs("DungeonScreen"); },
         [&] {
             reloadedInDungeon = true;
             QCOMPARE(DungeonGold(), QStringLiteral("777 gold"));
@@ -220,34 +220,34 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     LeaveDungeon(driver);
     // Out of the dungeon the campaign ends.
     driver.Then(
-        "the campaign after the dungeon", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        "the campaign after the dungeon", [] { return UiDriver::ModalIs("CampaignScreen"); },
         [&] {
             QCOMPARE(second.game.world.lords[1][lord::kGold], 777);
             second.game.world.campaignClosedByGameEnd = true;
-            second.port.CloseScreen(Screen::TFCampaign1);
+            second.port.CloseScreen(Screen::Campaign);
         });
     // The campaign game: loaded from the main menu, then left through the options.
     driver.Then(
-        "the slots again", [] { return UiDriver::ModalIs("TFSaveLoad"); },
+        "the slots again", [] { return UiDriver::ModalIs("SaveLoadScreen"); },
         [&] { UiDriver::Click(loadScreen, "Load1"); });
     driver.Then(
-        "loaded again", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "loaded again", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [&] {
             notices << NoticeText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     driver.Then(
-        "the campaign", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        "the campaign", [] { return UiDriver::ModalIs("CampaignScreen"); },
         [&] {
             QCOMPARE(second.game.world.lords[1][lord::kGold], 1234);
             QCOMPARE(second.game.world.dungeonActive, 0);
             UiDriver::Click(UiDriver::Modal(), "Options");
         });
     driver.Then(
-        "the options", [] { return UiDriver::ModalIs("TFOptions"); },
+        "the options", [] { return UiDriver::ModalIs("OptionsScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "ExitToMenu"); });
     driver.Then(
-        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the quit question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Start();
 
@@ -261,7 +261,7 @@ void SaveLoadScreenTest::savedGamesComeBackAfterARestart() {
     QCOMPARE(stepsInDungeon, 9);
     QCOMPARE(notices.mid(2), QStringList(3, QStringLiteral("Game loaded.")));
     QVERIFY(second.game.world.gameOver);
-    QVERIFY(!second.screen<ui::ScreenBase>(Screen::TFCampaign1)->isVisible());
+    QVERIFY(!second.screen<ui::ScreenBase>(Screen::Campaign)->isVisible());
 }
 
 QTEST_MAIN(SaveLoadScreenTest)

@@ -90,7 +90,7 @@ click_in() {  # a click at a point of a screen's own coordinates
   eval "$(xdotool getwindowgeometry --shell "$w")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
-background_full_screen() { xprop -id "$(window_with_role TForm1)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+background_full_screen() { xprop -id "$(window_with_role BackgroundWindow)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 # Every window of the program, its frame included, lies on the screen.
 expect_on_screen() {  # where
   local w width height x y ww wh left right top bottom
@@ -131,10 +131,10 @@ check_everywhere_keys() {  # where
 # The main menu, after the intro, at the scale the game chooses for a window on this screen: the
 # window and its frame fit the screen; full screen and back leave it so.
 start_game
-wait_for "TFIntro2 shown"
+wait_for "IntroScreen shown"
 sleep 1
 xdotool mousemove 640 400 click 1
-wait_for "TForm2 shown"
+wait_for "MainMenuScreen shown"
 sleep 1
 expect_on_screen "the main menu"
 check_everywhere_keys "the main menu"
@@ -144,13 +144,13 @@ stop_game
 
 # The campaign map, and the options over it (at scale 1: the clicks below are the screens' own points).
 start_game --scenario dragonhoard --scale 1
-wait_for "TFIntro3 shown"  # the scenario's rules; Enter goes on
+wait_for "ThemeIntroScreen shown"  # the scenario's rules; Enter goes on
 for _ in $(seq 10); do
-  grep -q "TFCampaign1 shown" "$work/game.err" && break
+  grep -q "CampaignScreen shown" "$work/game.err" && break
   sleep 1
   xdotool key Return
 done
-wait_for "TFCampaign1 shown"
+wait_for "CampaignScreen shown"
 sleep 2
 check_everywhere_keys "the campaign map"
 # F12 saves the window as a PNG in the pictures folder, the size of the window.
@@ -160,34 +160,34 @@ shot=$(sed -n 's/.*varnholt.keys: screenshot //p' "$work/game.err" | tail -n 1)
 case "$shot" in "$work/desk/Pictures/Varnholt/"*.png) ;; *) fail "the screenshot went to $shot" ;; esac
 [ -s "$shot" ] || fail "the screenshot $shot is empty"
 shot_size=$(identify -format '%wx%h' "$shot")
-window_size=$(xwininfo -id "$(window_with_role TForm1)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+window_size=$(xwininfo -id "$(window_with_role BackgroundWindow)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$shot_size" = "$window_size" ] || fail "the screenshot is $shot_size, the window $window_size"
 
 xdotool key o
-wait_for "TFOptions shown"
-expect_on_top TFOptions
+wait_for "OptionsScreen shown"
+expect_on_top OptionsScreen
 check_everywhere_keys "the options"
 
-questions=$(shown_count "TFMessage5 shown")
-click_in TFOptions 4 4  # the hidden corner asks about the cheats
-wait_for "TFMessage5 shown" $((questions + 1))
-expect_on_top TFMessage5
+questions=$(shown_count "QuestionMessage shown")
+click_in OptionsScreen 4 4  # the hidden corner asks about the cheats
+wait_for "QuestionMessage shown" $((questions + 1))
+expect_on_top QuestionMessage
 xdotool key 2  # "No"
-expect_on_top TFOptions
+expect_on_top OptionsScreen
 
 asked=$(grep -c ' shown$' "$work/game.err")
-click_in TFOptions 190 202  # "Exit to main menu" asks first
+click_in OptionsScreen 190 202  # "Exit to main menu" asks first
 for _ in $(seq 100); do [ "$(grep -c ' shown$' "$work/game.err")" -gt "$asked" ] && break; sleep 0.1; done
 question=$(grep ' shown$' "$work/game.err" | tail -n 1 | sed 's/.*: \(.*\) shown$/\1/')
-[ "$question" != TFOptions ] || fail "\"Exit to main menu\" asked nothing"
+[ "$question" != OptionsScreen ] || fail "\"Exit to main menu\" asked nothing"
 expect_on_top "$question"
 xdotool key 2  # "No"
-expect_on_top TFOptions
+expect_on_top OptionsScreen
 
-click_in TFOptions 190 148  # "Save/Load game"
-wait_for "TFSaveLoad shown"
-expect_on_top TFSaveLoad
+click_in OptionsScreen 190 148  # "Save/Load game"
+wait_for "SaveLoadScreen shown"
+expect_on_top SaveLoadScreen
 xdotool key Escape  # back to the game: the options close with it
-expect_on_top TFCampaign1
+expect_on_top CampaignScreen
 stop_game
 echo "window manager test: passed"

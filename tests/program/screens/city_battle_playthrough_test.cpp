@@ -45,21 +45,21 @@ std::pair<int, int> NearestNeutralCity(const World& w) {
 
 void PlayTheCityBattle(Playthrough& p) {
     CampaignPlayer player(p);
-    p.Answer("TFIntro3", "Continue");
+    p.Answer("ThemeIntroScreen", "Continue");
     p.PassIntro();
-    p.Click("TForm2", "TutorialExit");
-    p.Click("TFMessage5", "Button1");  // "Yes"
-    p.Click("TForm2", "NewGame");
-    p.Click("TFSelectMap", "Scenario1");
-    p.Click("TFShowMap", "StartGame");
-    p.Click("TFDifficulty", "Level1");
+    p.Click("MainMenuScreen", "TutorialExit");
+    p.Click("QuestionMessage", "Button1");  // "Yes"
+    p.Click("MainMenuScreen", "NewGame");
+    p.Click("ScenarioChoiceScreen", "Scenario1");
+    p.Click("LordChoiceScreen", "StartGame");
+    p.Click("DifficultyScreen", "Level1");
     player.WaitForOurTurn();
 
     const auto [x, y] = p.Read([](Game& g) { return NearestNeutralCity(g.world); });
     if (x == 0) throw PlaythroughError("expected a neutral city on the map");
-    p.MoveArmyTo(x, y, [] { return Active() == "TFCity"; });
-    p.Click("TFCity", "Attack");
-    p.Answer("TFCity", "Leave");  // the conquered city, opened again as the player's own
+    p.MoveArmyTo(x, y, [] { return Active() == "CityScreen"; });
+    p.Click("CityScreen", "Attack");
+    p.Answer("CityScreen", "Leave");  // the conquered city, opened again as the player's own
     p.WaitUntil("the battle panel", [&p] { return p.game().battlePanelShowing; });
     const int human = p.Read([](Game& g) { return CampaignPlayer::HumanLord(g.world); });
     if (p.Read([human](Game& g) { return g.world.armies[human][army::kMovesLeft]; }) > 0)

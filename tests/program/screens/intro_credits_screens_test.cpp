@@ -1,4 +1,4 @@
-// The start-up intro TFIntro2 on the real screen: the story scrolls with the clock, the flicker
+// The start-up intro IntroScreen on the real screen: the story scrolls with the clock, the flicker
 // shapes follow the rules, and one click on the story ends it. The credits: both web addresses open
 // on a click anywhere on their label, and "Back" clicks and closes.
 
@@ -34,13 +34,13 @@ private:
 
 void IntroScreenTest::scrollsFlickersAndEndsOnAClick() {
     QtGame g;
-    auto* intro = g.screen<ui::TFIntro2>(Screen::TFIntro2);
+    auto* intro = g.screen<ui::IntroScreen>(Screen::Intro);
     int storyTop = 0;
     bool shapesFollowTheRules = false;
 
     UiDriver driver;
     driver.Then(
-        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        "the intro", [] { return UiDriver::ModalIs("IntroScreen"); },
         [&] {
             // The test runs the clocks by hand.
             g.port.StopTimer(TimerId::IntroScroll);
@@ -71,11 +71,11 @@ void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
     QtGame g;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenInBrowser");
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenInBrowser");
-    auto* credits = g.screen<ui::TFCredits>(Screen::TFCredits);
+    auto* credits = g.screen<ui::CreditsScreen>(Screen::Credits);
 
     UiDriver driver;
     driver.Then(
-        "the credits", [] { return UiDriver::ModalIs("TFCredits"); },
+        "the credits", [] { return UiDriver::ModalIs("CreditsScreen"); },
         [&] {
             for (const char* name : {"WebsiteLink", "IconSetLink"}) {
                 auto* link = credits->findChild<QLabel*>(QString::fromLatin1(name));
@@ -86,7 +86,7 @@ void IntroScreenTest::creditsOpenBothAddressesAndGoBack() {
             UiDriver::Click(credits, "Back");
         });
     driver.Start();
-    g.port.ShowModal(Screen::TFCredits);
+    g.port.ShowModal(Screen::Credits);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 

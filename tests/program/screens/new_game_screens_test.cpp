@@ -82,7 +82,7 @@ private slots:
 void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu() {
     QtGame g;
     WriteProgress(g.home.path(), 1, 3);
-    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    auto* menu = g.screen<ui::MainMenuScreen>(Screen::MainMenu);
     bool menuHiddenDuringChoice = false;
     QString firstFaction;
     std::vector<int> lordHues;
@@ -91,11 +91,11 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
 
     UiDriver driver;
     driver.Then(
-        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        "the intro", [] { return UiDriver::ModalIs("IntroScreen"); },
         [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     bool emblemInsteadOfTutorial = false;
     driver.Then(
-        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        "the main menu", [] { return UiDriver::ModalIs("MainMenuScreen"); },
         [&] {
             // Past the first starts the tutorial's panel is gone and the game's emblem fills its half.
             emblemInsteadOfTutorial =
@@ -103,15 +103,15 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
             UiDriver::Click(menu, "NewGame");
         });
     driver.Then(
-        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the scenario selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             menuHiddenDuringChoice = !menu->isVisible();
             UiDriver::Click(UiDriver::Modal(), "Scenario1");
         });
     driver.Then(
-        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        "the lord choice", [] { return UiDriver::ModalIs("LordChoiceScreen"); },
         [&] {
-            auto* showMap = static_cast<ui::TFShowMap*>(UiDriver::Modal());
+            auto* showMap = static_cast<ui::LordChoiceScreen*>(UiDriver::Modal());
             firstFaction = showMap->factionBox(1)->text();
             for (int lord = 1; lord <= 4; ++lord) lordHues.push_back(DominantHue(showMap->coatOfArms(lord)));
             lordOneChosen = showMap->choiceButton(1)->isChecked();
@@ -119,9 +119,9 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
             UiDriver::Click(showMap, "StartGame");
         });
     driver.Then(
-        "the difficulty", [] { return UiDriver::ModalIs("TFDifficulty"); },
+        "the difficulty", [] { return UiDriver::ModalIs("DifficultyScreen"); },
         [&] {
-            auto* difficulty = static_cast<ui::TFDifficulty*>(UiDriver::Modal());
+            auto* difficulty = static_cast<ui::DifficultyScreen*>(UiDriver::Modal());
             for (int level = 1; level <= kDifficultyLevels; ++level)
                 levelsEnabled.push_back(difficulty->levelButton(level)->isEnabled());
             UiDriver::Click(difficulty, "Level3");
@@ -131,14 +131,14 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     std::vector<std::pair<int, int>> positions;
     const World& world = g.game.world;
     auto lordOneWaiting = [&] {
-        return UiDriver::ModalIs("TFCampaign1") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
+        return UiDriver::ModalIs("CampaignScreen") && world.currentLord == 1 && world.armies[1][army::kMovesLeft] == 4;
     };
     auto armyAt = [&] { return std::make_pair(world.armies[1][army::kX], world.armies[1][army::kY]); };
     driver.Then(
-        "the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+        "the theme intro", [] { return UiDriver::ModalIs("ThemeIntroScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
     driver.Then(
-        "the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the adventure message", [] { return UiDriver::ModalIs("PictureMessage"); },
         [&] {
             adventureTitle = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
@@ -183,7 +183,7 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
     // With this seed a computer lord opens a portal home during that round; its notice waits for the player.
     QString turnNotice;
     driver.Then(
-        "the notice of the round after the skip", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the notice of the round after the skip", [] { return UiDriver::ModalIs("PictureMessage"); },
         [&] {
             turnNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
@@ -196,28 +196,30 @@ void NewGameScreensTest::newGameFromTheMenuThroughLordAndDifficultyBackToTheMenu
         QTest::mouseClick(map, Qt::RightButton, {}, army->geometry().center());
     });
     driver.Then(
-        "the right-click on the own army", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "the right-click on the own army", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [&] {
             ownArmyNotice = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     QString portalHelp;
     driver.Then(
-        "the campaign once more", [] { return UiDriver::ModalIs("TFCampaign1"); },
+        "the campaign once more", [] { return UiDriver::ModalIs("CampaignScreen"); },
         [&] { QTest::mouseClick(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Portal")), Qt::RightButton); });
     driver.Then(
-        "the portal's help", [] { return UiDriver::ModalIs("TFHelpMessage"); },
+        "the portal's help", [] { return UiDriver::ModalIs("HelpMessage"); },
         [&] {
             portalHelp = static_cast<ui::MessageScreen*>(UiDriver::Modal())->titleText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     driver.Then(
-        "the campaign to quit", [] { return UiDriver::ModalIs("TFCampaign1"); }, [&] { UiDriver::Modal()->close(); });
+        "the campaign to quit", [] { return UiDriver::ModalIs("CampaignScreen"); },
+        [&] { UiDriver::Modal()->close(); });
     driver.Then(
-        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the quit question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Quit"); });
+        "the main menu again", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start(30000);
 
     g.registry.background().show();
@@ -263,7 +265,7 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     QtGame g;
     g.game.tutorial.running = false;
     g.game.general.unlockedScenarios = 1;
-    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    auto* select = g.screen<ui::ScenarioChoiceScreen>(Screen::ScenarioChoice);
     bool secondPageShown = false;
     QString pageCaption;
     QString previewHeading;
@@ -273,7 +275,7 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     bool openLit = false, lockedLit = true, unlockedLit = false;
     UiDriver driver;
     driver.Then(
-        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             // Only a scenario that can be played lights up gold under the mouse.
             openLit = LitGoldUnderTheMouse(select->scenarioButton(1));
@@ -288,13 +290,13 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
             UiDriver::Click(select, "Scenario13");
         });
     driver.Then(
-        "the preview", [] { return UiDriver::ModalIs("TFPreviewMap"); },
+        "the preview", [] { return UiDriver::ModalIs("MapPreviewScreen"); },
         [&] {
             previewHeading = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     driver.Then(
-        "the selection after the preview", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection after the preview", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] { UiDriver::Click(select, "PageButton"); });
     driver.Then(
         "the first page", [&] { return select->page(1)->isVisible(); },
@@ -303,10 +305,10 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
             QTest::mouseClick(select->findChild<QWidget*>(QStringLiteral("HiddenUnlock")), Qt::LeftButton);
         });
     driver.Then(
-        "the hidden unlock question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the hidden unlock question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the selection unlocked", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection unlocked", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             pictureAfterUnlock = select->scenarioButton(13)->pictureName();
             unlockedLit = LitGoldUnderTheMouse(select->scenarioButton(2));
@@ -321,7 +323,7 @@ void NewGameScreensTest::pagesLockedPreviewAndHiddenUnlock() {
     for (int text : {kModuleMapName, kModuleMonsterName, kModuleItemName})
         module.texts[static_cast<std::size_t>(text)] = "princessalena";
     QVERIFY(WriteScenarioFile(g.home.path() / "princessalena.mod", EncodeModule(module)).empty());
-    g.port.ShowModal(Screen::TFSelectMap);
+    g.port.ShowModal(Screen::ScenarioChoice);
 
     QVERIFY(driver.Finished());
     QCOMPARE(pictureAfterUnlock, std::string("b3_sm.jpg"));
@@ -346,13 +348,13 @@ void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
     QVERIFY(ReadModuleFileInto(g.game.folders.data / "dragonhoard.mod", module).empty());
     module.texts[kModuleTitle] = "My own hoard";
     QVERIFY(WriteScenarioFile(g.home.path() / "myhoard.mod", EncodeModule(module)).empty());
-    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    auto* select = g.screen<ui::ScenarioChoiceScreen>(Screen::ScenarioChoice);
     QStringList listed, completions;
     QString boxAfterClick, shownTitle;
 
     UiDriver driver;
     driver.Then(
-        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] { UiDriver::Click(select, "PageButton"); });
     driver.Then(
         "the second page", [&] { return select->page(2)->isVisible(); },
@@ -368,16 +370,16 @@ void NewGameScreensTest::customScenariosOfTheUserFolderAreOffered() {
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         });
     driver.Then(
-        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        "the lord choice", [] { return UiDriver::ModalIs("LordChoiceScreen"); },
         [&] {
             shownTitle = UiDriver::Modal()->findChild<QLabel*>(QStringLiteral("ScenarioTitle"))->text();
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     driver.Then(
-        "the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection again", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] { UiDriver::Click(select, "Back"); });
     driver.Start();
-    g.port.ShowModal(Screen::TFSelectMap);
+    g.port.ShowModal(Screen::ScenarioChoice);
 
     QVERIFY(driver.Finished());
     QCOMPARE(listed, QStringList{QStringLiteral("myhoard  -  My own hoard")});
@@ -396,14 +398,14 @@ void NewGameScreensTest::customScenarioWithAnAccentedName() {
     QVERIFY(std::filesystem::exists(shipped));
     const std::string name = "Sagan_\xc3\xa4\xc3\xb6";  // in UTF-8
     std::filesystem::copy_file(shipped, g.home.path() / (name + ".mod"));
-    auto* select = g.screen<ui::TFSelectMap>(Screen::TFSelectMap);
+    auto* select = g.screen<ui::ScenarioChoiceScreen>(Screen::ScenarioChoice);
     QString listed;
     std::string picked;
     bool lordChoiceShown = false;
 
     UiDriver driver;
     driver.Then(
-        "the selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] { UiDriver::Click(select, "PageButton"); });
     driver.Then(
         "the second page", [&] { return select->page(2)->isVisible(); },
@@ -425,16 +427,16 @@ void NewGameScreensTest::customScenarioWithAnAccentedName() {
             UiDriver::Click(select, "PlayCustom");
         });
     driver.Then(
-        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        "the lord choice", [] { return UiDriver::ModalIs("LordChoiceScreen"); },
         [&] {
             lordChoiceShown = true;
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     driver.Then(
-        "the selection again", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the selection again", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] { UiDriver::Click(select, "Back"); });
     driver.Start();
-    g.port.ShowModal(Screen::TFSelectMap);
+    g.port.ShowModal(Screen::ScenarioChoice);
 
     QVERIFY(driver.Finished());
     QVERIFY2(listed.startsWith(QStringLiteral("Sagan_\u00e4\u00f6")), qPrintable(listed));

@@ -26,37 +26,38 @@ private slots:
 
 void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
     QtGame g;
-    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    auto* menu = g.screen<ui::MainMenuScreen>(Screen::MainMenu);
     bool tutorialPanelShown = false;
     QString refusal;
     bool creditsOpened = false;
 
     UiDriver driver;
     driver.Then(
-        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        "the intro", [] { return UiDriver::ModalIs("IntroScreen"); },
         [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     driver.Then(
-        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        "the main menu", [] { return UiDriver::ModalIs("MainMenuScreen"); },
         [&] {
             tutorialPanelShown = menu->tutorialPanel()->isVisible();
             UiDriver::Click(menu, "NewGame");
         });
     driver.Then(
-        "the refusal", [] { return UiDriver::ModalIs("TFMessage3"); },
+        "the refusal", [] { return UiDriver::ModalIs("NoticeMessage"); },
         [&] {
             refusal = static_cast<ui::MessageScreen*>(UiDriver::Modal())->bodyText();
             UiDriver::Click(UiDriver::Modal(), "Button1");
         });
     driver.Then(
-        "the menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Credits"); });
+        "the menu again", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [&] { UiDriver::Click(menu, "Credits"); });
     driver.Then(
-        "the credits", [] { return UiDriver::ModalIs("TFCredits"); },
+        "the credits", [] { return UiDriver::ModalIs("CreditsScreen"); },
         [&] {
             creditsOpened = true;
             UiDriver::Click(UiDriver::Modal(), "Back");
         });
     driver.Then(
-        "the menu after the credits", [] { return UiDriver::ModalIs("TForm2"); },
+        "the menu after the credits", [] { return UiDriver::ModalIs("MainMenuScreen"); },
         [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start();
 
@@ -77,20 +78,19 @@ void ProgramFlowTest::firstStartGreetsRefusesAndQuits() {
 
     // Screens are made as they are first shown: the ones this session opened exist, the rest never
     // cost the start-up anything.
-    for (const Screen shown : {Screen::TFIntro2, Screen::TFMessage3, Screen::TFCredits})
-        QVERIFY(g.registry.made(shown));
-    for (const Screen unopened : {Screen::TFCampaign1, Screen::TFModifyBattleCommands, Screen::TFSaveLoad})
+    for (const Screen shown : {Screen::Intro, Screen::Notice, Screen::Credits}) QVERIFY(g.registry.made(shown));
+    for (const Screen unopened : {Screen::Campaign, Screen::CommandEditor, Screen::SaveLoad})
         QVERIFY(!g.registry.made(unopened));
 }
 
 void ProgramFlowTest::cancelledScenarioChoiceShowsTheMenuAgain() {
     QtGame g;
     g.game.tutorial.running = false;
-    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    auto* menu = g.screen<ui::MainMenuScreen>(Screen::MainMenu);
     bool menuHidden = false;
     UiDriver driver;
     driver.Then(
-        "the scenario choice", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the scenario choice", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             menuHidden = !menu->isVisible();
             UiDriver::Click(UiDriver::Modal(), "Back");

@@ -90,20 +90,20 @@ void ScreenKeysTest::aKeyPressesItsControlOnlyWhereAClickCould() {
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const Case cases[] = {
-        {Screen::TFCampaign1, "Hire", Qt::Key_H},
-        {Screen::TFCampaign1, "SkipTurn", Qt::Key_E},
-        {Screen::TFCampaign1, "Attack", Qt::Key_A},
-        {Screen::TFCampaign1, "Pause", Qt::Key_Space},
-        {Screen::TFModifyBattleCommands, "Defend", Qt::Key_D},
-        {Screen::TFModifyBattleCommands, "Melee", Qt::Key_Q},
-        {Screen::TForm3, "MoveFieldN", Qt::Key_Up},
-        {Screen::TForm3, "MoveFieldW", Qt::Key_4, Qt::KeypadModifier},
-        {Screen::TForm3, "Eat", Qt::Key_E},
-        {Screen::TForm3, "Retreat", Qt::Key_R},
-        {Screen::TFMessage1, "Button1", Qt::Key_Return},
-        {Screen::TFMessage4, "Button2", Qt::Key_2},
-        {Screen::TFIntro3, "Continue", Qt::Key_Return},
-        {Screen::TFGoldTreasure, "ContinueButton", Qt::Key_Return},
+        {Screen::Campaign, "Hire", Qt::Key_H},
+        {Screen::Campaign, "SkipTurn", Qt::Key_E},
+        {Screen::Campaign, "Attack", Qt::Key_A},
+        {Screen::Campaign, "Pause", Qt::Key_Space},
+        {Screen::CommandEditor, "Defend", Qt::Key_D},
+        {Screen::CommandEditor, "Melee", Qt::Key_Q},
+        {Screen::Dungeon, "MoveFieldN", Qt::Key_Up},
+        {Screen::Dungeon, "MoveFieldW", Qt::Key_4, Qt::KeypadModifier},
+        {Screen::Dungeon, "Eat", Qt::Key_E},
+        {Screen::Dungeon, "Retreat", Qt::Key_R},
+        {Screen::BossMessage, "Button1", Qt::Key_Return},
+        {Screen::TwoChoice, "Button2", Qt::Key_2},
+        {Screen::ThemeIntro, "Continue", Qt::Key_Return},
+        {Screen::GoldTreasure, "ContinueButton", Qt::Key_Return},
     };
     QtGame g;
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ void ScreenKeysTest::volumesReachTheSoundDevice() {
 // The options screen's captions name the volume beside the slider: "Effects volume: 100" whole.
 void ScreenKeysTest::volumeCaptionsFitAtFullVolume() {
     QtGame g;
-    QWidget* options = g.registry.screen(Screen::TFOptions);
+    QWidget* options = g.registry.screen(Screen::Options);
     for (const char* name : {"MusicVolume", "EffectsVolume"}) {
         auto* slider = options->findChild<QSlider*>(QString::fromLatin1(name));
         auto* caption = options->findChild<QLabel*>(QString::fromLatin1(name) + QStringLiteral("Label"));

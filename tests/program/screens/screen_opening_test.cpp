@@ -94,29 +94,30 @@ void ScreenOpeningTest::everyScreenOpensCentredHoweverItIsShown() {
 void ScreenOpeningTest::theRestOfAClickBurstDoesNotReachTheScreenItOpened() {
     QtGame g;
     g.game.tutorial.running = false;
-    auto* menu = g.registry.screen(Screen::TForm2);
+    auto* menu = g.registry.screen(Screen::MainMenu);
     bool stayedOnSelection = false;
     UiDriver d;
     // A triple click on "Start a new game": the first click opens the scenario selection, the other
     // two land where the first scenario's button now is.
     d.Then(
-        "the main menu", [] { return UiDriver::ModalIs("TForm2"); },
+        "the main menu", [] { return UiDriver::ModalIs("MainMenuScreen"); },
         [menu] { ClickAt(menu->findChild<QWidget*>(QStringLiteral("NewGame")), kBurstStart); });
     d.Then(
-        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the scenario selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             QWidget* first = UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Scenario1"));
             ClickAt(first, kBurstStart + 150);
             ClickAt(first, kBurstStart + 300);
             QTest::qWait(50);
-            stayedOnSelection = UiDriver::ModalIs("TFSelectMap") && !g.game.world.moduleLoaded();
+            stayedOnSelection = UiDriver::ModalIs("ScenarioChoiceScreen") && !g.game.world.moduleLoaded();
             // A click after a pause is the player's own.
             ClickAt(UiDriver::Modal()->findChild<QWidget*>(QStringLiteral("Back")), kBurstStart + 3000);
         });
     d.Then(
-        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { UiDriver::Click(menu, "Quit"); });
+        "the main menu again", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [menu] { UiDriver::Click(menu, "Quit"); });
     d.Start();
-    g.port.ShowModal(Screen::TForm2);
+    g.port.ShowModal(Screen::MainMenu);
     QVERIFY2(d.Finished(), d.Stuck().c_str());
     QVERIFY(stayedOnSelection);
 }
@@ -125,7 +126,7 @@ void ScreenOpeningTest::hoverHintsFollowTheMouseNotTheWindowsAboveIt() {
     QtGame g;
     g.game.general.tooltips = true;
     SetUpCampaign(g.game.world);
-    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::CampaignScreen>(Screen::Campaign);
     campaign->show();
     RedrawMap(g.game, true, false);
     auto* hover = campaign->findChild<QLabel*>(QStringLiteral("HoverPanel"));
@@ -150,7 +151,7 @@ void ScreenOpeningTest::arrowKeysPressedBeforeTheArmyCouldMoveAreDropped() {
     QtGame g;
     World& w = g.game.world;
     SetUpCampaign(w);
-    auto* campaign = g.screen<ui::TFCampaign1>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::CampaignScreen>(Screen::Campaign);
     campaign->show();
     campaign->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(campaign));  // becoming active counts as the army's start too
@@ -174,32 +175,33 @@ void ScreenOpeningTest::arrowKeysPressedBeforeTheArmyCouldMoveAreDropped() {
 void ScreenOpeningTest::escapeAsksOnTheMainMenuAndGoesBackFromTheDifficulty() {
     QtGame g;
     g.game.tutorial.running = false;
-    auto* menu = g.registry.screen(Screen::TForm2);
+    auto* menu = g.registry.screen(Screen::MainMenu);
     bool stillOpenAfterNo = false, difficultyClosed = false;
     UiDriver d;
     d.Then(
-        "the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+        "the main menu", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
     d.Then(
-        "the question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button2"); });
     d.Then(
-        "the main menu after No", [] { return UiDriver::ModalIs("TForm2"); },
+        "the main menu after No", [] { return UiDriver::ModalIs("MainMenuScreen"); },
         [&] {
             stillOpenAfterNo = menu->isVisible();
-            g.port.ShowModal(Screen::TFDifficulty);
+            g.port.ShowModal(Screen::Difficulty);
             difficultyClosed = true;
         });
     d.Then(
-        "the difficulty screen", [] { return UiDriver::ModalIs("TFDifficulty"); },
+        "the difficulty screen", [] { return UiDriver::ModalIs("DifficultyScreen"); },
         [] { QTest::keyClick(UiDriver::Modal(), Qt::Key_Escape); });
     d.Then(
-        "the main menu once more", [&] { return difficultyClosed && UiDriver::ModalIs("TForm2"); },
+        "the main menu once more", [&] { return difficultyClosed && UiDriver::ModalIs("MainMenuScreen"); },
         [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
     d.Then(
-        "the question again", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the question again", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     d.Start();
-    g.port.ShowModal(Screen::TForm2);
+    g.port.ShowModal(Screen::MainMenu);
     QVERIFY2(d.Finished(), d.Stuck().c_str());
     QVERIFY(stillOpenAfterNo);
     QVERIFY(difficultyClosed);

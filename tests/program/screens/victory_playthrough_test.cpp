@@ -69,13 +69,13 @@ public:
     }
 
     void Play() {
-        p_.Answer("TFIntro3", "Continue");
-        p_.Answer("TFLevelUp", "Continue");
-        p_.Answer("TFGoldTreasure", "ContinueButton");
-        p_.Answer("TFItemTreasure", "SellButton|BackButton");  // a found item, or a trader's
-        p_.Answer("TFItemReplace", "BackButton");
-        p_.Answer("TFCity", "Leave");
-        p_.Answer("TFTrading", "Back");
+        p_.Answer("ThemeIntroScreen", "Continue");
+        p_.Answer("LevelUpScreen", "Continue");
+        p_.Answer("GoldTreasureScreen", "ContinueButton");
+        p_.Answer("ItemTreasureScreen", "SellButton|BackButton");  // a found item, or a trader's
+        p_.Answer("ItemReplaceScreen", "BackButton");
+        p_.Answer("CityScreen", "Leave");
+        p_.Answer("TradingScreen", "Back");
         StartTheGame();
         Phase("the game has started");
         PrepareTheArmy();
@@ -100,15 +100,15 @@ private:
     // The main menu of a first start, the tutorial turned off; the second scenario is still locked.
     void StartTheGame() {
         p_.PassIntro();
-        p_.Click("TForm2", "TutorialExit");
-        p_.Click("TFMessage5", "Button1");  // "Yes"
-        p_.Click("TForm2", "NewGame");
-        p_.Click("TFSelectMap", "Scenario2");
-        p_.Click("TFPreviewMap", "Back");
-        p_.Click("TFSelectMap", "Scenario1");
-        p_.Click("TFShowMap", "Lord1Choice");
-        p_.Click("TFShowMap", "StartGame");
-        p_.Click("TFDifficulty", "Level1");
+        p_.Click("MainMenuScreen", "TutorialExit");
+        p_.Click("QuestionMessage", "Button1");  // "Yes"
+        p_.Click("MainMenuScreen", "NewGame");
+        p_.Click("ScenarioChoiceScreen", "Scenario2");
+        p_.Click("MapPreviewScreen", "Back");
+        p_.Click("ScenarioChoiceScreen", "Scenario1");
+        p_.Click("LordChoiceScreen", "Lord1Choice");
+        p_.Click("LordChoiceScreen", "StartGame");
+        p_.Click("DifficultyScreen", "Level1");
         player_.WaitForOurTurn();
         Expect(p_.Read([](Game& g) {
             const World& w = g.world;
@@ -220,7 +220,7 @@ private:
             auto gone = [x = x, y = y](const Game& g) { return g.world.dungeonActive == 1 || !DungeonAt(g, x, y); };
             player_.MarchTo(x, y, gone);
             player_.PlayUntil("the end of the dungeon run", [](const Game& g) {
-                return g.world.dungeonActive == 0 && !g.world.inDungeon && Active() == "TFCampaign1";
+                return g.world.dungeonActive == 0 && !g.world.inDungeon && Active() == "CampaignScreen";
             });
         }
         Expect(player_.stats().dungeonRuns > runs && player_.stats().dungeonRooms > 0,
@@ -287,13 +287,13 @@ private:
 
     // The victory screen and both unlock notices, the main menu, and the second scenario open for play.
     void CheckTheVictory() {
-        p_.WaitForScreen("TForm2", 120000);
+        p_.WaitForScreen("MainMenuScreen", 120000);
         const std::vector<std::string> log = p_.Log();
         auto answered = [&](const std::string& text) {
             return std::any_of(log.begin(), log.end(),
                                [&](const std::string& line) { return line.find(text) != std::string::npos; });
         };
-        Expect(answered("answered TFGameOver \"With the other lords defeated you become the new king"),
+        Expect(answered("answered GameOverScreen \"With the other lords defeated you become the new king"),
                "the victory screen");
         Expect(answered("Your men are storming the breach in the walls of the enemy castle") &&
                    answered("You won the duel! The enemy lord drops dead to the ground."),
@@ -306,12 +306,12 @@ private:
                "the new difficulty level's notice");
         Expect(p_.Read([](Game& g) { return g.general.unlockedScenarios == 2 && g.general.unlockedDifficulty == 2; }),
                "the second scenario and difficulty level unlocked");
-        p_.Click("TForm2", "NewGame");
-        p_.Click("TFSelectMap", "Scenario2");
-        p_.WaitForScreen("TFShowMap");
-        p_.Click("TFShowMap", "Back");
-        p_.Click("TFSelectMap", "Back");
-        p_.WaitForScreen("TForm2");
+        p_.Click("MainMenuScreen", "NewGame");
+        p_.Click("ScenarioChoiceScreen", "Scenario2");
+        p_.WaitForScreen("LordChoiceScreen");
+        p_.Click("LordChoiceScreen", "Back");
+        p_.Click("ScenarioChoiceScreen", "Back");
+        p_.WaitForScreen("MainMenuScreen");
     }
 
     Playthrough& p_;

@@ -52,15 +52,15 @@ Shown Now(const Game& g) {
 
 std::string ScreenName(TutorialScreen screen) {
     switch (screen) {
-    case TutorialScreen::SelectMap: return "TFSelectMap";
-    case TutorialScreen::ShowMap: return "TFShowMap";
-    case TutorialScreen::Difficulty: return "TFDifficulty";
-    case TutorialScreen::Campaign: return "TFCampaign1";
-    case TutorialScreen::Buildings: return "TFBuildings";
-    case TutorialScreen::HireTroops: return "TFHireTroops";
-    case TutorialScreen::Dungeon: return "TForm3";
-    case TutorialScreen::ItemFound: return "TFItemTreasure";
-    case TutorialScreen::City: return "TFCity";
+    case TutorialScreen::SelectMap: return "ScenarioChoiceScreen";
+    case TutorialScreen::ShowMap: return "LordChoiceScreen";
+    case TutorialScreen::Difficulty: return "DifficultyScreen";
+    case TutorialScreen::Campaign: return "CampaignScreen";
+    case TutorialScreen::Buildings: return "BuildingsScreen";
+    case TutorialScreen::HireTroops: return "HireTroopsScreen";
+    case TutorialScreen::Dungeon: return "DungeonScreen";
+    case TutorialScreen::ItemFound: return "ItemTreasureScreen";
+    case TutorialScreen::City: return "CityScreen";
     case TutorialScreen::None: break;
     }
     return "";
@@ -71,12 +71,12 @@ public:
     explicit Follower(Playthrough& p) : p_(p) {}
 
     void Play() {
-        p_.Answer("TFIntro3", "Continue");
-        p_.Answer("TFLevelUp", "Continue");
-        p_.Answer("TFGoldTreasure", "ContinueButton");
+        p_.Answer("ThemeIntroScreen", "Continue");
+        p_.Answer("LevelUpScreen", "Continue");
+        p_.Answer("GoldTreasureScreen", "ContinueButton");
         p_.PassIntro();
         CheckPointer("the main menu");
-        p_.Click("TForm2", "StartTutorial");
+        p_.Click("MainMenuScreen", "StartTutorial");
         int32_t last = 0;
         for (;;) {
             const Shown now = p_.Read(Now);
@@ -133,7 +133,7 @@ private:
             if (s.step == kTutorialRunStep) return LeaveTheDungeon(s);
             if (s.step == kTutorialBattleStep) {
                 // The conquered town's screen comes back after the battle: the player leaves it.
-                p_.Answer("TFCity", "Leave");
+                p_.Answer("CityScreen", "Leave");
                 return Fight(s, {"Attack"});
             }
             if (!control.empty()) p_.Click(control);
@@ -208,7 +208,7 @@ private:
     }
 
     void LeaveTheDungeon(const Shown& s) {
-        p_.Click("TForm3", "Leave");
+        p_.Click("DungeonScreen", "Leave");
         WaitForNext(s, kStepMs);
     }
 

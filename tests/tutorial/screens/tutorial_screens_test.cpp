@@ -191,7 +191,7 @@ private slots:
 
 void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
     QtGame g;
-    auto* menu = g.screen<ui::TForm2>(Screen::TForm2);
+    auto* menu = g.screen<ui::MainMenuScreen>(Screen::MainMenu);
     QString selectHeading, showMapHeading, lookHeading, doHeading;
     bool difficultyHand = false, selectHand = false;
     bool hiddenShowsButton = false, shownAgain = false;
@@ -199,12 +199,13 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
 
     UiDriver driver;
     driver.Then(
-        "the intro", [] { return UiDriver::ModalIs("TFIntro2"); },
+        "the intro", [] { return UiDriver::ModalIs("IntroScreen"); },
         [] { QTest::mouseClick(UiDriver::Modal(), Qt::LeftButton); });
     driver.Then(
-        "the main menu", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "StartTutorial"); });
+        "the main menu", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [&] { UiDriver::Click(menu, "StartTutorial"); });
     driver.Then(
-        "the scenario selection", [] { return UiDriver::ModalIs("TFSelectMap"); },
+        "the scenario selection", [] { return UiDriver::ModalIs("ScenarioChoiceScreen"); },
         [&] {
             QWidget* s = UiDriver::Modal();
             selectHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
@@ -213,7 +214,7 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
             UiDriver::Click(s, "Scenario1");
         });
     driver.Then(
-        "the lord choice", [] { return UiDriver::ModalIs("TFShowMap"); },
+        "the lord choice", [] { return UiDriver::ModalIs("LordChoiceScreen"); },
         [&] {
             QWidget* s = UiDriver::Modal();
             showMapHeading = Shown(s, "TutorialPanel1") ? Heading(Named(s, "TutorialPanel1")) : QString();
@@ -222,20 +223,20 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
         });
     driver.Then(
         "the difficulty with its pointer",
-        [] { return UiDriver::ModalIs("TFDifficulty") && Shown(UiDriver::Modal(), "TutorialHand"); },
+        [] { return UiDriver::ModalIs("DifficultyScreen") && Shown(UiDriver::Modal(), "TutorialHand"); },
         [&] {
             difficultyHand = true;
             UiDriver::Click(UiDriver::Modal(), "Level1");
         });
     driver.Then(
-        "the theme intro", [] { return UiDriver::ModalIs("TFIntro3"); },
+        "the theme intro", [] { return UiDriver::ModalIs("ThemeIntroScreen"); },
         [] { UiDriver::Click(UiDriver::Modal(), "Continue"); });
     driver.Then(
-        "the adventure message", [] { return UiDriver::ModalIs("TFMessage2"); },
+        "the adventure message", [] { return UiDriver::ModalIs("PictureMessage"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
         "the campaign's look panel",
-        [] { return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel3"); },
+        [] { return UiDriver::ModalIs("CampaignScreen") && Shown(UiDriver::Modal(), "TutorialPanel3"); },
         [&] {
             QWidget* s = UiDriver::Modal();
             lookHeading = Heading(Named(s, "TutorialPanel3"));
@@ -245,7 +246,7 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
     driver.Then(
         "the wood's do panel and its pointer",
         [] {
-            return UiDriver::ModalIs("TFCampaign1") && Shown(UiDriver::Modal(), "TutorialPanel1") &&
+            return UiDriver::ModalIs("CampaignScreen") && Shown(UiDriver::Modal(), "TutorialPanel1") &&
                    Shown(UiDriver::Modal(), "TutorialHand");
         },
         [&] {
@@ -261,10 +262,11 @@ void TutorialScreensTest::firstStepsFromTheMenuToTheWood() {
             s->close();
         });
     driver.Then(
-        "the quit question", [] { return UiDriver::ModalIs("TFMessage5"); },
+        "the quit question", [] { return UiDriver::ModalIs("QuestionMessage"); },
         [&] { UiDriver::Click(UiDriver::Modal(), "Button1"); });
     driver.Then(
-        "the main menu again", [] { return UiDriver::ModalIs("TForm2"); }, [&] { UiDriver::Click(menu, "Quit"); });
+        "the main menu again", [] { return UiDriver::ModalIs("MainMenuScreen"); },
+        [&] { UiDriver::Click(menu, "Quit"); });
     driver.Start(30000);
 
     g.registry.background().show();
@@ -295,7 +297,7 @@ void TutorialScreensTest::dungeonPanelsStandByTheHero() {
     w.hero(1)[hero::kRow] = 2;
     w.dungeonActive = 1;
     g.game.tutorial.running = true;
-    auto* dungeon = g.screen<ui::TForm3>(Screen::TForm3);
+    auto* dungeon = g.screen<ui::DungeonScreen>(Screen::Dungeon);
     dungeon->show();
     EnterTutorialStep(g.game, kTutorialDungeonHeroStep);
     QCoreApplication::processEvents();
@@ -379,7 +381,7 @@ void TutorialScreensTest::buildingsScreenShowsItsDoPanel() {
     QtGame g;
     g.game.world.currentLord = 1;
     g.game.tutorial.running = true;
-    auto* buildings = g.screen<ui::TFBuildings>(Screen::TFBuildings);
+    auto* buildings = g.screen<ui::BuildingsScreen>(Screen::Buildings);
     buildings->show();
     EnterTutorialStep(g.game, kTutorialBarracksStep);
     QCoreApplication::processEvents();
@@ -408,7 +410,7 @@ void TutorialScreensTest::hireScreenKeepsItsButtonsFree() {
     QtGame g;
     g.game.world.currentLord = 1;
     g.game.tutorial.running = true;
-    auto* hire = g.screen<ui::ScreenBase>(Screen::TFHireTroops);
+    auto* hire = g.screen<ui::ScreenBase>(Screen::HireTroops);
     hire->show();
     for (int32_t step : {kTutorialSoldierStep, kTutorialHireBackStep}) {
         EnterTutorialStep(g.game, step);
@@ -445,25 +447,24 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     };
     // The selection opens on its first page, the scenarios'.
     game.newGame.selectPage = 1;
-    auto* selection = g.screen<ui::ScreenBase>(Screen::TFSelectMap);
+    auto* selection = g.screen<ui::ScreenBase>(Screen::ScenarioChoice);
     selection->show();
     Named(selection, "Page2")->hide();
     EnterTutorialStep(game, kTutorialSelectStep);
     note(selection, kTutorialSelectStep);
     selection->hide();
-    check(Screen::TFShowMap, {kTutorialStartStep});
-    check(Screen::TFDifficulty, {kTutorialCampaignStep});
+    check(Screen::LordChoice, {kTutorialStartStep});
+    check(Screen::Difficulty, {kTutorialCampaignStep});
     {
-        auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+        auto* campaign = g.screen<ui::ScreenBase>(Screen::Campaign);
         campaign->show();
         game.tutorial.step = kTutorialCampaignStep;
         TutorialReachedCampaign(game);
         note(campaign, kTutorialCampaignStep);
         campaign->hide();
     }
-    check(Screen::TFCampaign1,
-          {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep, kTutorialOwnCastleStep,
-           kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep});
+    check(Screen::Campaign, {kTutorialActionsStep, kTutorialResourcesStep, kTutorialTroopsStep, kTutorialOwnCastleStep,
+                             kTutorialEnemyCastleStep, kTutorialCastleDuelStep, kTutorialWoodStep, kTutorialBuildStep});
     // The army stands where the steps before led it: on the wood, on the iron, by the dungeon.
     auto armyAt = [&](int x, int y) {
         game.world.armies[1][army::kX] = x;
@@ -471,15 +472,15 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
         RedrawMap(game, true, false);
     };
     armyAt(kTutorialSpawns[0].x, kTutorialSpawns[0].y);
-    check(Screen::TFCampaign1, {kTutorialIronStep});
+    check(Screen::Campaign, {kTutorialIronStep});
     armyAt(kTutorialSpawns[1].x, kTutorialSpawns[1].y);
-    check(Screen::TFCampaign1, {kTutorialDungeonStep});
+    check(Screen::Campaign, {kTutorialDungeonStep});
     armyAt(kTutorialSpawns[2].x, kTutorialSpawns[2].y);
-    check(Screen::TFCampaign1, {kTutorialRunEndedStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
-    check(Screen::TFBuildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep});
+    check(Screen::Campaign, {kTutorialRunEndedStep, kTutorialBuildAgainStep, kTutorialHireStep, kTutorialTownStep});
+    check(Screen::Buildings, {kTutorialBarracksStep, kTutorialBuildingsBackStep});
     {
         // "Build" stands on the barracks' panel, which the barracks tile of the step before opens.
-        auto* buildings = g.screen<ui::ScreenBase>(Screen::TFBuildings);
+        auto* buildings = g.screen<ui::ScreenBase>(Screen::Buildings);
         buildings->show();
         EnterTutorialStep(game, kTutorialBarracksAgainStep);
         note(buildings, kTutorialBarracksAgainStep);
@@ -490,12 +491,12 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
         note(buildings, kTutorialBarracksBuiltStep);
         buildings->hide();
     }
-    check(Screen::TFHireTroops, {kTutorialSoldierStep, kTutorialHireBackStep});
-    check(Screen::TFCity, {kTutorialConquerStep});
+    check(Screen::HireTroops, {kTutorialSoldierStep, kTutorialHireBackStep});
+    check(Screen::City, {kTutorialConquerStep});
 
     EnterSmallFloor(game);
-    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
-    check(Screen::TForm3,
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::Dungeon);
+    check(Screen::Dungeon,
           {kTutorialDungeonHeroStep, kTutorialHealthStep, kTutorialExperienceStep, kTutorialProvisionsStep,
            kTutorialLeaveStep, kTutorialBackpackStep, kTutorialItemKindsStep, kTutorialItemScreenStep,
            kTutorialItemOfferStep, kTutorialItemScreenAgainStep, kTutorialFirstItemStep, kTutorialFirstRoomStep});
@@ -511,7 +512,7 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     game.dungeon.fight.opponentPicture = game.world.monsterTexts.get(1, monster::kPictureText) + ".jpg";
     game.dungeon.fight.shown = true;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
-    check(Screen::TForm3,
+    check(Screen::Dungeon,
           {kTutorialCombatScreenStep, kTutorialThrustStep, kTutorialSlashStep, kTutorialSmashStep, kTutorialStrikeStep,
            kTutorialHealStep, kTutorialRetreatStep, kTutorialPotionStep, kTutorialWinFightStep});
     // The heroic lessons show Strike, Heal and Retreat; after them they show only while a heroic move is
@@ -521,7 +522,7 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     // The opponent slain: the floor again.
     game.dungeon.fight.shown = false;
     dungeon->RefreshDisplay(static_cast<int>(varnholt::Display::DungeonFight));
-    check(Screen::TForm3, {kTutorialFightWonStep});
+    check(Screen::Dungeon, {kTutorialFightWonStep});
     game.world.dungeonActive = 0;
     game.world.inDungeon = false;
 
@@ -530,15 +531,15 @@ void TutorialScreensTest::everyPointerShowsWhatItExplains() {
     w.armies[0][army::kX] = w.armies[0][army::kY] = -1;
     w.armies[0][army::kSoldiers] = 3;
     w.armies[1][army::kSoldiers] = 7;
-    auto* campaign = g.screen<ui::ScreenBase>(Screen::TFCampaign1);
+    auto* campaign = g.screen<ui::ScreenBase>(Screen::Campaign);
     campaign->show();
     ClickLater("Button1");
     StartBattle(game, 1, 0);
     for (TimerId t : {TimerId::EnemyClock, TimerId::CommandDelay, TimerId::PlayerLogoFlash, TimerId::EnemyLogoFlash})
         g.port.StopTimer(t);
     campaign->hide();
-    check(Screen::TFCampaign1, {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep,
-                                kTutorialHeroBonusStep, kTutorialOrdersStep, kTutorialBattleStep, kTutorialLastStep});
+    check(Screen::Campaign, {kTutorialBattleScreenStep, kTutorialEnemyHealthStep, kTutorialEnemyLogoStep,
+                             kTutorialHeroBonusStep, kTutorialOrdersStep, kTutorialBattleStep, kTutorialLastStep});
     for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "the pointers and panels above fail a player");
 }
@@ -687,7 +688,7 @@ void TutorialScreensTest::everyPanelOffersExit() {
     Game& game = g.game;
     StartScenarioOne(g);
     EnterSmallFloor(game);
-    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::Dungeon);
     dungeon->show();
     for (int32_t step : {kTutorialFirstRoomStep, kTutorialHealthStep, kTutorialItemKindsStep}) {
         game.tutorial.running = true;
@@ -725,7 +726,7 @@ void TutorialScreensTest::itemScreenPanelsShowTheExampleItem() {
     Game& game = g.game;
     StartScenarioOne(g);
     EnterSmallFloor(game);
-    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::Dungeon);
     dungeon->show();
     for (int32_t step : {kTutorialItemScreenStep, kTutorialItemScreenAgainStep}) {
         EnterTutorialStep(game, step);
@@ -750,7 +751,7 @@ void TutorialScreensTest::itemScreenPanelsShowTheExampleItem() {
 // below the bar: the dungeon screen stands so.
 void TutorialScreensTest::dungeonScreenStandsAsTheStepsDescribeIt() {
     QtGame g;
-    auto* dungeon = g.screen<ui::ScreenBase>(Screen::TForm3);
+    auto* dungeon = g.screen<ui::ScreenBase>(Screen::Dungeon);
     dungeon->show();
     const QRect grid = InScreen(dungeon, Named(dungeon, "DungeonGrid"));
     for (const char* vessel : {"HealthPicture", "ExperiencePicture"})
