@@ -136,6 +136,20 @@ TEST(TurnCycle, TheEndOfMovesTimerEndsAHumanTurn) {
     EXPECT_FALSE(t.port.TimerRunning(TimerId::EndOfMoves));
 }
 
+// "Skip turn" pressed after the last step, before the end-of-moves timer fired: the turn goes on
+// once, and the timer's late tick does not take the next lord's turn as well.
+TEST(TurnCycle, SkipAfterTheLastStepHandsTheTurnOnOnce) {
+    TestGame t;
+    PlaceLords(t.game, {{1, lord::kHuman, 2, 2}, {2, lord::kHuman, 9, 9}});
+    EndTurnNow(t.game);
+    ChangeTurn(t.game, TurnEvent::MovesSpent);
+    Apply(t.game, action::SkipTurn{});
+    ASSERT_EQ(t.game.world.currentLord, 2);
+    HandleTick(t.game, TimerId::EndOfMoves);
+    EXPECT_EQ(t.game.world.currentLord, 2);
+    EXPECT_EQ(t.game.turn.phase, TurnPhase::PlayerMoves);
+}
+
 // The turn ends with the player's last step a moment later (the end-of-moves timer): a buildings or hiring screen the
 // player opens meanwhile keeps the turn until it closes, and while the turn hands on through the
 // computer lords, the lord commands do nothing (they would work for the computer lord).
